@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "app_paths.h"
+#include "settings.h"
+#include "settings_manager.h"
+#include "ui_about.h"
+#include "ui_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardItemModel>
+
+// The built-in images are registered as soon as this code is loaded, before any window exists.
+static void registerBuiltInImages()
+{
+    Q_INIT_RESOURCE(resources);
+}
+namespace {
+const bool builtInImagesRegistered = (registerBuiltInImages(), true);
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    init_styles();
+    // download_semaphore holds its 4 permits from construction on.
+    set_icon();
+    center_on_screen();
+    setup_ui();
+    setup_about_dialog();
+    init_download_structs();
+    connect_signals();
+    initialize_settings();
+    setup_select_all_checkbox();
+    initialize_youtube_login();
+}
+
+MainWindow::~MainWindow()
+{
+    stop_download_jobs();
+    stop_list_jobs();
+}
+
+void MainWindow::init_styles()
+{
+    setStyleSheet(QStringLiteral(
+        "* { font-family: \"Arial\"; font-size: 12pt; }\n"
+        "MainWindow { background-color: #f0f0f0; border-radius: 10px; font-family: Arial; font-size: 14pt; }\n"
+        "QLabel { font-family: Arial; font-size: 14pt; }\n"
+        "QLineEdit, QComboBox { border: 1px solid #A0A0A0; padding: 4px; border-radius: 4px; }\n"
+        "QGroupBox { border: 1px solid #d3d3d3; padding: 10px; margin-top: 10px; border-radius: 5px; }\n"
+        "QPushButton { background-color: #0066ff; color: white; border-radius: 4px; padding: 6px 12px; }\n"
+        "QPushButton:hover { background-color: #0000b3; }\n"
+        "QTreeView { border: 1px solid #A0A0A0; padding: 4px; background-color: #FFFFFF; }\n"
+        "QTreeView::item { padding: 5px; }\n"));
+}
+
+void MainWindow::set_icon()
+{
+    const QString path = QDir(applicationDirectory()).filePath(QStringLiteral("icon.png"));
+    if (QFile::exists(path))
+        setWindowIcon(QIcon(path));
+}
+
+void MainWindow::center_on_screen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect current = geometry();
+    // Floor division, as the position is not offset by the available area's origin.
+    const auto floorHalf = [](int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); };
+    move(floorHalf(available.width() - current.width()), floorHalf(available.height() - current.height()));
+}
+
+void MainWindow::setup_ui()
+{
+    ui = std::make_unique<Ui_MainWindow>();
+    ui->setupUi(this);
+    model = new QStandardItemModel(this);
+    setup_buttons();
+    setup_tree_view_delegate();
+    connect(ui->actionDonate, &QAction::triggered, this, &MainWindow::open_donate_url);
+}
+
+void MainWindow::setup_buttons()
+{
+    setup_button(ui->downloadSelectedVidsButton, &MainWindow::dl_vids);
+    setup_button(ui->getVidListButton, &MainWindow::show_vid_list);
+}
+
+void MainWindow::setup_button(QPushButton *button, void (MainWindow::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, handler);
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setBold(true);
+    button->setFont(font);
+}
+
+void MainWindow::init_download_structs()
+{
+    yt_chan_vids_titles_links.clear();
+    vid_dl_indexes.clear();
+    dl_threads.clear();
+    dl_path_correspondences.clear();
+}
+
+void MainWindow::connect_signals()
+{
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::show_about_dialog);
+    connect(ui->actionSettings, &QAction::triggered, this, &MainWindow::showSettingsDialog);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::exit);
+    connect(model, &QStandardItemModel::itemChanged, this, &MainWindow::update_download_button_state);
+    update_download_button_state();
+}
+
+void MainWindow::initialize_settings()
+{
+    settings_manager = &SettingsManager::instance();
+}
+
+void MainWindow::showSettingsDialog()
+{
+    SettingsDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::exit()
+{
+    QApplication::quit();
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "constants.h"
+#include "ui_about.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QUrl>
+
+void MainWindow::setup_about_dialog()
+{
+    about_dialog = std::make_unique<QDialog>();
+    about_ui = std::make_unique<Ui_aboutDialog>();
+    about_ui->setupUi(about_dialog.get());
+}
+
+void MainWindow::show_about_dialog()
+{
+    about_ui->aboutLabel->setOpenExternalLinks(true);
+    // Connected once, however often the dialog is shown.
+    connect(about_ui->aboutOkButton, &QPushButton::clicked, about_dialog.get(), &QDialog::accept, Qt::UniqueConnection);
+    about_dialog->exec();
+}
+
+void MainWindow::open_donate_url()
+{
+    QDesktopServices::openUrl(QUrl(DONATE_URL));
+}

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings_manager.h"
+
+#include "constants.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+const QString SETTINGS_FILE_NAME = QStringLiteral("user_settings.json");
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// Moves a settings file that cannot be used out of the way, so nothing of the user's is lost.
+void keepDamagedFile(const QString &path, const QString &why)
+{
+    const QString aside = path + QStringLiteral(".damaged-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFile::rename(path, aside))
+        printLine(QStringLiteral("Settings file %1 %2; kept it as %3 and started from the defaults.").arg(path, why, aside));
+    else
+        printLine(QStringLiteral("Settings file %1 %2; started from the defaults.").arg(path, why));
+}
+
+} // namespace
+
+SettingsManager &SettingsManager::instance()
+{
+    static SettingsManager store(get_config_directory());
+    return store;
+}
+
+SettingsManager::SettingsManager(const QString &configDirectory)
+    : config_directory(configDirectory)
+    , config_file_path(QDir(configDirectory).filePath(SETTINGS_FILE_NAME))
+{
+    settings = load_settings();
+}
+
+QString SettingsManager::get_config_directory()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString directory = QDir(base).filePath(QStringLiteral("velmora"));
+    if (!QDir().mkpath(directory))
+        printLine(QStringLiteral("Could not create the configuration directory %1.").arg(directory));
+    return directory;
+}
+
+QString SettingsManager::set_default_directory()
+{
+#ifdef Q_OS_WIN
+    const QString home = qEnvironmentVariable("USERPROFILE", QDir::homePath());
+#else
+    const QString home = QDir::homePath();
+#endif
+    return QDir::toNativeSeparators(home + QLatin1Char('/') + QStringLiteral("Downloads"));
+}
+
+SettingsRecord SettingsManager::load_default_settings()
+{
+    SettingsRecord record;
+    record.setText(QStringLiteral("download_directory"), set_default_directory());
+    record.setText(QStringLiteral("preferred_video_format"), DEFAULT_VIDEO_FORMAT);
+    record.setText(QStringLiteral("preferred_audio_format"), DEFAULT_AUDIO_FORMAT);
+    record.setText(QStringLiteral("preferred_video_quality"), DEFAULT_VIDEO_QUALITY);
+    record.setText(QStringLiteral("preferred_audio_quality"), DEFAULT_AUDIO_QUALITY);
+    record.setText(QStringLiteral("proxy_server_type"), QString());
+    record.setText(QStringLiteral("proxy_server_addr"), QString());
+    record.setText(QStringLiteral("proxy_server_port"), QString());
+    record.setFlag(QStringLiteral("audio_only"), false);
+    record.setFlag(QStringLiteral("dont_show_login_prompt"), false);
+    return record;
+}
+
+SettingsRecord SettingsManager::load_settings()
+{
+    return read_settings_from_file();
+}
+
+SettingsRecord SettingsManager::read_settings_from_file()
+{
+    QFile file(config_file_path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            keepDamagedFile(config_file_path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        } else {
+            const std::optional<SettingsRecord> record = SettingsRecord::fromFileBytes(file.readAll());
+            file.close();
+            if (record)
+                return *record;
+            keepDamagedFile(config_file_path, QStringLiteral("does not hold a JSON object"));
+        }
+    }
+    SettingsRecord defaults = load_default_settings();
+    save_settings_to_file(defaults);
+    return defaults;
+}
+
+bool SettingsManager::save_settings_to_file(const SettingsRecord &record, QString *error) const
+{
+    QSaveFile file(config_file_path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (file.write(record.toFileBytes()) < 0 || !file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty())
+        return true;
+    printLine(QStringLiteral("Could not write the settings file %1: %2").arg(config_file_path, reason));
+    if (error)
+        *error = reason;
+    return false;
+}

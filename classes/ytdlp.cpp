@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ytdlp.h"
+
+#include "app_paths.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QMutex overrideMutex;
+QString programOverride;
+
+// Splits complete lines off the front of a buffer; a partial last line stays for later.
+void takeLines(QByteArray &buffer, const YtDlp::LineHandler &handler)
+{
+    qsizetype newline;
+    while ((newline = buffer.indexOf('\n')) >= 0) {
+        QByteArray line = buffer.left(newline);
+        buffer.remove(0, newline + 1);
+        line.replace('\r', QByteArray());
+        if (handler)
+            handler(line);
+    }
+}
+
+void stopProcessGroup(QProcess &process)
+{
+#ifdef Q_OS_UNIX
+    const qint64 pid = process.processId();
+    if (pid > 0) {
+        ::kill(-pid_t(pid), SIGTERM);
+        if (!process.waitForFinished(3000)) {
+            ::kill(-pid_t(pid), SIGKILL);
+            process.waitForFinished(3000);
+        }
+        return;
+    }
+#endif
+    process.kill();
+    process.waitForFinished(3000);
+}
+
+QStringList errorMessages(const QByteArray &standardError)
+{
+    QStringList messages;
+    const QStringList lines = QString::fromUtf8(standardError).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("ERROR:")))
+            messages.append(YtDlp::cleanErrorLine(line));
+    }
+    return messages;
+}
+
+// The last meaningful stderr line, for runs that died without an ERROR line (a traceback).
+QString lastStderrLine(const QByteArray &standardError)
+{
+    const QStringList lines = QString::fromUtf8(standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString line = it->trimmed();
+        if (!line.isEmpty())
+            return line;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString YtDlp::program()
+{
+    {
+        QMutexLocker lock(&overrideMutex);
+        if (!programOverride.isEmpty())
+            return programOverride;
+    }
+    const QString beside = QDir(applicationDirectory()).filePath(QStringLiteral("yt-dlp"));
+    if (QFileInfo(beside).isExecutable() && QFileInfo(beside).isFile())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+    return onPath.isEmpty() ? QStringLiteral("yt-dlp") : onPath;
+}
+
+void YtDlp::setProgramOverride(const QString &path)
+{
+    QMutexLocker lock(&overrideMutex);
+    programOverride = path;
+}
+
+QString YtDlp::notFoundMessage()
+{
+    return QStringLiteral("yt-dlp was not found. Install it (on Debian or Ubuntu: sudo apt install yt-dlp) "
+                          "or place the yt-dlp program beside velmora.");
+}
+
+QString YtDlp::cleanErrorLine(const QString &line)
+{
+    static const QRegularExpression extractorNoise(QStringLiteral("^\\[[^\\]]+\\] \\S+: "));
+    QString message = line;
+    message.remove(QLatin1Char('\r'));
+    if (message.startsWith(QLatin1String("ERROR:")))
+        message = message.mid(6).trimmed();
+    message.remove(extractorNoise);
+    const qsizetype advice = message.indexOf(QLatin1String("; please report this issue"));
+    if (advice >= 0)
+        message.truncate(advice);
+    return message.trimmed();
+}
+
+bool YtDlp::isTimeoutMessage(const QString &message)
+{
+    return message.contains(QLatin1String("timed out"), Qt::CaseInsensitive)
+           || message.contains(QLatin1String("Timeout reached"), Qt::CaseInsensitive);
+}
+
+YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
+{
+    QStringList arguments{QStringLiteral("--ignore-config")};
+    arguments += options;
+    arguments += QStringLiteral("--");
+    arguments += urls;
+
+    QProcess process;
+    process.setProgram(program());
+    process.setArguments(arguments);
+#ifdef Q_OS_UNIX
+    // Its own process group, so that stopping it also stops the ffmpeg it starts.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+    process.start();
+
+    YtDlpRun result;
+    if (!process.waitForStarted(-1)) {
+        result.failure = YtDlpFailure{YtDlpFailure::Kind::NotFound, notFoundMessage()};
+        return result;
+    }
+    if (!how.standardInput.isEmpty())
+        process.write(how.standardInput);
+    process.closeWriteChannel();
+
+    const QDeadlineTimer deadline(how.timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(how.timeoutMs));
+    QByteArray outPending;
+    QByteArray errPending;
+    bool interrupted = false;
+    bool timedOut = false;
+    auto drain = [&] {
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        result.standardOutput += out;
+        result.standardError += err;
+        outPending += out;
+        errPending += err;
+        takeLines(errPending, how.onStderrLine);
+        takeLines(outPending, how.onStdoutLine);
+    };
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        drain();
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            interrupted = true;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            timedOut = true;
+            break;
+        }
+    }
+    if (interrupted || timedOut)
+        stopProcessGroup(process);
+    process.waitForFinished(-1);
+    drain();
+    if (!errPending.isEmpty()) {
+        errPending.append('\n');
+        takeLines(errPending, how.onStderrLine);
+    }
+    if (!outPending.isEmpty()) {
+        outPending.append('\n');
+        takeLines(outPending, how.onStdoutLine);
+    }
+
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errors = errorMessages(result.standardError);
+    if (interrupted) {
+        result.failure = YtDlpFailure{YtDlpFailure::Kind::Interrupted, QStringLiteral("Stopped")};
+    } else if (timedOut) {
+        result.failure = YtDlpFailure{YtDlpFailure::Kind::Timeout, QStringLiteral("Timeout reached")};
+    } else if (process.exitStatus() != QProcess::NormalExit) {
+        const QString last = result.errors.isEmpty() ? QStringLiteral("yt-dlp stopped unexpectedly") : result.errors.last();
+        result.failure = YtDlpFailure{result.errors.isEmpty() ? YtDlpFailure::Kind::Crashed : YtDlpFailure::Kind::Downloader, last};
+    } else if (result.exitCode != 0) {
+        const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
+        const auto kind = isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
+        result.failure = YtDlpFailure{kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
+    }
+    return result;
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Why a yt-dlp run did not succeed.
+struct YtDlpFailure
+{
+    enum class Kind {
+        NotFound,    // the program could not be started
+        Downloader,  // yt-dlp reported an ERROR (or died with a traceback)
+        Timeout,     // a network time-out, reported by yt-dlp or by our own limit
+        Crashed,     // killed by a signal without an ERROR line
+        Interrupted, // stopped on request (the thread was asked to stop)
+    };
+    Kind kind = Kind::Downloader;
+    QString message;
+};
+
+// The outcome of one run.
+struct YtDlpRun
+{
+    int exitCode = -1;
+    QByteArray standardOutput;     // everything printed on stdout
+    QByteArray standardError;      // everything printed on stderr
+    QStringList errors;            // the cleaned messages of the ERROR lines, in order
+    std::optional<YtDlpFailure> failure; // set unless yt-dlp exited with 0
+
+    bool ok() const { return !failure.has_value(); }
+};
+
+// The only place where the application starts yt-dlp. Every run gets --ignore-config (a user's
+// yt-dlp configuration must not change what we ask for) and "--" before the addresses (so an
+// address beginning with '-' is never read as an option). No shell is involved.
+class YtDlp
+{
+public:
+    using LineHandler = std::function<void(const QByteArray &line)>;
+
+    struct Options
+    {
+        LineHandler onStdoutLine;  // each stdout line as it arrives, '\r' and '\n' removed
+        LineHandler onStderrLine;  // each stderr line as it arrives
+        int timeoutMs = -1;        // stop the run after this long (-1: no limit)
+        QByteArray standardInput;  // written to the program's stdin, which is then closed
+    };
+
+    // The program: the override (tests), else yt-dlp beside the executable, else yt-dlp on PATH.
+    static QString program();
+    static void setProgramOverride(const QString &path);
+
+    // Runs yt-dlp in the calling thread and waits for it. When the calling QThread is asked to
+    // stop (requestInterruption), the whole process group (yt-dlp and its ffmpeg) is stopped
+    // and the run fails with Kind::Interrupted.
+    static YtDlpRun run(const QStringList &options, const QStringList &urls, const Options &how);
+    static YtDlpRun run(const QStringList &options, const QStringList &urls) { return run(options, urls, Options{}); }
+
+    // "ERROR: [generic] None: Unable to ...; please report this issue ..." -> "Unable to ..."
+    static QString cleanErrorLine(const QString &line);
+    // Whether an error message tells of a network time-out.
+    static bool isTimeoutMessage(const QString &message);
+    // The message shown when the program cannot be started.
+    static QString notFoundMessage();
+};

@@ -1,18 +1,393 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
 
+#include "constants.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
+#include "utils.h"
+#include "ytdlp.h"
 
-DownloadThread::DownloadThread(const QString &url, int index, const QString &title, MainWindow *mainWindow,
-                               QObject *parent)
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryFile>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString DOWNLOAD_ERROR = QStringLiteral("Download error");
+const QString NETWORK_ERROR = QStringLiteral("Network error");
+const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
+
+const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
+const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
+struct JobFailure
+{
+    QString kind;
+    QString message;
+};
+
+// The job was asked to stop (the window is closing): no report, nothing more to do.
+struct JobStopped
+{
+};
+
+// How a failed yt-dlp run ends the job.
+[[noreturn]] void failWith(const YtDlpFailure &failure)
+{
+    switch (failure.kind) {
+    case YtDlpFailure::Kind::Downloader:
+        throw JobFailure {DOWNLOAD_ERROR, failure.message};
+    case YtDlpFailure::Kind::Timeout:
+        throw JobFailure {NETWORK_ERROR, failure.message};
+    case YtDlpFailure::Kind::Interrupted:
+        throw JobStopped {};
+    case YtDlpFailure::Kind::NotFound:
+    case YtDlpFailure::Kind::Crashed:
+        break;
+    }
+    throw JobFailure {UNEXPECTED_ERROR, failure.message};
+}
+
+// A private copy of the user's cookie file for one job. yt-dlp rewrites the cookie file it is given
+// when it exits, so it never gets the login window's own file. Readable by the user alone; removed
+// with this object.
+class CookieCopy
+{
+public:
+    explicit CookieCopy(const QString &source)
+        : m_file(QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-cookies-XXXXXX.txt")))
+    {
+        QFile original(source);
+        if (!original.open(QIODevice::ReadOnly) || !m_file.open()) {
+            printLine(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
+            return;
+        }
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QByteArray contents = original.readAll();
+        // yt-dlp refuses a cookie file whose first line is not the format's header.
+        if (!contents.startsWith("# Netscape HTTP Cookie File") && !contents.startsWith("# HTTP Cookie File"))
+            contents.prepend("# Netscape HTTP Cookie File\n");
+        m_ok = m_file.write(contents) == contents.size() && m_file.flush();
+        m_file.close();
+    }
+
+    std::optional<QString> path() const { return m_ok ? std::optional<QString>(m_file.fileName()) : std::nullopt; }
+
+private:
+    QTemporaryFile m_file;
+    bool m_ok = false;
+};
+
+// Python's repr of a float: exponent form only below 1e-4 or from 1e16 on, otherwise plain with
+// at least one digit after the point.
+QString pythonFloatText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const QString scientific = QString::fromLatin1(buffer, result.ptr - buffer);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString mantissa = scientific.left(e);
+    const int exponent = scientific.mid(e + 1).toInt();
+
+    QString sign;
+    if (mantissa.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        mantissa.remove(0, 1);
+    }
+    const QString digits = QString(mantissa).remove(QLatin1Char('.'));
+    const int point = exponent + 1; // digits d1 d2 ... stand for 0.d1d2... x 10^point
+
+    if (value != 0.0 && (point <= -4 || point > 16)) {
+        QString text = digits.left(1);
+        if (digits.size() > 1)
+            text += QLatin1Char('.') + digits.mid(1);
+        const QString power = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        return sign + text + (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + power;
+    }
+    if (point <= 0)
+        return sign + QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    if (point >= digits.size())
+        return sign + digits + QString(point - digits.size(), QLatin1Char('0')) + QStringLiteral(".0");
+    return sign + digits.left(point) + QLatin1Char('.') + digits.mid(point);
+}
+
+} // namespace
+
+DownloadThread::DownloadThread(
+    const QString &url, int index, const QString &title, MainWindow *mainWindow, QObject *parent)
+    : DownloadThread(url, index, title, &mainWindow->download_semaphore, &mainWindow->login_state,
+        SettingsManager::instance().get_settings(), parent)
+{
+    main_window = mainWindow;
+    settings_manager = &SettingsManager::instance();
+}
+
+DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
+    const LoginState *loginState, const SettingsRecord &settings, QObject *parent)
     : QThread(parent)
     , url(url)
     , index(index)
     , title(title)
-    , main_window(mainWindow)
-    , user_settings(SettingsManager::instance().get_settings())
+    , user_settings(settings)
+    , m_semaphore(semaphore)
+    , m_login_state(loginState)
+{ }
+
+QString DownloadThread::downloaded_file() const
 {
+    return m_downloaded_file;
 }
 
-void DownloadThread::run() {}
+void DownloadThread::run()
+{
+    if (!acquirePermit()) {
+        printLine(QStringLiteral("Download stopped for %1 before it began").arg(url));
+        return;
+    }
+    try {
+        work();
+    } catch (const JobFailure &failure) {
+        if (failure.kind == DOWNLOAD_ERROR)
+            reportFailure(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
+        else if (failure.kind == NETWORK_ERROR)
+            reportFailure(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
+        else
+            reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
+    } catch (const JobStopped &) {
+        printLine(QStringLiteral("Download stopped for %1").arg(url));
+    } catch (const std::exception &error) {
+        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+            QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+            QStringLiteral("unknown failure"));
+    }
+    // The one release of the permit, on every path, as the job's last action.
+    m_semaphore->release();
+}
+
+// Waits for a permit; gives up (false) when the job is asked to stop first.
+bool DownloadThread::acquirePermit()
+{
+    while (!m_semaphore->tryAcquire(1, 100)) {
+        if (isInterruptionRequested())
+            return false;
+    }
+    return true;
+}
+
+void DownloadThread::reportFailure(const QString &kind, const QString &line, const QString &message)
+{
+    printLine(line.arg(url, message));
+    ProgressPayload payload;
+    payload.index = QString::number(index);
+    payload.error = kind;
+    payload.message = message;
+    emit downloadProgressSignal(payload);
+}
+
+void DownloadThread::work()
+{
+    const QString fileName = sanitize_filename(title);
+    const std::optional<QString> directory = user_settings.text(QStringLiteral("download_directory"));
+    if (!directory)
+        throw JobFailure {UNEXPECTED_ERROR, QStringLiteral("no download directory is set")};
+    const QString pattern = output_pattern(*directory, fileName);
+
+    // The login state as it is now that the permit is granted, not when the job was created.
+    const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
+    std::unique_ptr<CookieCopy> cookies;
+    if (login.logged_in && !login.cookie_jar_path.isEmpty())
+        cookies = std::make_unique<CookieCopy>(login.cookie_jar_path);
+    const std::optional<QString> cookieFile = cookies ? cookies->path() : std::nullopt;
+    const std::optional<QString> proxy = proxy_address(user_settings);
+
+    QString expression;
+    std::optional<QString> conversion;
+    if (user_settings.flag(QStringLiteral("audio_only"), false)) {
+        expression = audio_format_expression(user_settings);
+        conversion = audio_conversion(user_settings);
+    } else {
+        const QString quality = video_quality_token(user_settings);
+        std::optional<QString> formatId;
+        try {
+            formatId = get_video_format_details(url, quality, video_container_token(user_settings), cookieFile, proxy);
+        } catch (const ProbeError &error) {
+            failWith(error.failure);
+        }
+        expression = video_format_expression(formatId, quality);
+    }
+    if (isInterruptionRequested())
+        throw JobStopped {};
+
+    QStringList options = downloadOptions(expression, cookieFile, proxy);
+    if (conversion)
+        options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
+    options << QStringLiteral("--output") << pattern;
+
+    YtDlp::Options how;
+    how.onStdoutLine = [this](const QByteArray &line) {
+        if (line.startsWith(PROGRESS_MARK)) {
+            const QString rest = QString::fromUtf8(line.mid(PROGRESS_MARK.size()));
+            const qsizetype space = rest.indexOf(QLatin1Char(' '));
+            dl_hook({rest.left(space), space < 0 ? QString() : rest.mid(space + 1)});
+        } else if (line.startsWith(FILE_MARK)) {
+            m_downloaded_file = QString::fromUtf8(line.mid(FILE_MARK.size()));
+        }
+    };
+    const YtDlpRun run = YtDlp::run(options, {url}, how);
+    if (!run.ok())
+        failWith(*run.failure);
+    emit downloadCompleteSignal(index);
+}
+
+QStringList DownloadThread::downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
+    const std::optional<QString> &proxy) const
+{
+    QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
+        QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
+        QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
+        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(progress._percent_str)s"),
+        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)s"), QStringLiteral("--format"),
+        formatExpression};
+    if (cookieFile)
+        options << QStringLiteral("--cookies") << *cookieFile;
+    if (proxy)
+        options << QStringLiteral("--proxy") << *proxy;
+    return options;
+}
+
+void DownloadThread::dl_hook(const ProgressRecord &record)
+{
+    if (record.status != QLatin1String("downloading"))
+        return;
+    const std::optional<QString> text = progress_text(record.percent_str);
+    if (!text)
+        return;
+    ProgressPayload payload;
+    payload.index = QString::number(index);
+    payload.progress = *text;
+    emit downloadProgressSignal(payload);
+}
+
+std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
+{
+    // ESC + one of @..Z \ ] ^ _, or ESC [ parameters intermediates final (colour changes and such).
+    static const QRegularExpression escapes(QStringLiteral(
+        "\\x{1B}(?:[\\x{40}-\\x{5A}\\x{5C}-\\x{5F}]|\\[[\\x{30}-\\x{3F}]*[\\x{20}-\\x{2F}]*[\\x{40}-\\x{7E}])"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
+
+    QString text = percent_str;
+    text.remove(escapes);
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char('%'))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char('%'))
+        --end;
+    const QString number = text.mid(begin, end - begin).trimmed();
+    if (!decimal.match(number).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return format_number(value) + QStringLiteral(" %");
+}
+
+QString DownloadThread::format_number(double value)
+{
+    return pythonFloatText(value);
+}
+
+QString DownloadThread::audio_format_expression(const SettingsRecord &settings)
+{
+    const LabelTable::Lookup quality
+        = labelTable(QStringLiteral("preferred_audio_quality"))
+              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
+    const QString qualityToken
+        = quality.found ? quality.token.value_or(QStringLiteral("bestaudio")) : QStringLiteral("bestaudio");
+    const std::optional<QString> format = audio_conversion(settings);
+    const QString filter = format ? QStringLiteral("[ext=%1]").arg(*format) : QString();
+    return qualityToken + filter + QStringLiteral("/bestaudio/best");
+}
+
+std::optional<QString> DownloadThread::audio_conversion(const SettingsRecord &settings)
+{
+    const LabelTable::Lookup format
+        = labelTable(QStringLiteral("preferred_audio_format"))
+              .lookup(settings.text(QStringLiteral("preferred_audio_format"), QStringLiteral("Any")));
+    if (!format.found || !format.token || *format.token == QLatin1String("Any"))
+        return std::nullopt;
+    return format.token;
+}
+
+QString DownloadThread::video_quality_token(const SettingsRecord &settings)
+{
+    const LabelTable::Lookup quality
+        = labelTable(QStringLiteral("preferred_video_quality"))
+              .lookup(settings.text(QStringLiteral("preferred_video_quality"), QStringLiteral("Best available")));
+    return quality.found ? quality.token.value_or(QStringLiteral("bestvideo")) : QStringLiteral("bestvideo");
+}
+
+std::optional<QString> DownloadThread::video_container_token(const SettingsRecord &settings)
+{
+    const LabelTable::Lookup container
+        = labelTable(QStringLiteral("preferred_video_format"))
+              .lookup(settings.text(QStringLiteral("preferred_video_format"), QStringLiteral("Any")));
+    return container.found ? container.token : std::optional<QString>(QStringLiteral("Any"));
+}
+
+// The chosen expression first; when it names nothing yt-dlp has (or would give a picture without
+// sound), the best video with the best audio, then the best single file.
+QString DownloadThread::video_format_expression(const std::optional<QString> &format_id, const QString &quality_token)
+{
+    const QString fallback = QStringLiteral("bestvideo+bestaudio/best");
+    if (format_id)
+        return *format_id + QStringLiteral("+bestaudio/") + fallback;
+    if (quality_token == QLatin1String("bestvideo"))
+        return fallback;
+    return quality_token + QLatin1Char('/') + fallback;
+}
+
+std::optional<QString> DownloadThread::proxy_address(const SettingsRecord &settings)
+{
+    const QString type = settings.text(QStringLiteral("proxy_server_type"), QString());
+    const QString address = settings.text(QStringLiteral("proxy_server_addr"), QString());
+    const QString port = settings.text(QStringLiteral("proxy_server_port"), QString());
+    if (type == QLatin1String("None") || type.isEmpty() || address.isEmpty() || port.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1://%2:%3").arg(type, address, port);
+}
+
+QString DownloadThread::join_path(const QString &directory, const QString &name)
+{
+    if (directory.isEmpty() || directory.endsWith(QLatin1Char('/')) || directory.endsWith(QDir::separator()))
+        return directory + name;
+    return directory + QDir::separator() + name;
+}
+
+QString DownloadThread::output_pattern(const QString &directory, const QString &file_name)
+{
+    const auto escaped = [](QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); };
+    QString pattern = join_path(escaped(directory), escaped(file_name)) + QStringLiteral(".%(ext)s");
+    // yt-dlp reads a leading "word:" as the kind of file the pattern is for; a relative path gets
+    // "./" so that it is always the video's own pattern.
+    if (QDir::isRelativePath(pattern))
+        pattern.prepend(QStringLiteral("./"));
+    return pattern;
+}

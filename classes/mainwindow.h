@@ -113,6 +113,18 @@ public:
     // --- fetch flow members
 
     // --- download members
+    // The delegate that draws the "Progress" column as a bar while a row shows a percentage.
+    // Installed once, by setup_progress_delegate (dl_vids calls it; calling it again does nothing).
+    void setup_progress_delegate();
+    class ProgressDelegate *progress_delegate = nullptr;
+    // A job's report, applied only while the row at its index still holds the job's video.
+    void on_download_progress(const QString &url, const ProgressPayload &payload);
+    void on_download_complete(const QString &url, int index);
+    bool row_holds_video(int index, const QString &url) const;
+    // Shows a failed job's error kind in its row, with yt-dlp's message as the tool tip.
+    void show_row_error(const ProgressPayload &payload);
+    // Whether a job for this address or this file is waiting or running.
+    bool download_in_progress(const QString &url, const QString &target) const;
 
     // --- login members
 };

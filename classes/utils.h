@@ -1,2 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "ytdlp.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+class QJsonObject;
+
+// yt-dlp gives up on a silent connection after this many seconds (probe and download).
+inline constexpr int YTDLP_SOCKET_TIMEOUT_SECONDS = 20;
+
+// One entry of the format list that yt-dlp reports for a video; only what format choice reads.
+struct FormatRecord
+{
+    QString format_id;
+    std::optional<int> height; // absent, or present without a value: none
+    std::optional<QString> vcodec; // "none" marks a format without video; absent or null: none
+    QString ext;
+};
+
+using FormatList = QList<FormatRecord>;
+
+// A probe failure that is not yt-dlp's own download error (a time-out, a missing program, a stop
+// request): it ends the download job, which reports it by its kind.
+class ProbeError : public std::runtime_error
+{
+public:
+    explicit ProbeError(const YtDlpFailure &failure)
+        : std::runtime_error(failure.message.toStdString())
+        , failure(failure)
+    { }
+    YtDlpFailure failure;
+};
+
+// The formats of a metadata record as yt-dlp prints it (-J); a record without "formats" has none.
+FormatList formats_from_metadata(const QJsonObject &metadata);
+
+// Asks yt-dlp for the formats of url (nothing is downloaded) and returns the id of the one closest
+// to target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
+// container). A yt-dlp error prints "Error extracting info: ..." and gives none; other failures
+// throw ProbeError. The proxy, when given, carries the probe like the download.
+std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
+    const std::optional<QString> &target_ext, const std::optional<QString> &cookie_file_path = std::nullopt,
+    const std::optional<QString> &proxy = std::nullopt);
+
+// The selection itself: pure, list order breaks every tie. A resolution token whose leading part is
+// not a number throws std::invalid_argument.
+std::optional<QString> find_best_format_by_resolution(
+    const FormatList &formats, const QString &target_resolution, const QString &target_ext = QStringLiteral("Any"));
+FormatList filter_formats(const FormatList &formats, const QString &target_ext);
+std::optional<QString> find_highest_resolution(const FormatList &formats);
+std::optional<QString> find_closest_resolution_with_fallback(
+    const FormatList &formats, const QString &target_resolution);

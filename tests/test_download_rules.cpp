@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "download_thread.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QtTest>
+
+using OptionalText = std::optional<QString>;
+Q_DECLARE_METATYPE(OptionalText)
+
+namespace {
+
+const QString ESC = QString(QChar(0x1B));
+
+// A record with the given keys set; "audio_only" as a flag, everything else as text.
+SettingsRecord record(const QList<QPair<QString, QString>> &entries)
+{
+    SettingsRecord settings;
+    for (const auto &[key, value] : entries) {
+        if (key == QLatin1String("audio_only"))
+            settings.setFlag(key, value == QLatin1String("true"));
+        else
+            settings.setText(key, value);
+    }
+    return settings;
+}
+
+} // namespace
+
+class TestDownloadRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progressText_data();
+    void progressText();
+    void hookEmitsOnlyWhileDownloading();
+    void videoExpression_data();
+    void videoExpression();
+    void audioExpression_data();
+    void audioExpression();
+    void proxy_data();
+    void proxy();
+    void outputPattern_data();
+    void outputPattern();
+};
+
+void TestDownloadRules::progressText_data()
+{
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<OptionalText>("expected");
+    QTest::newRow("plain") << "45.3%" << OptionalText("45.3 %");
+    QTest::newRow("yt-dlp padding") << "  0.9%" << OptionalText("0.9 %");
+    QTest::newRow("hundred") << "100%" << OptionalText("100.0 %");
+    QTest::newRow("zero") << "0%" << OptionalText("0.0 %");
+    QTest::newRow("tiny") << "0.00001%" << OptionalText("1e-05 %");
+    QTest::newRow("smallest plain") << "0.0001%" << OptionalText("0.0001 %");
+    QTest::newRow("huge") << "1e16%" << OptionalText("1e+16 %");
+    QTest::newRow("largest plain") << "1e15%" << OptionalText("1000000000000000.0 %");
+    QTest::newRow("shortest round trip") << "33.333333333333336%" << OptionalText("33.333333333333336 %");
+    QTest::newRow("mantissa digits in exponent") << "1.5e-7%" << OptionalText("1.5e-07 %");
+    QTest::newRow("colour") << ESC + "[0;94m 45.3%" + ESC + "[0m" << OptionalText("45.3 %");
+    QTest::newRow("intermediate bytes") << ESC + "[1 q12.5%" << OptionalText("12.5 %");
+    QTest::newRow("two-character form") << ESC + "M7%" + ESC + "\\" << OptionalText("7.0 %");
+    QTest::newRow("stray escape stays") << ESC + "12%" << OptionalText();
+    QTest::newRow("unfinished sequence stays") << ESC + "[12" << OptionalText();
+    QTest::newRow("percent signs both ends") << "%%50%%" << OptionalText("50.0 %");
+    QTest::newRow("white space kept by strip") << " 50 % " << OptionalText();
+    QTest::newRow("not a number") << "Unknown%" << OptionalText();
+    QTest::newRow("NA") << "NA" << OptionalText();
+    QTest::newRow("empty") << "" << OptionalText();
+    QTest::newRow("infinite") << "inf%" << OptionalText();
+}
+
+void TestDownloadRules::progressText()
+{
+    QFETCH(QString, percent);
+    QFETCH(OptionalText, expected);
+    QCOMPARE(DownloadThread::progress_text(percent), expected);
+}
+
+void TestDownloadRules::hookEmitsOnlyWhileDownloading()
+{
+    QSemaphore semaphore(4);
+    DownloadThread job(
+        QStringLiteral("http://127.0.0.1:1/x"), 12, QStringLiteral("x"), &semaphore, nullptr, SettingsRecord());
+    QSignalSpy spy(&job, &DownloadThread::downloadProgressSignal);
+    job.dl_hook({QStringLiteral("finished"), QStringLiteral("100.0%")});
+    job.dl_hook({QStringLiteral("downloading"), QStringLiteral("Unknown%")});
+    job.dl_hook({QStringLiteral("downloading"), QStringLiteral(" 45.3%")});
+    QCOMPARE(spy.count(), 1);
+    const auto payload = spy.at(0).at(0).value<ProgressPayload>();
+    QCOMPARE(payload.index, QStringLiteral("12"));
+    QCOMPARE(payload.progress, OptionalText("45.3 %"));
+    QCOMPARE(payload.error, OptionalText());
+}
+
+void TestDownloadRules::videoExpression_data()
+{
+    QTest::addColumn<OptionalText>("formatId");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("probed id") << OptionalText("137") << "1080p"
+                               << "137+bestaudio/bestvideo+bestaudio/best";
+    QTest::newRow("no result, token") << OptionalText() << "1080p"
+                                      << "1080p/bestvideo+bestaudio/best";
+    QTest::newRow("no result, best") << OptionalText() << "bestvideo"
+                                     << "bestvideo+bestaudio/best";
+}
+
+void TestDownloadRules::videoExpression()
+{
+    QFETCH(OptionalText, formatId);
+    QFETCH(QString, quality);
+    QFETCH(QString, expected);
+    QCOMPARE(DownloadThread::video_format_expression(formatId, quality), expected);
+}
+
+void TestDownloadRules::audioExpression_data()
+{
+    QTest::addColumn<SettingsRecord>("settings");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<OptionalText>("conversion");
+    QTest::newRow("mp3 best") << record(
+        {{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "Best available"}})
+                              << "bestaudio[ext=mp3]/bestaudio/best" << OptionalText("mp3");
+    QTest::newRow("any 128") << record({{"preferred_audio_format", "Any"}, {"preferred_audio_quality", "128 kbps"}})
+                             << "128k/bestaudio/best" << OptionalText();
+    QTest::newRow("vorbis 320") << record(
+        {{"preferred_audio_format", "ogg / oga [Vorbis]"}, {"preferred_audio_quality", "320 kbps"}})
+                                << "320k[ext=vorbis]/bestaudio/best" << OptionalText("vorbis");
+    QTest::newRow("keys missing") << record({}) << "bestaudio/bestaudio/best" << OptionalText();
+    QTest::newRow("unknown labels") << record({{"preferred_audio_format", "MP3"}, {"preferred_audio_quality", "999"}})
+                                    << "bestaudio/bestaudio/best" << OptionalText();
+}
+
+void TestDownloadRules::audioExpression()
+{
+    QFETCH(SettingsRecord, settings);
+    QFETCH(QString, expected);
+    QFETCH(OptionalText, conversion);
+    QCOMPARE(DownloadThread::audio_format_expression(settings), expected);
+    QCOMPARE(DownloadThread::audio_conversion(settings), conversion);
+}
+
+void TestDownloadRules::proxy_data()
+{
+    QTest::addColumn<SettingsRecord>("settings");
+    QTest::addColumn<OptionalText>("expected");
+    QTest::newRow("socks5") << record(
+        {{"proxy_server_type", "SOCKS5"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "1080"}})
+                            << OptionalText("SOCKS5://10.0.0.1:1080");
+    QTest::newRow("None with address") << record({{"proxy_server_type", "None"}, {"proxy_server_addr", "10.0.0.1"},
+        {"proxy_server_port", "1080"}}) << OptionalText();
+    QTest::newRow("empty port") << record(
+        {{"proxy_server_type", "SOCKS5"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", ""}})
+                                << OptionalText();
+    QTest::newRow("default empty type") << record({{"proxy_server_type", ""}, {"proxy_server_addr", "10.0.0.1"},
+        {"proxy_server_port", "1080"}}) << OptionalText();
+    QTest::newRow("keys missing") << record({}) << OptionalText();
+}
+
+void TestDownloadRules::proxy()
+{
+    QFETCH(SettingsRecord, settings);
+    QFETCH(OptionalText, expected);
+    QCOMPARE(DownloadThread::proxy_address(settings), expected);
+}
+
+void TestDownloadRules::outputPattern_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "/home/u/Downloads"
+                           << "Intro"
+                           << "/home/u/Downloads/Intro.%(ext)s";
+    QTest::newRow("trailing separator") << "/home/u/Downloads/"
+                                        << "Intro"
+                                        << "/home/u/Downloads/Intro.%(ext)s";
+    QTest::newRow("percent doubled") << "/tmp/50%"
+                                     << "100%_Real"
+                                     << "/tmp/50%%/100%%_Real.%(ext)s";
+    QTest::newRow("template-looking title") << "/tmp"
+                                            << "a%(id)s"
+                                            << "/tmp/a%%(id)s.%(ext)s";
+    QTest::newRow("empty directory") << ""
+                                     << "Intro"
+                                     << "./Intro.%(ext)s";
+    QTest::newRow("empty name") << "/tmp"
+                                << ""
+                                << "/tmp/.%(ext)s";
+}
+
+void TestDownloadRules::outputPattern()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(DownloadThread::output_pattern(directory, name), expected);
+}
+
+QTEST_GUILESS_MAIN(TestDownloadRules)
+#include "test_download_rules.moc"

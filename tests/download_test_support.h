@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "download_thread.h"
+#include "progress_payload.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QProcess>
+#include <QSet>
+#include <QString>
+#include <unistd.h>
+
+// One process as /proc tells it.
+struct ProcessInfo
+{
+    qint64 pid = 0;
+    QString comm;
+    qint64 ppid = 0;
+    qint64 pgrp = 0;
+};
+
+inline QList<ProcessInfo> allProcesses()
+{
+    QList<ProcessInfo> result;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() < 3)
+            continue;
+        result.append(
+            {pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest[1].toLongLong(), rest[2].toLongLong()});
+    }
+    return result;
+}
+
+// yt-dlp processes started by this process.
+inline QList<ProcessInfo> ytDlpChildren()
+{
+    QList<ProcessInfo> children;
+    for (const ProcessInfo &process : allProcesses()) {
+        if (process.ppid == ::getpid() && process.comm == QLatin1String("yt-dlp"))
+            children.append(process);
+    }
+    return children;
+}
+
+// Processes still alive in any of these process groups (yt-dlp and the ffmpeg it started).
+inline QList<ProcessInfo> processesInGroups(const QSet<qint64> &groups)
+{
+    QList<ProcessInfo> left;
+    for (const ProcessInfo &process : allProcesses()) {
+        if (groups.contains(process.pgrp))
+            left.append(process);
+    }
+    return left;
+}
+
+// Collects a job's reports on the test's thread, in the order they arrive.
+class JobReports : public QObject
+{
+public:
+    explicit JobReports(DownloadThread *job)
+    {
+        connect(job, &DownloadThread::downloadProgressSignal, this,
+            [this](const ProgressPayload &payload) { payloads.append(payload); });
+        connect(job, &DownloadThread::downloadCompleteSignal, this, [this](int index) { completions.append(index); });
+    }
+
+    QList<ProgressPayload> errors() const
+    {
+        QList<ProgressPayload> result;
+        for (const ProgressPayload &payload : payloads) {
+            if (payload.error)
+                result.append(payload);
+        }
+        return result;
+    }
+
+    QList<ProgressPayload> payloads;
+    QList<int> completions;
+};
+
+// Waits for a job's thread and delivers the reports it queued.
+inline bool finish(DownloadThread &job, int timeoutMs = 90000)
+{
+    const bool ended = job.wait(timeoutMs);
+    QCoreApplication::sendPostedEvents();
+    return ended;
+}
+
+// A helper program started for a test (a proxy), read up to its "PORT <n>" line.
+class HelperProcess
+{
+public:
+    HelperProcess(const QString &program, const QStringList &arguments)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments(arguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) { }
+        const QByteArray line = m_process.readLine().trimmed();
+        if (line.startsWith("PORT "))
+            m_port = line.mid(5).toInt();
+    }
+    ~HelperProcess()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};

@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +27,16 @@ const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 
 const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
 const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
+
+// The extension of the file that yt-dlp's audio extraction writes for each codec.
+QString convertedExtension(const QString &codec)
+{
+    if (codec == QLatin1String("vorbis"))
+        return QStringLiteral("ogg");
+    if (codec == QLatin1String("aac"))
+        return QStringLiteral("m4a");
+    return codec;
+}
 
 void printLine(const QString &line)
 {
@@ -168,6 +180,7 @@ void DownloadThread::run()
             reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printLine(QStringLiteral("Download stopped for %1").arg(url));
+        removeInterruptedConversion();
     } catch (const std::exception &error) {
         reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QString::fromLocal8Bit(error.what()));
@@ -206,6 +219,7 @@ void DownloadThread::work()
     if (!directory)
         throw JobFailure {UNEXPECTED_ERROR, QStringLiteral("no download directory is set")};
     const QString pattern = output_pattern(*directory, fileName);
+    m_stem = join_path(*directory, fileName);
 
     // The login state as it is now that the permit is granted, not when the job was created.
     const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
@@ -220,6 +234,7 @@ void DownloadThread::work()
     if (user_settings.flag(QStringLiteral("audio_only"), false)) {
         expression = audio_format_expression(user_settings);
         conversion = audio_conversion(user_settings);
+        m_conversion = conversion;
     } else {
         const QString quality = video_quality_token(user_settings);
         std::optional<QString> formatId;
@@ -281,6 +296,28 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
     payload.index = QString::number(index);
     payload.progress = *text;
     emit downloadProgressSignal(payload);
+}
+
+// A stop during the audio extraction leaves a truncated output file under the final name, which
+// would pass for a finished download (and yt-dlp would keep it on the next attempt). It is told
+// apart from a finished one by the downloaded source still lying beside it; that source stays, so
+// the next attempt converts it again.
+void DownloadThread::removeInterruptedConversion() const
+{
+    if (!m_conversion || m_stem.isEmpty() || !m_downloaded_file.isEmpty())
+        return;
+    const QFileInfo stem(m_stem);
+    const QString output = stem.fileName() + QLatin1Char('.') + convertedExtension(*m_conversion);
+    QDir dir = stem.dir();
+    if (!dir.exists(output))
+        return;
+    const QStringList siblings = dir.entryList(QDir::Files | QDir::Hidden);
+    const bool sourceBeside = std::any_of(siblings.cbegin(), siblings.cend(), [&](const QString &name) {
+        return name != output && name.startsWith(stem.fileName() + QLatin1Char('.'))
+            && !name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl"));
+    });
+    if (sourceBeside && dir.remove(output))
+        printLine(QStringLiteral("Removed the unfinished conversion %1").arg(dir.filePath(output)));
 }
 
 std::optional<QString> DownloadThread::progress_text(const QString &percent_str)

@@ -84,8 +84,11 @@ private:
     QStringList downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
         const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
+    void removeInterruptedConversion() const;
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
     QString m_downloaded_file;
+    QString m_stem; // the download's path without extension
+    std::optional<QString> m_conversion; // the audio codec asked for, if any
 };

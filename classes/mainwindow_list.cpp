@@ -40,6 +40,9 @@ void MainWindow::reinit_model()
     model->setHorizontalHeaderLabels(
         {QStringLiteral("Download?"), QStringLiteral("Title"), QStringLiteral("Link"), QStringLiteral("Progress")});
     ui->treeView->setModel(model);
+    // Every row is one line high. Without this the view measures every row of the list each time
+    // it computes its size hint, which for 10,000 rows froze the window for a quarter second.
+    ui->treeView->setUniformRowHeights(true);
     if (select_all_checkbox)
         select_all_checkbox->hide();
 }

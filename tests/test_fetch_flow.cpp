@@ -2,14 +2,12 @@
 // The fetch flow's own rules, independent of what the catalogue finds: the error dialog, the
 // "Fetch" button, Enter in the address field, and the lifetime of list jobs.
 #include "YTChannel.h"
-#include "dialogs.h"
+#include "dialog_watcher.h"
 #include "get_list_thread.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSemaphore>
@@ -49,14 +47,6 @@ private:
     QSemaphore gate;
 };
 
-// What a modal dialog showed, and the state of "Fetch" while it was open.
-struct SeenDialog
-{
-    QString title;
-    QString message;
-    bool fetchEnabledWhileOpen = true;
-};
-
 } // namespace
 
 class TestFetchFlow : public QObject
@@ -74,9 +64,8 @@ private slots:
     void closingWindowStopsRunningJobs();
 
 private:
-    // Closes the next modal dialog with OK once it shows, recording what it showed.
-    void acceptNextDialog(SeenDialog *seen);
     VideoList rows() const;
+    std::unique_ptr<DialogWatcher> watchDialogs();
 
     std::unique_ptr<QTemporaryDir> downloads;
     std::unique_ptr<MainWindow> window;
@@ -98,21 +87,9 @@ void TestFetchFlow::cleanup()
     downloads.reset();
 }
 
-void TestFetchFlow::acceptNextDialog(SeenDialog *seen)
+std::unique_ptr<DialogWatcher> TestFetchFlow::watchDialogs()
 {
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll, seen] {
-        auto *dialog = qobject_cast<CustomDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
-        seen->title = dialog->windowTitle();
-        if (const auto *label = dialog->findChild<QLabel *>())
-            seen->message = label->text();
-        seen->fetchEnabledWhileOpen = window->ui->getVidListButton->isEnabled();
-        QTest::mouseClick(dialog->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
-    poll->start(5);
+    return std::make_unique<DialogWatcher>([this] { return window->ui->getVidListButton->isEnabled(); });
 }
 
 VideoList TestFetchFlow::rows() const
@@ -137,13 +114,13 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
     window->handle_video_list(previous);
 
     window->ui->chanUrlEdit->setText(address);
-    SeenDialog seen;
-    acceptNextDialog(&seen);
+    const auto dialogs = watchDialogs();
     QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
 
-    QCOMPARE(seen.title, QStringLiteral("URL error"));
-    QCOMPARE(seen.message, QStringLiteral("Please check your URL"));
-    QVERIFY(!seen.fetchEnabledWhileOpen);
+    QCOMPARE(dialogs->seen().size(), 1);
+    QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
+    QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
+    QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
     QVERIFY(window->ui->getVidListButton->isEnabled());
     QCOMPARE(rows(), previous);
     QVERIFY(window->get_list_thread.isNull());
@@ -152,14 +129,13 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
 
 void TestFetchFlow::enterInAddressFieldDoesNothing()
 {
-    SeenDialog seen;
-    acceptNextDialog(&seen);
+    const auto dialogs = watchDialogs();
     window->ui->chanUrlEdit->setText(QStringLiteral("not an address at all"));
     QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Return);
     QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Enter);
     QTest::qWait(50);
 
-    QVERIFY2(seen.title.isEmpty(), "Enter started a fetch");
+    QVERIFY2(dialogs->seen().isEmpty(), "Enter started a fetch");
     QVERIFY(window->ui->getVidListButton->isEnabled());
     QVERIFY(window->get_list_thread.isNull());
 }

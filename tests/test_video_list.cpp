@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -28,6 +29,27 @@ enum class Action {
 const QString SCREEN_NAME = QStringLiteral("wide");
 constexpr int SCREEN_WIDTH = 1920;
 
+// Records every check box the delegate asks the application style to draw.
+class RecordingStyle : public QProxyStyle
+{
+public:
+    struct Box
+    {
+        QStyle::State state;
+        QRect rect;
+        bool hadWidget = false;
+    };
+    mutable QList<Box> boxes;
+
+    void drawControl(
+        ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element == CE_CheckBox)
+            boxes.append({option->state, option->rect, widget != nullptr});
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -37,6 +59,7 @@ class TestVideoList : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new RecordingStyle); }
     void init();
     void cleanup();
 
@@ -259,13 +282,25 @@ void TestVideoList::boxPaintsItsValue()
     touch(QStringLiteral("Done.mp4"));
     fill({{"Open", "https://www.youtube.com/watch?v=aaaaaaaaaaa"},
         {"Done", "https://www.youtube.com/watch?v=bbbbbbbbbbb"}});
-    const auto boxImage = [this](int row) { return view()->viewport()->grab(boxRect(row)).toImage(); };
-    const QImage unchecked = boxImage(0);
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, boxRect(0).center());
     QVERIFY(checked(0));
-    QVERIFY(boxImage(0) != unchecked);
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, boxRect(0).center());
-    QCOMPARE(boxImage(0), unchecked);
+
+    auto *style = static_cast<RecordingStyle *>(QApplication::style());
+    style->boxes.clear();
+    view()->viewport()->grab();
+    QCOMPARE(style->boxes.size(), 2);
+    for (const RecordingStyle::Box &box : std::as_const(style->boxes)) {
+        // Drawn through the application style alone, with no widget to take a style sheet from.
+        QVERIFY(!box.hadWidget);
+        if (box.rect == boxRect(0)) {
+            QVERIFY(box.state.testFlags(QStyle::State_Enabled | QStyle::State_On));
+            QVERIFY(!box.state.testAnyFlags(QStyle::State_ReadOnly | QStyle::State_Off));
+        } else {
+            QCOMPARE(box.rect, boxRect(1));
+            QVERIFY(box.state.testFlags(QStyle::State_ReadOnly | QStyle::State_Off));
+            QVERIFY(!box.state.testAnyFlags(QStyle::State_Enabled | QStyle::State_On));
+        }
+    }
 }
 
 void TestVideoList::downloadFollowsCheckMarks()

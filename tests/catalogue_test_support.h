@@ -3,8 +3,14 @@
 // the yt-dlp layer at the fake yt-dlp of tests/fixtures with a log of its runs.
 #pragma once
 
+#include "YTChannel.h"
 #include "fixture_server.h"
+#include "get_list_thread.h"
 #include "ytdlp.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QFile>
 #include <QJsonArray>
@@ -85,3 +91,33 @@ public:
 private:
     QTemporaryFile m_log;
 };
+
+// What a list job reported, as the main window would receive it (queued, on this thread).
+struct JobOutcome
+{
+    QList<VideoList> finished; // every finished(list), in order
+    QStringList errors; // every showError text, in order
+    bool errorAfterList = false; // a showError arrived after a finished
+    bool ended = false; // the thread ended within the time allowed
+};
+
+// Starts the job, waits for its thread to end (up to timeoutMs) and gathers what it reported.
+inline JobOutcome runJob(GetListThread &job, int timeoutMs = 120000)
+{
+    JobOutcome outcome;
+    QObject receiver; // lives on this thread, so the reports arrive queued
+    QObject::connect(job.yt_channel.get(), &YTChannel::showError, &receiver, [&outcome](const QString &message) {
+        outcome.errors.append(message);
+        outcome.errorAfterList = outcome.errorAfterList || !outcome.finished.isEmpty();
+    });
+    QObject::connect(&job, &GetListThread::finished, &receiver,
+        [&outcome](const VideoList &list) { outcome.finished.append(list); });
+    QEventLoop loop;
+    QObject::connect(static_cast<QThread *>(&job), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    outcome.ended = job.wait(1000);
+    QCoreApplication::processEvents();
+    return outcome;
+}

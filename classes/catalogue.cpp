@@ -50,9 +50,9 @@ QString videoAddressOf(const QJsonObject &video, const QString &fallback)
 }
 
 // Pairs the stdout lines of a "-J --ignore-errors" run (one per address: a record or null) with
-// the ERROR lines on stderr. yt-dlp writes a failure's ERROR line before its null, but the two
-// pipes are read separately, so a null may still be waiting for its line; results are handed
-// on strictly in address order.
+// the ERROR lines on stderr. Each failing address gives one ERROR line and one null, so the k-th
+// null goes with the k-th ERROR line; the two pipes are read separately, so either may come
+// first. Results are handed on strictly in address order.
 class BatchPairer
 {
 public:
@@ -87,13 +87,12 @@ public:
             if (m_unclaimedErrors.isEmpty())
                 slot.awaitingError = true;
             else
-                slot.error = m_unclaimedErrors.last();
+                slot.error = m_unclaimedErrors.takeFirst();
         } else {
             slot.info = parseObject(line);
             if (!slot.info)
                 slot.error = unreadable().message;
         }
-        m_unclaimedErrors.clear();
         m_queue.push_back(std::move(slot));
         deliver();
     }

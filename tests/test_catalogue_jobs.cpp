@@ -74,6 +74,22 @@ void TestCatalogueJobs::listJob_data()
     QTest::newRow("channel does not exist")
         << "UCmissing" << NONE << VideoList()
         << QStringList {"Failed to fetch channel videos: This channel does not exist."};
+    const QString pl = QStringLiteral("https://www.youtube.com/playlist?list=");
+    QTest::newRow("playlist, one video fails")
+        << "playlist" << pl + "PLmixed"
+        << videos({"Title of okAAAAAAAAA", w + "okAAAAAAAAA", "Title of okBBBBBBBBB", w + "okBBBBBBBBB"})
+        << QStringList {"Failed to fetch video metadata: Video goneAAAAAAA is unavailable"};
+    QTest::newRow("playlist, yt-dlp crashes on a video")
+        << "playlist" << pl + "PLcrash" << VideoList()
+        << QStringList {"Failed to fetch playlist details: yt-dlp stopped unexpectedly"};
+    QTest::newRow("playlist, listing times out after the first entry")
+        << "playlist" << pl + "PLbroken" << VideoList()
+        << QStringList {"Failed to fetch playlist details: Unable to download API page: <urlopen error timed out> "
+                        "(caused by URLError(TimeoutError('timed out')))"};
+    QTest::newRow("playlist without videos")
+        << "playlist" << pl + "PLempty" << VideoList() << QStringList {unreachable};
+    QTest::newRow("playlist that does not exist")
+        << "playlist" << pl + "PLnothere" << VideoList() << QStringList {unreachable};
     QTest::newRow("shorts") << "short"
                             << "https://www.youtube.com/shorts/abcdefghijk?feature=share"
                             << videos({"Title of abcdefghijk", w + "abcdefghijk"}) << QStringList();

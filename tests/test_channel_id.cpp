@@ -117,7 +117,13 @@ void TestChannelId::channelId()
         QCOMPARE(printed.size(), 1);
         QVERIFY2(printed.first().startsWith(line), qPrintable(printed.first()));
     }
-    QCOMPARE(m_server.requests().size() - before, requests);
+    // Qt may send a request again on a fresh connection when a kept-alive one closes, so only
+    // "no request at all" is exact.
+    const qsizetype seen = m_server.requests().size() - before;
+    if (requests == 0)
+        QCOMPARE(seen, 0);
+    else
+        QVERIFY2(seen >= requests, qPrintable(QString::number(seen)));
 }
 
 void TestChannelId::stalledServerTimesOutWhileTheLoopRuns()

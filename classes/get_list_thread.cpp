@@ -24,7 +24,12 @@ GetListThread::GetListThread(
     Q_UNUSED(metatypesRegistered);
 }
 
-GetListThread::~GetListThread() = default;
+GetListThread::~GetListThread()
+{
+    // A job dropped while it runs stops its yt-dlp instead of taking the process down with it.
+    requestInterruption();
+    wait();
+}
 
 GetListThread::Mode GetListThread::mode_of(const std::optional<QString> &channel_id)
 {

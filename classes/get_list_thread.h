@@ -22,6 +22,7 @@ public:
     // (single-video mode). The job takes ownership of yt_channel.
     GetListThread(std::optional<QString> channel_id, YTChannel *yt_channel, std::optional<QString> channel_url,
         QObject *parent = nullptr);
+    // Stops a running job (as requestInterruption does) and waits for its thread.
     ~GetListThread() override;
 
     enum class Mode { SingleVideo, Playlist, Channel };

@@ -35,6 +35,7 @@ private slots:
     void missingProgram();
     void channelListingArguments();
     void interruptedJobEndsPromptly();
+    void destroyingARunningJobStopsIt();
     void batchPairsFailuresInOrder_data();
     void batchPairsFailuresInOrder();
 };
@@ -183,6 +184,19 @@ void TestCatalogueJobs::interruptedJobEndsPromptly()
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(outcome.finished, QList<VideoList> {VideoList()});
     QCOMPARE(outcome.errors, QStringList()); // stopping is not a failure to report
+}
+
+void TestCatalogueJobs::destroyingARunningJobStopsIt()
+{
+    const FakeYtDlp fake;
+    QElapsedTimer clock;
+    {
+        GetListThread job(QStringLiteral("UCslow"), new YTChannel, std::nullopt);
+        job.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!fake.runs().isEmpty(), 10000); // the fake is under way
+        clock.start();
+    }
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestCatalogueJobs::batchPairsFailuresInOrder_data()

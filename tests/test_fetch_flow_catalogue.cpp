@@ -65,6 +65,9 @@ private slots:
     void failedRetrievalEmptiesList_data();
     void failedRetrievalEmptiesList();
     void fetchComesBackAfterTheRows();
+    void channelResolvedFromItsPage();
+    void channelPageFailureKeepsRows_data();
+    void channelPageFailureKeepsRows();
 
 private:
     void fetch(const QString &address);
@@ -74,15 +77,19 @@ private:
     std::unique_ptr<QTemporaryDir> downloads;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<DialogWatcher> dialogs;
+    std::unique_ptr<FixtureServer> server;
 };
 
 void TestFetchFlowCatalogue::initTestCase()
 {
     YtDlp::setProgramOverride(fixturePath(QStringLiteral("fake-yt-dlp")));
+    server = std::make_unique<FixtureServer>();
+    QVERIFY(server->isRunning());
 }
 
 void TestFetchFlowCatalogue::cleanupTestCase()
 {
+    server.reset();
     YtDlp::setProgramOverride(QString());
 }
 
@@ -215,6 +222,41 @@ void TestFetchFlowCatalogue::fetchComesBackAfterTheRows()
     QVERIFY(!fetchEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 20000);
     QCOMPARE(recorder.rowsAtEnable, QList<int> {3});
+}
+
+void TestFetchFlowCatalogue::channelResolvedFromItsPage()
+{
+    // Read from the page on the GUI thread, then listed by a channel-mode job.
+    const QByteArray body = QUrl::toPercentEncoding(QByteArrayLiteral(R"({"externalId":"UCfromPage","x":1})"));
+    fetch(server->url(QStringLiteral("/page?body=") + QString::fromLatin1(body)));
+    QVERIFY(window->get_list_thread);
+    QCOMPARE(window->get_list_thread->channel_id, OptionalText("UCfromPage"));
+    QVERIFY(!window->get_list_thread->channel_url.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(window->get_list_thread.isNull(), 20000);
+    QCOMPARE(window->model->rowCount(), 3);
+    QVERIFY(dialogs->seen().isEmpty());
+}
+
+void TestFetchFlowCatalogue::channelPageFailureKeepsRows_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("HTTP failure") << "/status/404";
+    QTest::newRow("page without a channel id") << "/page?body=nothing";
+}
+
+void TestFetchFlowCatalogue::channelPageFailureKeepsRows()
+{
+    QFETCH(QString, path);
+    const VideoList previous {{"Kept", WATCH + "keptkeptkep"}};
+    window->handle_video_list(previous);
+
+    fetch(server->url(path));
+    QCOMPARE(dialogs->messages(), QStringList {"Please check your URL"});
+    QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
+    QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
+    QVERIFY(fetchEnabled());
+    QCOMPARE(rows(), previous);
+    QVERIFY(window->list_jobs.isEmpty());
 }
 
 QTEST_MAIN(TestFetchFlowCatalogue)

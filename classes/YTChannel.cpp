@@ -1,20 +1,236 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YTChannel.h"
 
+#include "catalogue.h"
 #include "constants.h"
+#include "validators.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+const QString UNKNOWN_TITLE = QStringLiteral("Unknown Title");
+const QString UNREACHABLE = QStringLiteral("The URL is incorrect or unreachable.");
+
+VideoEntry entryFromInfo(const QJsonObject &info, const QString &url)
+{
+    const QJsonValue title = info.value(QLatin1String("title"));
+    return {title.isString() ? title.toString() : UNKNOWN_TITLE, url};
+}
+
+// The listed videos of a channel, or a failure when an entry lacks its id or title.
+VideoList channelEntries(const QList<QJsonObject> &entries)
+{
+    VideoList videos;
+    for (const QJsonObject &entry : entries) {
+        const QJsonValue id = entry.value(QLatin1String("id"));
+        const QJsonValue title = entry.value(QLatin1String("title"));
+        if (!id.isString() || id.toString().isEmpty() || !title.isString())
+            throw CatalogueError(
+                {YtDlpFailure::Kind::Downloader, QStringLiteral("a listed video has no video id or title")});
+        videos.append({title.toString(), WATCH_URL_PREFIX + id.toString()});
+    }
+    return videos;
+}
+
+} // namespace
 
 YTChannel::YTChannel(QObject *parent)
     : QObject(parent)
     , base_video_url(WATCH_URL_PREFIX)
+{ }
+
+bool YTChannel::is_video_url(const QString &url) const
 {
+    // Eleven characters, not UTF-16 units.
+    return url.contains(SERVICE_DOMAIN + QStringLiteral("/watch?v=")) || url.toUcs4().size() == 11;
 }
 
-bool YTChannel::is_video_url(const QString &) const { return false; }
-bool YTChannel::is_playlist_url(const QString &) const { return false; }
-bool YTChannel::is_video_with_playlist_url(const QString &) const { return false; }
-bool YTChannel::is_short_video_url(const QString &) const { return false; }
-std::optional<QString> YTChannel::get_channel_id(const QString &, QString *) { return std::nullopt; }
-std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &) { return std::nullopt; }
-std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &) { return std::nullopt; }
-VideoList YTChannel::fetch_videos_from_playlist(const QString &) { return {}; }
-std::optional<VideoList> YTChannel::get_single_video(const QString &) { return std::nullopt; }
+bool YTChannel::is_playlist_url(const QString &url) const
+{
+    static const QRegularExpression pattern(QStringLiteral("list=[A-Za-z0-9_-]"));
+    return pattern.match(url).hasMatch();
+}
+
+bool YTChannel::is_video_with_playlist_url(const QString &url) const
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::escape(SERVICE_DOMAIN) + QStringLiteral("/watch\\?[^\\n]*v=[^\\n]*&list=[A-Za-z0-9_-]"));
+    return pattern.match(url).hasMatch();
+}
+
+bool YTChannel::is_short_video_url(const QString &url) const
+{
+    return url.contains(SERVICE_DOMAIN + QStringLiteral("/shorts/"));
+}
+
+std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *failure)
+{
+    QString reason;
+    bool decided = false;
+    std::optional<QString> id = channel_id_from_path(url, &decided, &reason);
+    if (!decided)
+        id = channel_id_from_page(url, &reason);
+    if (id)
+        channelId = *id;
+    else if (failure)
+        *failure = reason;
+    return id;
+}
+
+std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool *decided, QString *failure)
+{
+    if (!url.contains(QStringLiteral("channel/")))
+        return std::nullopt;
+    const QStringList pieces = url.split(QLatin1Char('/'));
+    const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
+    if (at < 0)
+        return std::nullopt; // "channel/" only ends a longer piece: the page tells
+    *decided = true;
+    if (at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty()) {
+        *failure = QStringLiteral("The address names no channel id");
+        printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
+        return std::nullopt;
+    }
+    return pieces.at(at + 1);
+}
+
+std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QString *failure)
+{
+    using Outcome = PageFetcher::Result::Outcome;
+    const PageFetcher::Result page = PageFetcher::get(url, page_timeout_ms);
+    switch (page.outcome) {
+    case Outcome::Ok:
+        break;
+    case Outcome::HttpFailure:
+        *failure = QStringLiteral("HTTP Error %1: %2").arg(page.statusCode).arg(page.reason);
+        printDiagnostic(QStringLiteral("HTTP failure: status %1, reason %2, address %3")
+                            .arg(page.statusCode)
+                            .arg(page.reason, url));
+        return std::nullopt;
+    case Outcome::AddressFailure:
+        *failure = QStringLiteral("Invalid URL");
+        printDiagnostic(QStringLiteral("Address failure: Invalid URL (%1), address %2").arg(page.reason, url));
+        return std::nullopt;
+    case Outcome::MalformedAddress:
+        *failure = QStringLiteral("Malformed address");
+        printDiagnostic(QStringLiteral("Malformed address failure: address %1").arg(url));
+        return std::nullopt;
+    case Outcome::ReadFailure:
+        *failure = page.reason;
+        return std::nullopt;
+    }
+
+    const qsizetype keyword = page.body.indexOf(KEYWORD);
+    if (keyword < 0) {
+        *failure = QStringLiteral("The page names no channel id");
+        printDiagnostic(QStringLiteral("No channel id on the page: %1").arg(url));
+        return std::nullopt;
+    }
+    const qsizetype start = keyword + KEYWORD_LEN + OFFSET_TO_CHANNEL_ID;
+    qsizetype end = page.body.indexOf('"', start);
+    if (end < 0)
+        end = page.body.size();
+    const QString id = start < end ? QString::fromUtf8(page.body.mid(start, end - start)) : QString();
+    if (id.isEmpty()) {
+        *failure = QStringLiteral("The page names an empty channel id");
+        printDiagnostic(QStringLiteral("Empty channel id on the page: %1").arg(url));
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &url)
+{
+    std::optional<VideoEntry> entry;
+    VideoProbe::metadata({url}, [&](int, const std::optional<QJsonObject> &info, const QString &error) {
+        if (info) {
+            entry = entryFromInfo(*info, url);
+            return;
+        }
+        report_metadata_failure(error);
+    });
+    return entry;
+}
+
+void YTChannel::report_metadata_failure(const QString &error)
+{
+    printDiagnostic(QStringLiteral("Error fetching video metadata: %1").arg(error));
+    emit showError(QStringLiteral("Failed to fetch video metadata: %1").arg(error));
+}
+
+std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &channelId)
+{
+    const ChannelListing listing = ChannelVideoLister::list(channelId);
+    if (listing.failure) {
+        if (listing.failure->kind == YtDlpFailure::Kind::Timeout) {
+            emit showError(QStringLiteral("Failed to fetch channel videos: Timeout reached"));
+            return std::nullopt;
+        }
+        throw CatalogueError(*listing.failure);
+    }
+    video_titles_links += channelEntries(listing.entries);
+    return video_titles_links;
+}
+
+VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
+{
+    // One full read answers both whether the playlist has a first video and what it holds.
+    // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
+    const PlaylistListing listing = PlaylistReader(url).read(false);
+    const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url) : judge_playlist_listing(listing);
+    if (!exists) {
+        emit showError(UNREACHABLE);
+        return {};
+    }
+    auto reportDetails = [this](const QString &error) {
+        printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
+        emit showError(QStringLiteral("Failed to fetch playlist details: %1").arg(error));
+    };
+    if (listing.failure) {
+        reportDetails(listing.failure->message);
+        return {};
+    }
+    try {
+        return list_playlist_videos(listing.entries);
+    } catch (const CatalogueError &error) {
+        if (error.interrupted())
+            throw;
+        reportDetails(error.message());
+    } catch (const std::exception &error) {
+        reportDetails(QString::fromStdString(error.what()));
+    }
+    return {};
+}
+
+VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &addresses)
+{
+    QStringList urls;
+    for (const std::optional<QString> &address : addresses) {
+        if (address)
+            urls.append(*address);
+    }
+    // The information of every video in one yt-dlp run; a failing video is reported and skipped.
+    VideoList videos;
+    VideoProbe::metadata(urls, [&](int index, const std::optional<QJsonObject> &info, const QString &error) {
+        if (info) {
+            videos.append(entryFromInfo(*info, urls.at(index)));
+            return;
+        }
+        report_metadata_failure(error);
+    });
+    return videos;
+}
+
+std::optional<VideoList> YTChannel::get_single_video(const QString &url)
+{
+    const YouTubeURLValidator::ValidationResult validation = YouTubeURLValidator::is_valid(url);
+    if (!validation.valid) {
+        emit showError(UNREACHABLE);
+        return std::nullopt;
+    }
+    if (const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url))
+        video_titles_links.append(*entry);
+    return video_titles_links;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "page_fetcher.h"
 #include "video_entry.h"
 
 #include <QObject>
@@ -9,6 +10,8 @@
 
 // The catalogue object of one fetch: classifies the pasted address and retrieves its videos.
 // Created on the GUI thread; after its list job starts, only that job's thread uses it.
+// Failures the retrievals do not handle themselves (yt-dlp missing or killed, a stop request)
+// are thrown as CatalogueError; GetListThread reports them.
 class YTChannel : public QObject
 {
     Q_OBJECT
@@ -23,17 +26,31 @@ public:
     bool is_short_video_url(const QString &url) const;
 
     // The channel id of a channel address; nullopt when it cannot be found (failure described in
-    // *failure when given). Blocking; may fetch the channel's page.
+    // *failure when given). Blocking; may fetch the channel's page, waiting in a local event loop
+    // that keeps the window painting but takes no user input. Prints one diagnostic line for a
+    // failed fetch.
     std::optional<QString> get_channel_id(const QString &url, QString *failure = nullptr);
+    // The title of one video (flat information); nullopt after a reported failure.
     std::optional<VideoEntry> retrieve_video_metadata(const QString &url);
+    // Every upload of the channel; nullopt after a reported time-out.
     std::optional<VideoList> fetch_all_videos_in_channel(const QString &channelId);
+    // The videos of a playlist in order, without the ones whose information failed (each reported).
     VideoList fetch_videos_from_playlist(const QString &url);
+    // The one video of a watch address, Shorts address or bare id; nullopt when it is rejected.
     std::optional<VideoList> get_single_video(const QString &url);
 
     QString channelId;
     QString base_video_url;
     VideoList video_titles_links;
+    // Time-out of each wait for the channel page.
+    int page_timeout_ms = PageFetcher::DEFAULT_TIMEOUT_MS;
 
 signals:
     void showError(const QString &message);
+
+private:
+    std::optional<QString> channel_id_from_path(const QString &url, bool *decided, QString *failure);
+    std::optional<QString> channel_id_from_page(const QString &url, QString *failure);
+    void report_metadata_failure(const QString &error);
+    VideoList list_playlist_videos(const QList<std::optional<QString>> &addresses);
 };

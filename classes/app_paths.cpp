@@ -2,6 +2,8 @@
 #include "app_paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString applicationDirectory()
@@ -12,4 +14,12 @@ QString applicationDirectory()
     if (self.exists())
         return QFileInfo(self.symLinkTarget()).absolutePath();
     return QString();
+}
+
+bool exportCertificateBundle(const QString &directory)
+{
+    const QString bundle = QDir(directory).filePath(QStringLiteral("cacert.pem"));
+    if (!QFileInfo(bundle).isFile())
+        return false;
+    return qputenv("SSL_CERT_FILE", QFile::encodeName(bundle));
 }

@@ -6,3 +6,8 @@
 // The directory that holds the running executable and the files shipped beside it (icon.png,
 // cacert.pem, optionally a yt-dlp program). Works before the application object exists.
 QString applicationDirectory();
+
+// Points SSL_CERT_FILE (inherited by yt-dlp) at the certificate bundle "cacert.pem" in directory.
+// A missing bundle leaves the variable as it was: pointing it at nothing would break every TLS
+// connection. Returns whether the variable was set.
+bool exportCertificateBundle(const QString &directory);

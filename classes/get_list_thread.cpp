@@ -2,19 +2,78 @@
 #include "get_list_thread.h"
 
 #include "YTChannel.h"
+#include "catalogue.h"
 
-GetListThread::GetListThread(std::optional<QString> channel_id, YTChannel *yt_channel,
-                             std::optional<QString> channel_url, QObject *parent)
+namespace {
+
+const bool metatypesRegistered = [] {
+    qRegisterMetaType<VideoEntry>();
+    qRegisterMetaType<VideoList>();
+    return true;
+}();
+
+} // namespace
+
+GetListThread::GetListThread(
+    std::optional<QString> channel_id, YTChannel *yt_channel, std::optional<QString> channel_url, QObject *parent)
     : QThread(parent)
     , channel_id(std::move(channel_id))
     , yt_channel(yt_channel)
     , channel_url(std::move(channel_url))
 {
+    Q_UNUSED(metatypesRegistered);
 }
 
-GetListThread::~GetListThread() = default;
+GetListThread::~GetListThread()
+{
+    // A job dropped while it runs stops its yt-dlp instead of taking the process down with it.
+    requestInterruption();
+    wait();
+}
+
+GetListThread::Mode GetListThread::mode_of(const std::optional<QString> &channel_id)
+{
+    if (!channel_id || channel_id->isEmpty() || *channel_id == QLatin1String("short"))
+        return Mode::SingleVideo;
+    if (*channel_id == QLatin1String("playlist"))
+        return Mode::Playlist;
+    return Mode::Channel;
+}
+
+std::optional<VideoList> GetListThread::retrieve()
+{
+    const QString url = channel_url.value_or(QString());
+    switch (mode_of(channel_id)) {
+    case Mode::SingleVideo:
+        return yt_channel->get_single_video(url);
+    case Mode::Playlist:
+        return yt_channel->fetch_videos_from_playlist(url);
+    case Mode::Channel:
+        return yt_channel->fetch_all_videos_in_channel(*channel_id);
+    }
+    return std::nullopt;
+}
+
+void GetListThread::report_failure(const QString &message)
+{
+    static const char *const prefixes[] = {"video metadata", "playlist details", "channel videos"};
+    const char *what = prefixes[int(mode_of(channel_id))];
+    printDiagnostic(QStringLiteral("Error fetching %1: %2").arg(QLatin1String(what), message));
+    emit yt_channel->showError(QStringLiteral("Failed to fetch %1: %2").arg(QLatin1String(what), message));
+}
 
 void GetListThread::run()
 {
-    emit finished(VideoList());
+    std::optional<VideoList> result;
+    try {
+        result = retrieve();
+    } catch (const CatalogueError &error) {
+        if (!error.interrupted())
+            report_failure(error.message());
+    } catch (const std::exception &error) {
+        report_failure(QString::fromStdString(error.what()));
+    } catch (...) {
+        report_failure(QStringLiteral("unexpected failure"));
+    }
+    emit finished(result.value_or(VideoList()));
 }

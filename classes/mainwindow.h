@@ -109,8 +109,18 @@ public:
     LoginState login_state;
 
     // --- video list members
+    // Reads the download directory from the current settings ("./" when absent).
+    QString list_download_directory() const;
+    // The one delegate of column 0, reinstalled at every rebuild.
+    CheckBoxDelegate *check_box_delegate = nullptr;
+    // Set while "Select All" writes many rows: the "Download" rule then runs once at the end.
+    bool select_all_running = false;
 
     // --- fetch flow members
+    // Connects a new list job to its list handler, keeps it until its thread ends, and starts it.
+    void start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &));
+    // Every list job whose thread has not ended yet; each is deleted once its thread ends.
+    QList<GetListThread *> list_jobs;
 
     // --- download members
     // The delegate that draws the "Progress" column as a bar while a row shows a percentage.

@@ -1,7 +1,165 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include "settings_manager.h"
+#include "ui_settings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString STYLE_SHEET = QStringLiteral(R"(
+* {
+    font-family: "Arial";
+    font-size: 14pt;
+}
+SettingsDialog {
+    background-color: #f0f0f0;
+    border-radius: 10px;
+    box-shadow: 5px 5px 15px rgba(0, 0, 0, 0.2);
+}
+QGroupBox {
+    border: 1px solid #d3d3d3;
+    padding: 10px;
+    margin-top: 10px;
+    border-radius: 5px;
+}
+QPushButton {
+    background-color: #0066ff;
+    color: white;
+    border-radius: 5px;
+    padding: 5px 10px;
+}
+QPushButton:hover {
+    background-color: #0000b3;
+}
+)");
+
+const QString NO_PROXY = QStringLiteral("None");
+
+} // namespace
+
 SettingsDialog::SettingsDialog(QWidget *parent)
+    : SettingsDialog(SettingsManager::instance(), parent)
+{ }
+
+SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     : QDialog(parent)
 {
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Window);
+    setStyleSheet(STYLE_SHEET);
+
+    settings_manager = &store;
+    ui = new Ui::Settings;
+    ui->setupUi(this);
+
+    connect(ui->browse_btn, &QPushButton::clicked, this, &SettingsDialog::browse_directory);
+    connect(ui->close_button, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->proxy_server_type, &QComboBox::currentIndexChanged, this, &SettingsDialog::toggle_proxy_fields);
+    connect(ui->save_button, &QPushButton::clicked, this, &SettingsDialog::save_settings);
+    connect(ui->check_audio_only, &QCheckBox::stateChanged, this, &SettingsDialog::toggle_video_fields);
+
+    default_directory = SettingsManager::set_default_directory();
+    populate_ui_from_settings();
+    // Populating may not change an index or the check box, so the toggles may not have run yet.
+    toggle_proxy_fields();
+    toggle_video_fields();
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    delete ui;
+}
+
+void SettingsDialog::populate_ui_from_settings()
+{
+    const SettingsRecord &record = settings_manager->get_settings();
+    ui->save_downloads_edit->setText(record.text(QStringLiteral("download_directory"), default_directory));
+    set_dropdown_index(ui->pref_vid_format_dropdown, record.text(QStringLiteral("preferred_video_format"), {}));
+    set_dropdown_index(ui->pref_aud_format_dropdown, record.text(QStringLiteral("preferred_audio_format"), {}));
+    set_dropdown_index(ui->pref_vid_quality_dropdown, record.text(QStringLiteral("preferred_video_quality"), {}));
+    set_dropdown_index(ui->pref_aud_quality_dropdown, record.text(QStringLiteral("preferred_audio_quality"), {}));
+    set_dropdown_index(ui->proxy_server_type, record.text(QStringLiteral("proxy_server_type"), {}));
+    ui->proxy_server_addr->setText(record.text(QStringLiteral("proxy_server_addr"), {}));
+    ui->proxy_server_port->setText(record.text(QStringLiteral("proxy_server_port"), {}));
+    ui->check_audio_only->setChecked(record.flag(QStringLiteral("audio_only"), false));
+}
+
+void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
+{
+    const int index = dropdown->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        dropdown->setCurrentIndex(index);
+}
+
+void SettingsDialog::toggle_proxy_fields()
+{
+    const bool useProxy = ui->proxy_server_type->currentText() != NO_PROXY;
+    ui->proxy_server_addr->setEnabled(useProxy);
+    ui->proxy_server_port->setEnabled(useProxy);
+}
+
+void SettingsDialog::toggle_video_fields()
+{
+    const bool audioOnly = ui->check_audio_only->isChecked();
+    ui->pref_vid_format_dropdown->setEnabled(!audioOnly);
+    ui->pref_vid_quality_dropdown->setEnabled(!audioOnly);
+    ui->pref_aud_format_dropdown->setEnabled(audioOnly);
+    ui->pref_aud_quality_dropdown->setEnabled(audioOnly);
+}
+
+void SettingsDialog::browse_directory()
+{
+    const QString directory
+        = QFileDialog::getExistingDirectory(this, tr("Select Directory"), QString(), QFileDialog::Options());
+    if (!directory.isEmpty())
+        ui->save_downloads_edit->setText(directory);
+}
+
+bool SettingsDialog::save_settings()
+{
+    return update_settings(valuesOnScreen());
+}
+
+SettingsDialog::Values SettingsDialog::valuesOnScreen() const
+{
+    Values values;
+    values.download_directory = ui->save_downloads_edit->text();
+    values.preferred_video_format = ui->pref_vid_format_dropdown->currentText();
+    values.preferred_audio_format = ui->pref_aud_format_dropdown->currentText();
+    values.preferred_video_quality = ui->pref_vid_quality_dropdown->currentText();
+    values.preferred_audio_quality = ui->pref_aud_quality_dropdown->currentText();
+    values.proxy_server_type = ui->proxy_server_type->currentText();
+    values.proxy_server_addr = ui->proxy_server_addr->text();
+    values.proxy_server_port = ui->proxy_server_port->text();
+    values.audio_only = ui->check_audio_only->isChecked();
+    return values;
+}
+
+bool SettingsDialog::update_settings(const Values &values)
+{
+    // Edit a copy and adopt it only once it is on disk, so the store and the file never disagree.
+    SettingsRecord record = settings_manager->get_settings();
+    record.setText(QStringLiteral("download_directory"), values.download_directory);
+    record.setText(QStringLiteral("preferred_video_format"), values.preferred_video_format);
+    record.setText(QStringLiteral("preferred_audio_format"), values.preferred_audio_format);
+    record.setText(QStringLiteral("preferred_video_quality"), values.preferred_video_quality);
+    record.setText(QStringLiteral("preferred_audio_quality"), values.preferred_audio_quality);
+    record.setText(QStringLiteral("proxy_server_type"), values.proxy_server_type);
+    record.setText(QStringLiteral("proxy_server_addr"), values.proxy_server_addr);
+    record.setText(QStringLiteral("proxy_server_port"), values.proxy_server_port);
+    record.setFlag(QStringLiteral("audio_only"), values.audio_only);
+
+    QString reason;
+    if (!settings_manager->save_settings_to_file(record, &reason)) {
+        QMessageBox::warning(this, tr("Settings"),
+            tr("The settings could not be saved to %1:\n%2")
+                .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
+        return false;
+    }
+    settings_manager->get_settings() = record;
+    return true;
 }

@@ -2,12 +2,58 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
-// The settings window.
+class QComboBox;
+class SettingsManager;
+namespace Ui {
+class Settings;
+}
+
+// The settings window: edits every preference of the settings record but the login prompt flag.
+// Save writes the edits at once and leaves the window open; Close drops what was not saved.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // What Save hands to the store, one member per key, in the order new keys are appended.
+    struct Values
+    {
+        QString download_directory;
+        QString preferred_video_format;
+        QString preferred_audio_format;
+        QString preferred_video_quality;
+        QString preferred_audio_quality;
+        QString proxy_server_type;
+        QString proxy_server_addr;
+        QString proxy_server_port;
+        bool audio_only = false;
+    };
+
+    // Over the process-wide store.
     explicit SettingsDialog(QWidget *parent = nullptr);
+    // Over another store (tests).
+    explicit SettingsDialog(SettingsManager &store, QWidget *parent = nullptr);
+    ~SettingsDialog() override;
+
+    void populate_ui_from_settings();
+    // Makes the item whose text is exactly value current; keeps the current item when none is.
+    static void set_dropdown_index(QComboBox *dropdown, const QString &value);
+
+    // Returns whether the settings file was written.
+    bool update_settings(const Values &values);
+
+public slots:
+    void toggle_proxy_fields();
+    void toggle_video_fields();
+    void browse_directory();
+    bool save_settings();
+
+private:
+    Values valuesOnScreen() const;
+
+    SettingsManager *settings_manager = nullptr;
+    Ui::Settings *ui = nullptr;
+    QString default_directory;
 };

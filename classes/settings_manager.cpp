@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -24,10 +24,14 @@ void printLine(const QString &line)
 // Moves a settings file that cannot be used out of the way, so nothing of the user's is lost.
 void keepDamagedFile(const QString &path, const QString &why)
 {
-    const QString aside = path + QStringLiteral(".damaged-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem
+        = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
     if (QFile::rename(path, aside))
-        printLine(QStringLiteral("Settings file %1 %2; kept it as %3 and started from the defaults.").arg(path, why, aside));
+        printLine(
+            QStringLiteral("Settings file %1 %2; kept it as %3 and started from the defaults.").arg(path, why, aside));
     else
         printLine(QStringLiteral("Settings file %1 %2; started from the defaults.").arg(path, why));
 }

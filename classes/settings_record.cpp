@@ -15,13 +15,27 @@ void appendEscapedString(QByteArray &out, const std::string &value)
     for (QChar ch : text) { // UTF-16 units: astral characters come out as surrogate pairs, as JSON wants
         const char16_t unit = ch.unicode();
         switch (unit) {
-        case u'"': out.append("\\\""); break;
-        case u'\\': out.append("\\\\"); break;
-        case u'\n': out.append("\\n"); break;
-        case u'\r': out.append("\\r"); break;
-        case u'\t': out.append("\\t"); break;
-        case u'\b': out.append("\\b"); break;
-        case u'\f': out.append("\\f"); break;
+        case u'"':
+            out.append("\\\"");
+            break;
+        case u'\\':
+            out.append("\\\\");
+            break;
+        case u'\n':
+            out.append("\\n");
+            break;
+        case u'\r':
+            out.append("\\r");
+            break;
+        case u'\t':
+            out.append("\\t");
+            break;
+        case u'\b':
+            out.append("\\b");
+            break;
+        case u'\f':
+            out.append("\\f");
+            break;
         default:
             if (unit < 0x20 || unit > 0x7f)
                 out.append(QStringLiteral("\\u%1").arg(unit, 4, 16, QLatin1Char('0')).toLatin1());
@@ -67,8 +81,7 @@ void appendValue(QByteArray &out, const nlohmann::ordered_json &value)
 
 SettingsRecord::SettingsRecord()
     : m_json(nlohmann::ordered_json::object())
-{
-}
+{ }
 
 bool SettingsRecord::contains(const QString &key) const
 {

@@ -1,6 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "validators.h"
 
-bool YouTubeURLValidator::check_existence(const QString &) { return false; }
-bool YouTubeURLValidator::playlist_exists(const QString &) { return false; }
-YouTubeURLValidator::ValidationResult YouTubeURLValidator::is_valid(const QString &) { return {}; }
+#include "catalogue.h"
+#include "constants.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString ID_CHARS = QStringLiteral("[A-Za-z0-9_-]");
+
+QString escaped(const QString &text)
+{
+    return QRegularExpression::escape(text);
+}
+
+// The short-link domain with or without the dot between its two labels.
+QString shortLinkDomainPattern()
+{
+    const qsizetype dot = SHORT_LINK_DOMAIN.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return escaped(SHORT_LINK_DOMAIN);
+    return escaped(SHORT_LINK_DOMAIN.left(dot)) + QStringLiteral("\\.?") + escaped(SHORT_LINK_DOMAIN.mid(dot + 1));
+}
+
+const QRegularExpression &watchForm()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A(?:https?://)?(?:www\\.)?(?:%1|%2)/watch\\?v=(%3{11})")
+                                                .arg(escaped(SERVICE_DOMAIN), shortLinkDomainPattern(), ID_CHARS));
+    return pattern;
+}
+
+const QRegularExpression &shortsForm()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A(?:https?://)?(?:www\\.)?%1/shorts/(%2{11})").arg(escaped(SERVICE_DOMAIN), ID_CHARS));
+    return pattern;
+}
+
+const QRegularExpression &bareIdForm()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A(%1{11})\\z").arg(ID_CHARS));
+    return pattern;
+}
+
+} // namespace
+
+YouTubeURLValidator::Form YouTubeURLValidator::form_of(const QString &input, QString *videoId)
+{
+    const std::pair<const QRegularExpression *, Form> forms[]
+        = {{&watchForm(), Form::Watch}, {&shortsForm(), Form::Shorts}, {&bareIdForm(), Form::BareId}};
+    for (const auto &[pattern, form] : forms) {
+        const QRegularExpressionMatch match = pattern->match(input);
+        if (match.hasMatch()) {
+            if (videoId)
+                *videoId = match.captured(1);
+            return form;
+        }
+    }
+    return Form::None;
+}
+
+bool YouTubeURLValidator::check_existence(const QString &videoId)
+{
+    return !VideoProbe::extract(WATCH_URL_PREFIX + videoId).has_value();
+}
+
+bool judge_playlist_listing(const PlaylistListing &listing)
+{
+    if (listing.failure) {
+        if (const std::optional<HttpStatus> http = httpStatusOf(listing.failure->message)) {
+            printDiagnostic(QStringLiteral("Failed to retrieve a possible playlist due to HTTP Error %1: %2")
+                                .arg(http->code)
+                                .arg(http->reason));
+        } else {
+            printDiagnostic(
+                QStringLiteral("Failed to fetch playlist or playlist is empty: %1").arg(listing.failure->message));
+        }
+        return false;
+    }
+    if (listing.entries.isEmpty()) {
+        printDiagnostic(QStringLiteral("Failed to fetch playlist or playlist is empty: %1")
+                            .arg(QStringLiteral("the playlist has no videos")));
+        return false;
+    }
+    if (!listing.entries.first().has_value()) {
+        printDiagnostic(QStringLiteral("Playlist seems to exist but has no videos."));
+        return false;
+    }
+    return true;
+}
+
+bool YouTubeURLValidator::playlist_exists(const QString &url)
+{
+    return judge_playlist_listing(PlaylistReader(url).read(true));
+}
+
+YouTubeURLValidator::ValidationResult YouTubeURLValidator::is_valid(const QString &input)
+{
+    QString videoId;
+    const Form form = form_of(input, &videoId);
+    if (form == Form::None || !check_existence(videoId))
+        return {};
+    return {true, form == Form::Watch ? input : WATCH_URL_PREFIX + videoId};
+}

@@ -38,8 +38,8 @@ struct LabelTable
 
     struct Lookup
     {
-        bool found = false;            // a row holds exactly this label (case included)
-        std::optional<QString> token;  // that row's token; none for "Any"
+        bool found = false; // a row holds exactly this label (case included)
+        std::optional<QString> token; // that row's token; none for "Any"
     };
     Lookup lookup(const QString &label) const;
 };

@@ -12,13 +12,12 @@ FixtureServer::FixtureServer(const QString &mediaDir)
 {
     m_process.setProgram(QStringLiteral("python3"));
     m_process.setArguments({fixturePath(QStringLiteral("media_server.py")), QStringLiteral("--media"), mediaDir,
-                            QStringLiteral("--idle"), QStringLiteral("300")});
+        QStringLiteral("--idle"), QStringLiteral("300")});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(5000))
         return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-    }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) { }
     const QByteArray line = m_process.readLine().trimmed();
     if (line.startsWith("PORT "))
         m_port = line.mid(5).toInt();

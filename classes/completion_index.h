@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Decides whether finished downloads lie at many paths without extension while listing each
+// directory only once. Answers exactly as DownloadThread::is_download_complete, which uses it.
+//
+// A path is complete when its directory holds an entry named <name>.<anything> and no entry named
+// <name><anything>.part or <name><anything>.ytdl (yt-dlp keeps those while it writes).
+class CompletionIndex
+{
+public:
+    // True when a finished download lies at filepath. The first question about a directory lists
+    // it; a missing or unreadable directory counts as empty.
+    bool isComplete(const QString &filepath);
+
+    // The directory joined with a file name: one separator between them, none added when the
+    // directory is empty or already ends with one.
+    static QString joinPath(const QString &directory, const QString &fileName);
+
+private:
+    struct Listing
+    {
+        QStringList names; // every entry, compared as the platform compares names, sorted
+        QStringList partials; // the entries ending in ".part" or ".ytdl", sorted
+    };
+
+    const Listing &listingOf(const QString &directory);
+    static Listing listDirectory(const QString &directory);
+
+    QHash<QString, Listing> m_listings;
+};

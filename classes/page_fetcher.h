@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One HTTP GET of a page, for the GUI thread: it waits in a local event loop that keeps the
+// window painting but leaves out user input. Redirects are followed; no proxy and no cookies are
+// used; the time-out bounds each wait for the network, not the whole transfer.
+class PageFetcher
+{
+public:
+    struct Result
+    {
+        enum class Outcome {
+            Ok,
+            HttpFailure, // the server answered with an error status
+            AddressFailure, // the host was out of reach or the request did not go out
+            MalformedAddress, // the address itself is not one that can be fetched
+            ReadFailure, // the answer broke off or stalled after the request went out
+        };
+        Outcome outcome = Outcome::Ok;
+        QByteArray body;
+        int statusCode = 0;
+        QString reason; // the status text, or the network error's description
+    };
+
+    static constexpr int DEFAULT_TIMEOUT_MS = 10000;
+
+    static Result get(const QString &url, int timeoutMs = DEFAULT_TIMEOUT_MS);
+};

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers shared by the catalogue tests: capturing what the code prints on stdout, and pointing
+// the yt-dlp layer at the fake yt-dlp of tests/fixtures with a log of its runs.
+#pragma once
+
+#include "YTChannel.h"
+#include "fixture_server.h"
+#include "get_list_thread.h"
+#include "ytdlp.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
+
+// Redirects file descriptor 1 into a temporary file while it lives.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file.open();
+        m_saved = ::dup(1);
+        ::dup2(m_file.handle(), 1);
+    }
+    ~StdoutCapture() { restore(); }
+
+    // The lines printed so far.
+    QStringList lines()
+    {
+        std::fflush(stdout);
+        QFile file(m_file.fileName());
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, 1);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// While it lives, yt-dlp runs are runs of tests/fixtures/fake-yt-dlp, each logged.
+class FakeYtDlp
+{
+public:
+    FakeYtDlp()
+    {
+        m_log.open();
+        qputenv("FAKE_YTDLP_LOG", m_log.fileName().toLocal8Bit());
+        YtDlp::setProgramOverride(fixturePath(QStringLiteral("fake-yt-dlp")));
+    }
+    ~FakeYtDlp()
+    {
+        YtDlp::setProgramOverride(QString());
+        qunsetenv("FAKE_YTDLP_LOG");
+    }
+
+    // The argument lists of the runs so far.
+    QList<QStringList> runs() const
+    {
+        QFile file(m_log.fileName());
+        file.open(QIODevice::ReadOnly);
+        QList<QStringList> result;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QJsonArray argv = QJsonDocument::fromJson(line).object().value(QStringLiteral("argv")).toArray();
+            if (!argv.isEmpty())
+                result.append(QVariant(argv.toVariantList()).toStringList());
+        }
+        return result;
+    }
+
+private:
+    QTemporaryFile m_log;
+};
+
+// What a list job reported, as the main window would receive it (queued, on this thread).
+struct JobOutcome
+{
+    QList<VideoList> finished; // every finished(list), in order
+    QStringList errors; // every showError text, in order
+    bool errorAfterList = false; // a showError arrived after a finished
+    bool ended = false; // the thread ended within the time allowed
+};
+
+// Starts the job, waits for its thread to end (up to timeoutMs) and gathers what it reported.
+inline JobOutcome runJob(GetListThread &job, int timeoutMs = 120000)
+{
+    JobOutcome outcome;
+    QObject receiver; // lives on this thread, so the reports arrive queued
+    QObject::connect(job.yt_channel.get(), &YTChannel::showError, &receiver, [&outcome](const QString &message) {
+        outcome.errors.append(message);
+        outcome.errorAfterList = outcome.errorAfterList || !outcome.finished.isEmpty();
+    });
+    QObject::connect(&job, &GetListThread::finished, &receiver,
+        [&outcome](const VideoList &list) { outcome.finished.append(list); });
+    QEventLoop loop;
+    QObject::connect(static_cast<QThread *>(&job), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    outcome.ended = job.wait(1000);
+    QCoreApplication::processEvents();
+    return outcome;
+}

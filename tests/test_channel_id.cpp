@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The channel-id step: from the address itself, or from the channel page fetched over HTTP.
+#include "YTChannel.h"
+#include "catalogue_test_support.h"
+#include "fixture_server.h"
+
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+class TestChannelId : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void channelId_data();
+    void channelId();
+    void stalledServerTimesOutWhileTheLoopRuns();
+    void applicationProxyIsNotUsed();
+
+private:
+    QString page(const QString &body) const
+    {
+        return m_server.url(QStringLiteral("/page?body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    }
+    int closedPort() const;
+
+    FixtureServer m_server;
+};
+
+void TestChannelId::initTestCase()
+{
+    QVERIFY(m_server.isRunning());
+}
+
+int TestChannelId::closedPort() const
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void TestChannelId::channelId_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id"); // empty: the step fails
+    QTest::addColumn<QString>("failure"); // the failure text when it fails
+    QTest::addColumn<QString>("line"); // the start of the diagnostic line (empty: none)
+    QTest::addColumn<int>("requests"); // requests the server saw
+
+    const QString keyed = QStringLiteral("\"externalId\":\"UCpage123\",\"other\":\"x\"");
+    QTest::newRow("id in the path") << m_server.url("/channel/UCabc/videos") << "UCabc" << QString() << QString() << 0;
+    QTest::newRow("id in the path keeps its query") << "https://www.youtube.com/channel/UCabc?view=0"
+                                                    << "UCabc?view=0" << QString() << QString() << 0;
+    QTest::newRow("address ends after channel/")
+        << "https://www.youtube.com/channel/" << QString() << "The address names no channel id"
+        << "No channel id in the address" << 0;
+    QTest::newRow("piece channel is the last one")
+        << "https://example.org/mychannel/x/channel" << QString() << "The address names no channel id"
+        << "No channel id in the address" << 0;
+    QTest::newRow("id from the page") << page(keyed) << "UCpage123" << QString() << QString() << 1;
+    QTest::newRow("channel/ only ends a longer piece") << page(keyed) + "&from=mychannel/x"
+                                                       << "UCpage123" << QString() << QString() << 1;
+    QTest::newRow("id runs to the end of the body") << m_server.url("/redirect?to=")
+            + QUrl::toPercentEncoding("/page?body=" + QUrl::toPercentEncoding("\"externalId\":\"UCtail"))
+                                                    << "UCtail</body></html>" << QString() << QString() << 2;
+    QTest::newRow("page without the keyword") << page("nothing here") << QString() << "The page names no channel id"
+                                              << "No channel id on the page" << 1;
+    QTest::newRow("empty id") << page("\"externalId\":\"\"") << QString() << "The page names an empty channel id"
+                              << "Empty channel id on the page" << 1;
+    QTest::newRow("error status") << m_server.url("/status/404") << QString() << "HTTP Error 404: Not Found"
+                                  << "HTTP failure: status 404, reason Not Found" << 1;
+    QTest::newRow("refused connection") << QStringLiteral("http://127.0.0.1:%1/c").arg(closedPort()) << QString()
+                                        << "Invalid URL"
+                                        << "Address failure: Invalid URL" << 0;
+    QTest::newRow("scheme the client does not serve") << "ftp://127.0.0.1/c" << QString() << "Invalid URL"
+                                                      << "Address failure: Invalid URL" << 0;
+    QTest::newRow("no scheme") << "www.youtube.com/@someone" << QString() << "Malformed address"
+                               << "Malformed address failure" << 0;
+    QTest::newRow("no host") << "http://" << QString() << "Malformed address"
+                             << "Malformed address failure" << 0;
+}
+
+void TestChannelId::channelId()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QFETCH(QString, failure);
+    QFETCH(QString, line);
+    QFETCH(int, requests);
+
+    const qsizetype before = m_server.requests().size();
+    YTChannel channel;
+    QString reason;
+    StdoutCapture out;
+    const std::optional<QString> result = channel.get_channel_id(url, &reason);
+    const QStringList printed = out.lines();
+    out.restore();
+
+    if (id.isEmpty()) {
+        QVERIFY(!result.has_value());
+        QCOMPARE(reason, failure);
+        QVERIFY(channel.channelId.isEmpty());
+    } else {
+        QCOMPARE(result.value_or(QStringLiteral("<none>")), id);
+        QCOMPARE(channel.channelId, id);
+    }
+    if (line.isEmpty()) {
+        QCOMPARE(printed, QStringList());
+    } else {
+        QCOMPARE(printed.size(), 1);
+        QVERIFY2(printed.first().startsWith(line), qPrintable(printed.first()));
+    }
+    // Qt may send a request again on a fresh connection when a kept-alive one closes, so only
+    // "no request at all" is exact.
+    const qsizetype seen = m_server.requests().size() - before;
+    if (requests == 0)
+        QCOMPARE(seen, 0);
+    else
+        QVERIFY2(seen >= requests, qPrintable(QString::number(seen)));
+}
+
+void TestChannelId::stalledServerTimesOutWhileTheLoopRuns()
+{
+    YTChannel channel;
+    QCOMPARE(channel.page_timeout_ms, 10000);
+    channel.page_timeout_ms = 1500;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(100);
+
+    QElapsedTimer clock;
+    clock.start();
+    QString reason;
+    StdoutCapture out;
+    const std::optional<QString> result = channel.get_channel_id(m_server.url("/stall"), &reason);
+    const QStringList printed = out.lines();
+    out.restore();
+
+    QVERIFY(!result.has_value());
+    QCOMPARE(reason, QStringLiteral("Timeout reached"));
+    // A time-out while the answer is awaited is passed on as it is, without a diagnostic line.
+    QCOMPARE(printed, QStringList());
+    QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    // The window's event loop kept running during the wait.
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+}
+
+void TestChannelId::applicationProxyIsNotUsed()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+    YTChannel channel;
+    const std::optional<QString> result = channel.get_channel_id(page(QStringLiteral("\"externalId\":\"UCdirect\"")));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QCOMPARE(result.value_or(QString()), QStringLiteral("UCdirect"));
+}
+
+QTEST_MAIN(TestChannelId)
+#include "test_channel_id.moc"

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fetch flow's own rules, independent of what the catalogue finds: the error dialog, the
+// "Fetch" button, Enter in the address field, and the lifetime of list jobs.
+#include "YTChannel.h"
+#include "dialog_watcher.h"
+#include "get_list_thread.h"
+#include "mainwindow.h"
+#include "settings_manager.h"
+#include "ui_form.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QSemaphore>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A list job that hands over a given list once the test releases it, or ends early when asked to
+// stop (as the yt-dlp runner does).
+class GatedListJob : public GetListThread
+{
+public:
+    explicit GatedListJob(VideoList list)
+        : GetListThread(QStringLiteral("playlist"), new YTChannel, QStringLiteral("gated"))
+        , list(std::move(list))
+    { }
+
+    void release() { gate.release(); }
+
+protected:
+    void run() override
+    {
+        while (!gate.tryAcquire(1, 10)) {
+            if (isInterruptionRequested()) {
+                emit finished({});
+                return;
+            }
+        }
+        emit finished(list);
+    }
+
+private:
+    VideoList list;
+    QSemaphore gate;
+};
+
+} // namespace
+
+class TestFetchFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void unresolvedChannelKeepsRows_data();
+    void unresolvedChannelKeepsRows();
+    void enterInAddressFieldDoesNothing();
+    void replacedJobStaysAliveAndLastListWins();
+    void closingWindowStopsRunningJobs();
+
+private:
+    VideoList rows() const;
+    std::unique_ptr<DialogWatcher> watchDialogs();
+
+    std::unique_ptr<QTemporaryDir> downloads;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestFetchFlow::init()
+{
+    downloads = std::make_unique<QTemporaryDir>();
+    QVERIFY(downloads->isValid());
+    SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads->path());
+    window = std::make_unique<MainWindow>();
+    window->reinit_model();
+    window->show();
+}
+
+void TestFetchFlow::cleanup()
+{
+    window.reset();
+    downloads.reset();
+}
+
+std::unique_ptr<DialogWatcher> TestFetchFlow::watchDialogs()
+{
+    return std::make_unique<DialogWatcher>([this] { return window->ui->getVidListButton->isEnabled(); });
+}
+
+VideoList TestFetchFlow::rows() const
+{
+    VideoList list;
+    for (int row = 0; row < window->model->rowCount(); ++row)
+        list.append({window->model->item(row, 1)->text(), window->model->item(row, 2)->text()});
+    return list;
+}
+
+void TestFetchFlow::unresolvedChannelKeepsRows_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("no scheme, no channel piece") << "not an address at all";
+    QTest::newRow("empty field") << "";
+}
+
+void TestFetchFlow::unresolvedChannelKeepsRows()
+{
+    QFETCH(QString, address);
+    const VideoList previous {{"Kept", "https://www.youtube.com/watch?v=keptkeptkep"}};
+    window->handle_video_list(previous);
+
+    window->ui->chanUrlEdit->setText(address);
+    const auto dialogs = watchDialogs();
+    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
+
+    QCOMPARE(dialogs->seen().size(), 1);
+    QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
+    QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
+    QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
+    QVERIFY(window->ui->getVidListButton->isEnabled());
+    QCOMPARE(rows(), previous);
+    QVERIFY(window->get_list_thread.isNull());
+    QVERIFY(window->list_jobs.isEmpty());
+}
+
+void TestFetchFlow::enterInAddressFieldDoesNothing()
+{
+    const auto dialogs = watchDialogs();
+    window->ui->chanUrlEdit->setText(QStringLiteral("not an address at all"));
+    QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Return);
+    QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Enter);
+    QTest::qWait(50);
+
+    QVERIFY2(dialogs->seen().isEmpty(), "Enter started a fetch");
+    QVERIFY(window->ui->getVidListButton->isEnabled());
+    QVERIFY(window->get_list_thread.isNull());
+}
+
+void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
+{
+    const VideoList firstList {{"From the first fetch", "https://www.youtube.com/watch?v=first000000"}};
+    const VideoList secondList {{"From the second fetch", "https://www.youtube.com/watch?v=second00000"}};
+    auto *first = new GatedListJob(firstList);
+    auto *second = new GatedListJob(secondList);
+    QPointer<GetListThread> firstAlive(first), secondAlive(second);
+
+    window->start_list_job(first, &MainWindow::handle_video_list);
+    window->start_list_job(second, &MainWindow::handle_video_list);
+    QCOMPARE(window->get_list_thread.data(), second);
+
+    second->release();
+    QTRY_COMPARE(rows(), secondList);
+    QTRY_VERIFY(secondAlive.isNull());
+    // The replaced job still runs: it is kept, and its list, arriving last, is the one shown.
+    QVERIFY(!firstAlive.isNull());
+    QVERIFY(first->isRunning());
+    QCOMPARE(window->list_jobs, QList<GetListThread *> {first});
+
+    first->release();
+    QTRY_COMPARE(rows(), firstList);
+    QTRY_VERIFY(firstAlive.isNull());
+    QVERIFY(window->list_jobs.isEmpty());
+    QVERIFY(window->ui->getVidListButton->isEnabled());
+}
+
+void TestFetchFlow::closingWindowStopsRunningJobs()
+{
+    auto *job = new GatedListJob({});
+    window->start_list_job(job, &MainWindow::handle_video_list);
+    QVERIFY(job->isRunning());
+    QSignalSpy destroyed(job, &QObject::destroyed);
+    // Never released: the job ends only because the window asks it to stop; the window waits
+    // for it and then deletes it.
+    window.reset();
+    QCOMPARE(destroyed.size(), 1);
+}
+
+QTEST_MAIN(TestFetchFlow)
+#include "test_fetch_flow.moc"

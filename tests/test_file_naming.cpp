@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "completion_index.h"
+#include "download_thread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString codePoints(std::initializer_list<char32_t> points)
+{
+    return QString::fromUcs4(std::data(points), qsizetype(points.size()));
+}
+
+QString repeated(const QString &piece, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+} // namespace
+
+class TestFileNaming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sanitize_data();
+    void sanitize();
+    void complete_data();
+    void complete();
+    void completeInWorkingDirectory();
+    void missingDirectoryIsEmpty();
+    void indexListsOnceAndAgreesAcrossPaths();
+    void joinPath_data();
+    void joinPath();
+};
+
+void TestFileNaming::sanitize_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("outer white space goes, inner space becomes _") << "  Hello World  "
+                                                                   << "Hello_World";
+    QTest::newRow("outer tab, line feed, U+3000, U+205F") << codePoints({0x09, 0x0A, 0x3000, 'a', 0x205F, 0x1C}) << "a";
+    QTest::newRow("removed characters") << "Rock & Roll #1 [Live]"
+                                        << "Rock_&_Roll_1_Live";
+    QTest::newRow("question mark and colon") << "What? Why: Because"
+                                             << "What_Why_Because";
+    QTest::newRow("every removed character") << "a\\b/c*d?e:f\"g<h>i|j[k]l#m"
+                                             << "abcdefghijklm";
+    QTest::newRow("full-width forms fold, then go") << codePoints({0xFF21, 0xFF1A, 0xFF22}) << "AB";
+    QTest::newRow("trade mark sign becomes TM, copyright goes") << codePoints({'X', 0x2122, ' ', 0xA9, '1'}) << "XTM_1";
+    QTest::newRow("emoji between spaces leaves both underscores")
+        << codePoints({'B', 'e', 's', 't', ' ', 0x1F600, ' ', 'D', 'a', 'y'}) << "Best__Day";
+    QTest::newRow("variation selector stays, heart goes")
+        << codePoints({0x2764, 0xFE0F, ' ', 'L', 'o', 'v', 'e'}) << codePoints({0xFE0F, '_', 'L', 'o', 'v', 'e'});
+    QTest::newRow("joiner and skin tone stay, pictographs go")
+        << codePoints({0x1F469, 0x1F3FD, 0x200D, 0x1F4BB, 'x'}) << codePoints({0x1F3FD, 0x200D, 'x'});
+    QTest::newRow("flag (regional indicators) goes") << codePoints({0x1F1FA, 0x1F1F8, 'u', 's'}) << "us";
+    QTest::newRow("unassigned code point stays") << codePoints({'a', 0x1FAE8}) << codePoints({'a', 0x1FAE8});
+    QTest::newRow("decomposition creates a space after trimming")
+        << codePoints({'a', 0xA8}) << codePoints({'a', '_', 0x308});
+    QTest::newRow("inner tab, line feed, U+1680 stay")
+        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'});
+    QTest::newRow("inner no-break space and U+3000 become _") << codePoints({'a', 0xA0, 'b', 0x3000, 'c'}) << "a_b_c";
+    QTest::newRow("300 letters cut to 250") << QString(300, u'a') << QString(250, u'a');
+    QTest::newRow("cut through combining marks")
+        << QString(200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 125);
+    QTest::newRow("cut counts code points, not UTF-16 units")
+        << repeated(codePoints({0x20000}), 260) << repeated(codePoints({0x20000}), 250);
+    QTest::newRow("cut after removal") << QString(10, u'?') + QString(250, u'b') + u'c' << QString(250, u'b');
+    QTest::newRow("reserved name, lower case") << "con"
+                                               << "con_";
+    QTest::newRow("reserved name, mixed case") << "Com1"
+                                               << "Com1_";
+    QTest::newRow("reserved name after folding superscript") << codePoints({'C', 'O', 'M', 0xB9}) << "COM1_";
+    QTest::newRow("reserved name after trimming") << " lpt9 "
+                                                  << "lpt9_";
+    QTest::newRow("COM0 is not reserved") << "COM0"
+                                          << "COM0";
+    QTest::newRow("longer name beginning with a reserved one") << "CONSOLE"
+                                                               << "CONSOLE";
+    QTest::newRow("reserved name with extension") << "CON.txt"
+                                                  << "CON.txt";
+    QTest::newRow("only removed characters") << "???"
+                                             << "";
+    QTest::newRow("only white space") << codePoints({0x20, 0x2028, 0x85}) << "";
+}
+
+void TestFileNaming::sanitize()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(DownloadThread::sanitize_filename(title), name);
+}
+
+void TestFileNaming::complete_data()
+{
+    QTest::addColumn<QStringList>("entries"); // names; a trailing '/' makes a folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("finished file") << QStringList {"Intro.mp4"} << "Intro" << true;
+    QTest::newRow("finished file beside its .part") << QStringList {"Intro.mp4", "Intro.mp4.part"} << "Intro" << false;
+    QTest::newRow(".ytdl alone") << QStringList {"Intro.webm.ytdl"} << "Intro" << false;
+    QTest::newRow("finished file beside its .ytdl") << QStringList {"Intro.mkv", "Intro.mkv.ytdl"} << "Intro" << false;
+    QTest::newRow("empty directory") << QStringList {} << "Intro" << false;
+    QTest::newRow("another title's partial file")
+        << QStringList {"Intro.mp4", "Intro_part_2.mp4.part"} << "Intro" << false;
+    QTest::newRow("longer title only") << QStringList {"Intro_extended.mp4"} << "Intro" << false;
+    QTest::newRow("name and a point alone") << QStringList {"Intro."} << "Intro" << true;
+    QTest::newRow("name alone, no point") << QStringList {"Intro"} << "Intro" << false;
+    QTest::newRow("folder counts as an entry") << QStringList {"Intro.d/"} << "Intro" << true;
+    QTest::newRow("partial folder counts") << QStringList {"Intro.mp4", "Intro.f1.part/"} << "Intro" << false;
+    QTest::newRow("suffix may not overlap the name") << QStringList {"x.part.mp4"} << "x.part" << true;
+    QTest::newRow("suffix must end the entry") << QStringList {"Intro.mp4", "Intro.part.txt"} << "Intro" << true;
+    QTest::newRow("other titles only") << QStringList {"Outro.mp4", "Intra.mp4", "Intrn.mp4.part"} << "Intro" << false;
+    QTest::newRow("hidden file counts for the empty name") << QStringList {".mp4"} << "" << true;
+    QTest::newRow("partial of the empty name") << QStringList {".mp4", "a.part"} << "" << false;
+    QTest::newRow("name with non-ASCII letters")
+        << QStringList {QString::fromUtf8("Caf\u00e9.mp4")} << QString::fromUtf8("Caf\u00e9") << true;
+#ifdef Q_OS_WIN
+    QTest::newRow("case ignored on Windows") << QStringList {"INTRO.MP4"} << "Intro" << true;
+#else
+    QTest::newRow("case counts off Windows") << QStringList {"INTRO.MP4"} << "Intro" << false;
+    QTest::newRow("partial in other case does not count")
+        << QStringList {"Intro.mp4", "intro.mp4.part"} << "Intro" << true;
+#endif
+}
+
+void TestFileNaming::complete()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(bool, complete);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+        else
+            touch(dir.filePath(entry));
+    }
+    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    QCOMPARE(DownloadThread::is_download_complete(path), complete);
+    QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
+}
+
+void TestFileNaming::completeInWorkingDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    touch(dir.filePath(QStringLiteral("Intro.mp4")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool bare = DownloadThread::is_download_complete(QStringLiteral("Intro"));
+    const bool dotted = DownloadThread::is_download_complete(QStringLiteral("./Intro"));
+    const bool other = DownloadThread::is_download_complete(QStringLiteral("Outro"));
+    QDir::setCurrent(previous);
+    QVERIFY(bare);
+    QVERIFY(dotted);
+    QVERIFY(!other);
+}
+
+void TestFileNaming::missingDirectoryIsEmpty()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    touch(dir.filePath(QStringLiteral("gone.mp4")));
+    QVERIFY(!DownloadThread::is_download_complete(dir.filePath(QStringLiteral("missing/Intro"))));
+    // A file standing where the directory should be is not a directory either.
+    QVERIFY(!DownloadThread::is_download_complete(dir.filePath(QStringLiteral("gone.mp4/Intro"))));
+}
+
+void TestFileNaming::indexListsOnceAndAgreesAcrossPaths()
+{
+    // One index serves paths in two directories and keeps the listing it took: rows of one
+    // rebuild see one snapshot.
+    QTemporaryDir first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    touch(first.filePath(QStringLiteral("A.mp4")));
+    touch(second.filePath(QStringLiteral("B.mp4")));
+    touch(second.filePath(QStringLiteral("A.mp4.part")));
+
+    CompletionIndex index;
+    QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
+    QVERIFY(!index.isComplete(first.filePath(QStringLiteral("B"))));
+    QVERIFY(index.isComplete(second.filePath(QStringLiteral("B"))));
+    QVERIFY(!index.isComplete(second.filePath(QStringLiteral("A"))));
+
+    QVERIFY(QFile::remove(first.filePath(QStringLiteral("A.mp4"))));
+    QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
+    QVERIFY(!DownloadThread::is_download_complete(first.filePath(QStringLiteral("A"))));
+}
+
+void TestFileNaming::joinPath_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+
+    const QString sep = QDir::separator();
+    QTest::newRow("plain") << "/videos"
+                           << "Intro"
+                           << "/videos" + sep + "Intro";
+    QTest::newRow("trailing separator") << "/videos/"
+                                        << "Intro"
+                                        << "/videos/Intro";
+    QTest::newRow("default directory") << "./"
+                                       << "Intro"
+                                       << "./Intro";
+    QTest::newRow("empty directory") << ""
+                                     << "Intro"
+                                     << "Intro";
+    QTest::newRow("empty name") << "/videos"
+                                << ""
+                                << "/videos" + sep;
+}
+
+void TestFileNaming::joinPath()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+}
+
+QTEST_GUILESS_MAIN(TestFileNaming)
+#include "test_file_naming.moc"

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as start-up leaves it: widgets, fonts, focus, actions, About, Exit.
+#include "mainwindow.h"
+#include "settings_manager.h"
+#include "ui_about.h"
+#include "ui_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startStateOfTheWindow();
+    void buttonsEndAsArialBold();
+    void addressFieldTakesFocusByClickOnly();
+    void clearButtonEmptiesTheAddress();
+    void actions_data();
+    void actions();
+    void centredWithTheDefaultGeometryBeforeTheFormSizesIt();
+    void aboutDialogIsBuiltOnceAndShownTwice();
+    void exitEndsTheEventLoopWithZero();
+    void applicationWritesDefaultsAndShowsWithoutIcon();
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+void MainWindowTest::init()
+{
+    window = std::make_unique<MainWindow>();
+    window->reinit_model();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+}
+
+void MainWindowTest::startStateOfTheWindow()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(window->ui->treeView->model(), window->model);
+    QCOMPARE(window->model->columnCount(), 4);
+    QCOMPARE(window->model->rowCount(), 0);
+    QStringList headers;
+    for (int column = 0; column < 4; ++column)
+        headers << window->model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"Download?", "Title", "Link", "Progress"}));
+    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(window->ui->getVidListButton->isEnabled());
+    QVERIFY(window->select_all_checkbox);
+    QCOMPARE(window->select_all_checkbox->text(), QStringLiteral("Select All"));
+    QVERIFY(!window->select_all_checkbox->isVisible());
+    // "Select All" sits under the list, last in the window's vertical layout.
+    QCOMPARE(window->ui->verticalLayout->itemAt(window->ui->verticalLayout->count() - 1)->widget(),
+        window->select_all_checkbox);
+    QCOMPARE(window->ui->chanUrlEdit->placeholderText(), QStringLiteral("Youtube video, playlist or channel URL"));
+    QVERIFY(window->settings_manager);
+    QVERIFY(window->about_dialog && !window->about_dialog->isVisible());
+    QVERIFY(QFile::exists(window->settings_manager->config_file_path));
+}
+
+void MainWindowTest::buttonsEndAsArialBold()
+{
+    for (QPushButton *button : {window->ui->getVidListButton, window->ui->downloadSelectedVidsButton}) {
+        QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(button->font().pointSize(), 12);
+        QVERIFY(button->font().bold());
+    }
+}
+
+void MainWindowTest::addressFieldTakesFocusByClickOnly()
+{
+    QLineEdit *edit = window->ui->chanUrlEdit;
+    QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->ui->treeView->setFocus();
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+    }
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+}
+
+void MainWindowTest::clearButtonEmptiesTheAddress()
+{
+    QLineEdit *edit = window->ui->chanUrlEdit;
+    QVERIFY(edit->isClearButtonEnabled());
+    edit->setText(QStringLiteral("https://example.org"));
+    // The clear button is the line edit's own tool button; it shows once there is text.
+    QToolButton *clear = nullptr;
+    for (QToolButton *button : edit->findChildren<QToolButton *>()) {
+        if (button->isVisibleTo(edit))
+            clear = button;
+    }
+    QVERIFY(clear);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(edit->text().isEmpty());
+}
+
+void MainWindowTest::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("settings") << "actionSettings"
+                              << "menuFile" << 0 << "Ctrl+S" << int(QAction::ApplicationSpecificRole) << "Settings";
+    QTest::newRow("login") << "actionYoutube_login"
+                           << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "";
+    QTest::newRow("exit") << "actionExit"
+                          << "menuFile" << 2 << "Ctrl+Q" << int(QAction::QuitRole) << "";
+    QTest::newRow("about") << "actionAbout"
+                           << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "";
+    QTest::newRow("donate") << "actionDonate"
+                            << "menuHelp" << 1 << "" << int(QAction::TextHeuristicRole) << "Donate to the author";
+}
+
+void MainWindowTest::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, shortcut);
+    QFETCH(int, role);
+    QFETCH(QString, toolTip);
+    auto *action = window->findChild<QAction *>(name);
+    QVERIFY(action);
+    auto *owner = window->findChild<QMenu *>(menu);
+    QVERIFY(owner);
+    QCOMPARE(owner->actions().value(position), action);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(int(action->menuRole()), role);
+    QCOMPARE(action->font().family(), QStringLiteral("Arial"));
+    if (!toolTip.isEmpty())
+        QCOMPARE(action->toolTip(), toolTip);
+    QStringList menus;
+    for (QAction *top : window->ui->menubar->actions())
+        menus << top->text();
+    QCOMPARE(menus, QStringList({"File", "Help"}));
+}
+
+void MainWindowTest::centredWithTheDefaultGeometryBeforeTheFormSizesIt()
+{
+    QMainWindow fresh;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto floorHalf = [](int value) { return int(std::floor(value / 2.0)); };
+    const QPoint expected(floorHalf(available.width() - fresh.geometry().width()),
+        floorHalf(available.height() - fresh.geometry().height()));
+    MainWindow second;
+    QCOMPARE(second.pos(), expected);
+    QCOMPARE(second.size(), QSize(1032, 638));
+}
+
+void MainWindowTest::aboutDialogIsBuiltOnceAndShownTwice()
+{
+    QDialog *dialog = window->about_dialog.get();
+    for (int opening = 0; opening < 2; ++opening) {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            seen = QApplication::activeModalWidget() == dialog;
+            QTest::mouseClick(window->about_ui->aboutOkButton, Qt::LeftButton);
+        });
+        window->ui->actionAbout->trigger();
+        QVERIFY(seen);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(window->about_dialog.get(), dialog);
+    }
+    const QString text = window->about_ui->aboutLabel->text();
+    QVERIFY(text.contains(QStringLiteral("Velmora")));
+    QVERIFY(text.contains(QStringLiteral("0.4.2")));
+    QVERIFY(window->about_ui->aboutLabel->openExternalLinks());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("About"));
+    QVERIFY(!dialog->parent());
+}
+
+void MainWindowTest::exitEndsTheEventLoopWithZero()
+{
+    QTimer::singleShot(0, window->ui->actionExit, &QAction::trigger);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); }); // guard against a hang
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void MainWindowTest::applicationWritesDefaultsAndShowsWithoutIcon()
+{
+    // This test program's directory has no icon.png: the window simply has no icon.
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/icon.png")));
+    QVERIFY(window->windowIcon().isNull());
+
+    // The real program with a home of its own writes exactly the default record.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../velmora");
+    QVERIFY(QFile::exists(program));
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(program, {});
+    QVERIFY(app.waitForStarted());
+    const QString settingsFile = home.filePath(QStringLiteral("config/velmora/user_settings.json"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsFile), 20000);
+    app.kill();
+    app.waitForFinished();
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    SettingsRecord expected = SettingsManager::load_default_settings();
+    expected.setText(QStringLiteral("download_directory"), home.path() + QStringLiteral("/Downloads"));
+    QCOMPARE(file.readAll(), expected.toFileBytes());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

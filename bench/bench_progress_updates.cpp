@@ -59,8 +59,13 @@ int main(int argc, char *argv[])
     };
     const double direct = feed(false);
     const double checked = feed(true);
+    // The same without the "Download" rule, which every item change runs over all rows.
+    QObject::disconnect(
+        window.model, &QStandardItemModel::itemChanged, &window, &MainWindow::update_download_button_state);
+    const double withoutRule = feed(true);
     std::printf("%d rows (list rebuild %.0f ms)\n", window.model->rowCount(), rebuildMs);
     std::printf("  update_progress                         %.1f us per payload\n", direct);
     std::printf("  with the row identity check (as wired)   %.1f us per payload\n", checked);
+    std::printf("  as wired, without the Download rule      %.1f us per payload\n", withoutRule);
     return 0;
 }

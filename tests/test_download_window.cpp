@@ -174,6 +174,10 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
     QCOMPARE(third->url, m_server->url(QStringLiteral("/slow/60000/clip.mp4?c")));
     // The press unchecks nothing.
     QCOMPARE(m_window->model->item(0, 0)->checkState(), Qt::Checked);
+    // Preferences saved later do not reach jobs that exist already.
+    SettingsManager::instance().get_settings().setText(
+        QStringLiteral("download_directory"), QStringLiteral("/elsewhere"));
+    QCOMPARE(third->user_settings.text(QStringLiteral("download_directory")), std::optional<QString>(m_dir->path()));
 
     for (DownloadThread *job : std::as_const(m_window->dl_threads))
         QVERIFY(job->wait(90000));
@@ -184,19 +188,22 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
 
 void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
 {
-    setRows({{QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4"))}});
+    // Two videos under one title would be written to one file.
+    setRows({{QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4"))},
+        {QStringLiteral("Slow"), m_server->url(QStringLiteral("/clip.mp4?other"))}});
     check(0);
+    check(1);
     m_window->dl_vids();
     QCOMPARE(m_window->dl_threads.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->model->item(0, 3)->text().isEmpty(), 60000);
-    const QString shown = m_window->model->item(0, 3)->text();
     m_window->dl_vids();
     QCOMPARE(m_window->dl_threads.size(), 1);
     // Its progress cell was not cleared either.
-    QVERIFY(!m_window->model->item(0, 3)->text().isEmpty() || shown.isEmpty());
+    QVERIFY(!m_window->model->item(0, 3)->text().isEmpty());
 
     QVERIFY(m_window->dl_threads.first()->wait(90000));
-    QTRY_VERIFY(!m_window->dl_threads.first()->isRunning());
+    m_window->model->item(0, 0)->setCheckState(Qt::Unchecked); // as after the rebuild the completion asks for
+    check(0);
     m_window->dl_vids(); // finished: a new press may download it again
     QCOMPARE(m_window->dl_threads.size(), 2);
 }

@@ -193,8 +193,8 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
     m_login.set(true, userFile);
 
     QVERIFY(cookieCopies().isEmpty());
-    auto download = job(
-        QStringLiteral("/slow/60000/clip.mp4"), QStringLiteral("Cookie Clip"), settings({{"audio_only", "true"}}));
+    // Video mode: the probe and the download both get the cookies.
+    auto download = job(QStringLiteral("/slow/60000/clip.mp4"), QStringLiteral("Cookie Clip"), settings());
     JobReports reports(download.get());
     download->start();
     // While yt-dlp runs, its cookie file is a private copy readable by the user alone.
@@ -210,14 +210,17 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
     QVERIFY(cookieCopies().isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), USER_COOKIES);
-    bool sent = false;
+    QSet<QString> runs; // each yt-dlp run has its own random User-Agent
     for (const QJsonObject &request : m_server->requests()) {
-        const QString cookie
-            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Cookie")).toString();
-        sent = sent
-            || (cookie.contains(QStringLiteral("sessid=abc123")) && cookie.contains(QStringLiteral("persist=xyz789")));
+        if (request.value(QStringLiteral("path")).toString() != QLatin1String("/slow/60000/clip.mp4"))
+            continue;
+        const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+        const QString cookie = headers.value(QStringLiteral("Cookie")).toString();
+        QVERIFY2(cookie.contains(QStringLiteral("sessid=abc123")) && cookie.contains(QStringLiteral("persist=xyz789")),
+            qPrintable(cookie));
+        runs.insert(headers.value(QStringLiteral("User-Agent")).toString());
     }
-    QVERIFY(sent);
+    QCOMPARE(runs.size(), 2);
 }
 
 void TestDownloadJob::loginStateIsReadWhenThePermitIsGranted()

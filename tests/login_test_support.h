@@ -15,7 +15,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
-#include <algorithm>
+#include <functional>
+#include <optional>
 
 // tests/fixtures/cookie_server.py: /set?c=<Set-Cookie value>&c=... answers with those cookies.
 class CookieServer

@@ -57,9 +57,10 @@ private:
     int m_port = 0;
 };
 
-// Runs action and waits until the page's load of url has ended, whether or not it succeeded.
-// Returns whether it succeeded.
-inline bool runAndWaitForLoad(QWebEnginePage *page, const QUrl &url, const std::function<void()> &action)
+// Runs action and waits up to timeoutMs until the page's load of url has ended. Returns whether
+// it succeeded.
+inline bool runAndWaitForLoad(
+    QWebEnginePage *page, const QUrl &url, const std::function<void()> &action, int timeoutMs = 20000)
 {
     std::optional<bool> succeeded;
     const QMetaObject::Connection connection
@@ -68,33 +69,42 @@ inline bool runAndWaitForLoad(QWebEnginePage *page, const QUrl &url, const std::
                   succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
           });
     action();
-    for (int waited = 0; waited < 20000 && !succeeded; waited += 50)
+    for (int waited = 0; waited < timeoutMs && !succeeded; waited += 50)
         QTest::qWait(50);
     QObject::disconnect(connection);
     return succeeded.value_or(false);
 }
 
-// Loads url into view and waits until it has loaded. A load started while an earlier one is
-// still under way may cancel the new one, so wait for the earlier one first (waitForStartPage).
+// Loads url into view and waits until it has loaded. Qt WebEngine 6.4 may drop a load that
+// starts while another is under way, and leaves a load hanging that starts while the HTTP cache
+// is being cleared (a logout clears it): a few attempts get past both.
 inline bool loadAndWait(QWebEngineView *view, const QUrl &url)
 {
-    return runAndWaitForLoad(view->page(), url, [&] { view->load(url); });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (runAndWaitForLoad(
+                view->page(), url, [&] { view->load(url); }, 8000))
+            return true;
+    }
+    return false;
 }
 
-// Waits until the start page of a view created just now has ended loading, and returns its address; the start pages
-// cannot be reached here, so they fail, and a failed page leaves the view's own address empty.
+// The address of the start page of a view created just now, once it has ended loading (the start
+// pages cannot be reached here, so they fail quickly), or after 5 s at most.
 inline QUrl waitForStartPage(QWebEngineView *view)
 {
-    QUrl ended;
+    QUrl started;
+    bool ended = false;
     const QMetaObject::Connection connection
         = QObject::connect(view->page(), &QWebEnginePage::loadingChanged, [&](const QWebEngineLoadingInfo &info) {
-              if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && ended.isEmpty())
-                  ended = info.url();
+              if (started.isEmpty())
+                  started = info.url();
+              if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+                  ended = true;
           });
-    for (int waited = 0; waited < 20000 && ended.isEmpty(); waited += 50)
+    for (int waited = 0; waited < 5000 && !ended; waited += 50)
         QTest::qWait(50);
     QObject::disconnect(connection);
-    return ended;
+    return started;
 }
 
 // The Cookie header of the last request the fixture server received for path; a null array when

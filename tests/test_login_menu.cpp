@@ -105,13 +105,7 @@ private slots:
     void loginNoticeUpdatesMenu();
 
 private:
-    // A main window whose login window's start page has ended loading.
-    std::unique_ptr<MainWindow> newMainWindow()
-    {
-        auto window = std::make_unique<MainWindow>();
-        waitForStartPage(window->youtube_login_dialog->browser);
-        return window;
-    }
+    static std::unique_ptr<MainWindow> newMainWindow() { return std::make_unique<MainWindow>(); }
     static QString cookiePath() { return MainWindow::youtube_cookie_jar_path(); }
     static QString actionText(MainWindow &window) { return window.ui->actionYoutube_login->text(); }
 
@@ -291,8 +285,9 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     QVERIFY(loginWindow->isVisible());
 
     // The user signs in: the account's pages set a login cookie.
-    loginWindow->browser->load(server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->login_state.snapshot().logged_in, 10000);
+    QVERIFY(
+        loadAndWait(loginWindow->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
+    QVERIFY(window->login_state.snapshot().logged_in);
     QCOMPARE(window->login_state.snapshot().cookie_jar_path, cookiePath());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
     QTRY_COMPARE_WITH_TIMEOUT(actionText(*window), QStringLiteral("YouTube logout"), 10000);

@@ -43,6 +43,8 @@ MainWindow::~MainWindow()
 {
     stop_download_jobs();
     stop_list_jobs();
+    // The login window's web page must go before the web engine profile, which ends with the application.
+    destroy_youtube_login_dialog();
 }
 
 void MainWindow::init_styles()

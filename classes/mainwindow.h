@@ -137,4 +137,14 @@ public:
     bool download_in_progress(const QString &url, const QString &target) const;
 
     // --- login members
+    // The cookie file: the configuration directory joined with "youtube_cookies.txt".
+    static QString youtube_cookie_jar_path();
+    // Creates the login window from the cookie file; login_state follows it from then on.
+    void create_youtube_login_dialog();
+    // Logs out, destroys the login window and sets the action's text to "YouTube login".
+    void logout_youtube_login();
+    // Destroys the login window (cookies untouched) and clears login_state.
+    void destroy_youtube_login_dialog();
+    // Copies the login window's state into login_state.
+    void sync_login_state();
 };

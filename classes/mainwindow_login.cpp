@@ -1,8 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-void MainWindow::initialize_youtube_login() {}
-void MainWindow::check_youtube_login_status() {}
-void MainWindow::handle_youtube_login() {}
-void MainWindow::show_youtube_login_dialog() {}
-void MainWindow::update_youtube_login_menu() {}
+#include "login_prompt_dialog.h"
+#include "settings_manager.h"
+#include "ui_form.h"
+#include "youtube_login_dialog.h"
+
+#include <QDir>
+
+void MainWindow::initialize_youtube_login()
+{
+    youtube_login_dialog = nullptr;
+    login_state.clear();
+    connect(ui->actionYoutube_login, &QAction::triggered, this, &MainWindow::handle_youtube_login);
+    check_youtube_login_status();
+}
+
+void MainWindow::check_youtube_login_status()
+{
+    create_youtube_login_dialog();
+    update_youtube_login_menu();
+}
+
+void MainWindow::update_youtube_login_menu()
+{
+    const bool loggedIn = youtube_login_dialog && youtube_login_dialog->logged_in();
+    ui->actionYoutube_login->setText(loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
+}
+
+void MainWindow::handle_youtube_login()
+{
+    if (!youtube_login_dialog)
+        create_youtube_login_dialog();
+    connect(youtube_login_dialog, &YoutubeLoginDialog::logged_in_signal, this, &MainWindow::update_youtube_login_menu,
+        Qt::UniqueConnection);
+
+    if (youtube_login_dialog->logged_in()) {
+        logout_youtube_login();
+        return;
+    }
+    if (settings_manager->get_settings().flag(QStringLiteral("dont_show_login_prompt"), false)) {
+        show_youtube_login_dialog();
+        return;
+    }
+    LoginPromptDialog prompt(this);
+    if (prompt.exec() == QDialog::Accepted)
+        show_youtube_login_dialog();
+}
+
+void MainWindow::show_youtube_login_dialog()
+{
+    // The login may have been completed while the prompt was open.
+    if (youtube_login_dialog && youtube_login_dialog->logged_in()) {
+        logout_youtube_login();
+        return;
+    }
+    if (!youtube_login_dialog) {
+        create_youtube_login_dialog();
+        connect(youtube_login_dialog, &YoutubeLoginDialog::logged_in_signal, this,
+            &MainWindow::update_youtube_login_menu, Qt::UniqueConnection);
+    }
+    youtube_login_dialog->show();
+    youtube_login_dialog->raise();
+    youtube_login_dialog->activateWindow();
+}
+
+QString MainWindow::youtube_cookie_jar_path()
+{
+    return QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt"));
+}
+
+void MainWindow::create_youtube_login_dialog()
+{
+    youtube_login_dialog = new YoutubeLoginDialog(youtube_cookie_jar_path());
+    connect(youtube_login_dialog, &YoutubeLoginDialog::login_state_changed, this, &MainWindow::sync_login_state);
+    sync_login_state();
+}
+
+void MainWindow::logout_youtube_login()
+{
+    youtube_login_dialog->logout();
+    ui->actionYoutube_login->setText(QStringLiteral("YouTube login"));
+    destroy_youtube_login_dialog();
+}
+
+void MainWindow::destroy_youtube_login_dialog()
+{
+    // Jobs read login_state, never the window, so clearing it first is all they need.
+    login_state.clear();
+    delete youtube_login_dialog;
+    youtube_login_dialog = nullptr;
+}
+
+void MainWindow::sync_login_state()
+{
+    if (youtube_login_dialog)
+        login_state.set(youtube_login_dialog->logged_in(), youtube_login_dialog->cookie_jar_path);
+    else
+        login_state.clear();
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "youtube_login_dialog.h"
+
+#include "constants.h"
+
+#include <QDateTime>
+#include <QNetworkCookie>
+#include <QSet>
+#include <QWebEngineCookieStore>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+const QUrl URL_LOGIN(QStringLiteral("https://") + SIGN_IN_HOST + QStringLiteral("/ServiceLogin?service=youtube"));
+const QUrl URL_YOUTUBE(QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/"));
+const QUrl URL_LOGOUT(QStringLiteral("https://") + SIGN_IN_HOST + QStringLiteral("/signin"));
+
+namespace {
+constexpr int EXPIRY_CHECK_INTERVAL_MS = 60000;
+constexpr int LOGIN_NOTICE_DELAY_MS = 2000;
+} // namespace
+
+YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *parent)
+    : QMainWindow(parent)
+    , browser(new QWebEngineView(this))
+    , cookie_jar_path(cookieJarPath)
+    , cookie_jar(cookieJarPath)
+{
+    setCentralWidget(browser);
+    profile = QWebEngineProfile::defaultProfile();
+    cookie_store = profile->cookieStore();
+
+    load_cookies();
+    if (cookies_loaded) {
+        set_logged_in(true);
+        browser->load(URL_YOUTUBE);
+    } else {
+        browser->load(URL_LOGIN);
+    }
+    connect(cookie_store, &QWebEngineCookieStore::cookieAdded, this, &YoutubeLoginDialog::process_cookie);
+
+    expiry_timer.setSingleShot(true);
+    expiry_timer.setInterval(EXPIRY_CHECK_INTERVAL_MS);
+    connect(&expiry_timer, &QTimer::timeout, this, &YoutubeLoginDialog::check_cookie_expiry);
+    expiry_timer.start();
+}
+
+bool YoutubeLoginDialog::isLoginCookieName(const QString &name)
+{
+    return name == QLatin1String("SID") || name == QLatin1String("HSID") || name == QLatin1String("SSID");
+}
+
+void YoutubeLoginDialog::load_cookies()
+{
+    const qint64 now = CookieJar::currentTime();
+    // Expired cookies leave the jar, so an expired login cookie ends the login.
+    cookie_jar.removeExpired(now);
+    if (!cookie_jar.load(now))
+        return;
+    QSet<QString> loginNames;
+    for (const JarCookie &cookie : cookie_jar.cookies()) {
+        record_expiry(cookie);
+        const BrowserCookie browserCookie = CookieJar::toBrowserCookie(cookie);
+        cookie_store->setCookie(browserCookie.cookie, browserCookie.origin);
+        if (isLoginCookieName(cookie.name))
+            loginNames.insert(cookie.name);
+    }
+    cookies_loaded = loginNames.size() == 3;
+    set_logged_in(cookies_loaded);
+}
+
+void YoutubeLoginDialog::process_cookie(const QNetworkCookie &browserCookie)
+{
+    const std::optional<JarCookie> cookie = CookieJar::fromNetworkCookie(browserCookie);
+    // The browser also reports the cookies that load_cookies gave it: they are no news.
+    if (!cookie || cookie_jar.holds(*cookie))
+        return;
+    cookie_jar.put(*cookie);
+    cookie_jar.save(CookieJar::currentTime());
+    record_expiry(*cookie);
+    if (isLoginCookieName(cookie->name)) {
+        set_logged_in(true);
+        QTimer::singleShot(LOGIN_NOTICE_DELAY_MS, this, &YoutubeLoginDialog::emit_logged_in_signal);
+    }
+}
+
+void YoutubeLoginDialog::emit_logged_in_signal()
+{
+    if (!m_logged_in)
+        return;
+    emit logged_in_signal();
+    close();
+}
+
+void YoutubeLoginDialog::check_cookie_expiry()
+{
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const QHash<QString, qint64> snapshot = cookie_expirations;
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        if (it.value() * 1000 < nowMs) {
+            load_cookies();
+            break;
+        }
+    }
+    expiry_timer.start();
+}
+
+void YoutubeLoginDialog::clear_cookies()
+{
+    cookie_jar.clear();
+    cookie_jar.save(CookieJar::currentTime());
+    cookies_loaded = false;
+    profile = browser->page()->profile();
+    cookie_store = profile->cookieStore();
+    cookie_store->deleteAllCookies();
+}
+
+void YoutubeLoginDialog::logout()
+{
+    clear_cookies();
+    profile->clearHttpCache();
+    browser->setUrl(QUrl(QStringLiteral("about:blank")));
+    browser->load(URL_LOGOUT);
+    set_logged_in(false);
+}
+
+void YoutubeLoginDialog::set_logged_in(bool loggedIn)
+{
+    if (m_logged_in == loggedIn)
+        return;
+    m_logged_in = loggedIn;
+    emit login_state_changed(loggedIn);
+}
+
+void YoutubeLoginDialog::record_expiry(const JarCookie &cookie)
+{
+    if (cookie.expiry)
+        cookie_expirations.insert(cookie.name, *cookie.expiry);
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cookie_jar.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkCookie;
+class QWebEngineCookieStore;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// Pages of the login window.
+extern const QUrl URL_LOGIN; // the account provider's sign-in page for the service
+extern const QUrl URL_YOUTUBE; // the service's home page
+extern const QUrl URL_LOGOUT; // the account provider's sign-out page
+
+// The login window: an embedded browser on the default web engine profile whose cookies are
+// captured into the cookie jar and its file, which downloads hand to yt-dlp. It is a top-level
+// window, hidden when built; the main window owns it, shows it and destroys it after a logout.
+// Everything here runs on the GUI thread.
+class YoutubeLoginDialog : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit YoutubeLoginDialog(const QString &cookieJarPath, QWidget *parent = nullptr);
+
+    bool logged_in() const { return m_logged_in; }
+    // Clears the cookies of the jar, its file and the browser, and leaves the account.
+    void logout();
+
+    void load_cookies();
+    void process_cookie(const QNetworkCookie &cookie);
+    void clear_cookies();
+    void check_cookie_expiry();
+    void emit_logged_in_signal();
+
+    QWebEngineView *browser = nullptr;
+    const QString cookie_jar_path;
+    CookieJar cookie_jar;
+    bool cookies_loaded = false;
+    QHash<QString, qint64> cookie_expirations; // name -> expiry (seconds since the epoch)
+    QWebEngineProfile *profile = nullptr;
+    QWebEngineCookieStore *cookie_store = nullptr;
+    QTimer expiry_timer; // single shot, restarted by each expiry check
+
+    static bool isLoginCookieName(const QString &name);
+
+signals:
+    // A login has been noticed (2 s after a login cookie arrived); the window has closed itself.
+    void logged_in_signal();
+    // logged_in() changed; emitted at once, unlike logged_in_signal.
+    void login_state_changed(bool logged_in);
+
+private:
+    void set_logged_in(bool loggedIn);
+    void record_expiry(const JarCookie &cookie);
+
+    bool m_logged_in = false;
+};

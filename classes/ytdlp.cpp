@@ -13,6 +13,7 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -36,16 +37,28 @@ void takeLines(QByteArray &buffer, const YtDlp::LineHandler &handler)
     }
 }
 
+#ifdef Q_OS_UNIX
+// Whether any process of the group is still alive (ffmpeg may outlive yt-dlp for a moment).
+bool groupAlive(pid_t group)
+{
+    return ::kill(-group, 0) == 0 || errno == EPERM;
+}
+#endif
+
+// Stops yt-dlp and everything it started (ffmpeg), and waits until all of them are gone.
 void stopProcessGroup(QProcess &process)
 {
 #ifdef Q_OS_UNIX
-    const qint64 pid = process.processId();
-    if (pid > 0) {
-        ::kill(-pid_t(pid), SIGTERM);
-        if (!process.waitForFinished(3000)) {
-            ::kill(-pid_t(pid), SIGKILL);
-            process.waitForFinished(3000);
-        }
+    const auto group = pid_t(process.processId());
+    if (group > 0) {
+        ::kill(-group, SIGTERM);
+        process.waitForFinished(3000);
+        QDeadlineTimer grace(3000);
+        while (groupAlive(group) && !grace.hasExpired())
+            QThread::msleep(20);
+        if (groupAlive(group))
+            ::kill(-group, SIGKILL);
+        process.waitForFinished(3000);
         return;
     }
 #endif
@@ -121,12 +134,12 @@ QString YtDlp::cleanErrorLine(const QString &line)
 bool YtDlp::isTimeoutMessage(const QString &message)
 {
     return message.contains(QLatin1String("timed out"), Qt::CaseInsensitive)
-           || message.contains(QLatin1String("Timeout reached"), Qt::CaseInsensitive);
+        || message.contains(QLatin1String("Timeout reached"), Qt::CaseInsensitive);
 }
 
 YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
 {
-    QStringList arguments{QStringLiteral("--ignore-config")};
+    QStringList arguments {QStringLiteral("--ignore-config")};
     arguments += options;
     arguments += QStringLiteral("--");
     arguments += urls;
@@ -142,7 +155,7 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
 
     YtDlpRun result;
     if (!process.waitForStarted(-1)) {
-        result.failure = YtDlpFailure{YtDlpFailure::Kind::NotFound, notFoundMessage()};
+        result.failure = YtDlpFailure {YtDlpFailure::Kind::NotFound, notFoundMessage()};
         return result;
     }
     if (!how.standardInput.isEmpty())
@@ -192,16 +205,19 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = errorMessages(result.standardError);
     if (interrupted) {
-        result.failure = YtDlpFailure{YtDlpFailure::Kind::Interrupted, QStringLiteral("Stopped")};
+        result.failure = YtDlpFailure {YtDlpFailure::Kind::Interrupted, QStringLiteral("Stopped")};
     } else if (timedOut) {
-        result.failure = YtDlpFailure{YtDlpFailure::Kind::Timeout, QStringLiteral("Timeout reached")};
+        result.failure = YtDlpFailure {YtDlpFailure::Kind::Timeout, QStringLiteral("Timeout reached")};
     } else if (process.exitStatus() != QProcess::NormalExit) {
-        const QString last = result.errors.isEmpty() ? QStringLiteral("yt-dlp stopped unexpectedly") : result.errors.last();
-        result.failure = YtDlpFailure{result.errors.isEmpty() ? YtDlpFailure::Kind::Crashed : YtDlpFailure::Kind::Downloader, last};
+        const QString last
+            = result.errors.isEmpty() ? QStringLiteral("yt-dlp stopped unexpectedly") : result.errors.last();
+        result.failure = YtDlpFailure {
+            result.errors.isEmpty() ? YtDlpFailure::Kind::Crashed : YtDlpFailure::Kind::Downloader, last};
     } else if (result.exitCode != 0) {
         const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
         const auto kind = isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
-        result.failure = YtDlpFailure{kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
+        result.failure = YtDlpFailure {
+            kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
     }
     return result;
 }

@@ -11,10 +11,10 @@
 struct YtDlpFailure
 {
     enum class Kind {
-        NotFound,    // the program could not be started
-        Downloader,  // yt-dlp reported an ERROR (or died with a traceback)
-        Timeout,     // a network time-out, reported by yt-dlp or by our own limit
-        Crashed,     // killed by a signal without an ERROR line
+        NotFound, // the program could not be started
+        Downloader, // yt-dlp reported an ERROR (or died with a traceback)
+        Timeout, // a network time-out, reported by yt-dlp or by our own limit
+        Crashed, // killed by a signal without an ERROR line
         Interrupted, // stopped on request (the thread was asked to stop)
     };
     Kind kind = Kind::Downloader;
@@ -25,9 +25,9 @@ struct YtDlpFailure
 struct YtDlpRun
 {
     int exitCode = -1;
-    QByteArray standardOutput;     // everything printed on stdout
-    QByteArray standardError;      // everything printed on stderr
-    QStringList errors;            // the cleaned messages of the ERROR lines, in order
+    QByteArray standardOutput; // everything printed on stdout
+    QByteArray standardError; // everything printed on stderr
+    QStringList errors; // the cleaned messages of the ERROR lines, in order
     std::optional<YtDlpFailure> failure; // set unless yt-dlp exited with 0
 
     bool ok() const { return !failure.has_value(); }
@@ -43,10 +43,10 @@ public:
 
     struct Options
     {
-        LineHandler onStdoutLine;  // each stdout line as it arrives, '\r' and '\n' removed
-        LineHandler onStderrLine;  // each stderr line as it arrives
-        int timeoutMs = -1;        // stop the run after this long (-1: no limit)
-        QByteArray standardInput;  // written to the program's stdin, which is then closed
+        LineHandler onStdoutLine; // each stdout line as it arrives, '\r' and '\n' removed
+        LineHandler onStderrLine; // each stderr line as it arrives
+        int timeoutMs = -1; // stop the run after this long (-1: no limit)
+        QByteArray standardInput; // written to the program's stdin, which is then closed
     };
 
     // The program: the override (tests), else yt-dlp beside the executable, else yt-dlp on PATH.
@@ -57,7 +57,7 @@ public:
     // stop (requestInterruption), the whole process group (yt-dlp and its ffmpeg) is stopped
     // and the run fails with Kind::Interrupted.
     static YtDlpRun run(const QStringList &options, const QStringList &urls, const Options &how);
-    static YtDlpRun run(const QStringList &options, const QStringList &urls) { return run(options, urls, Options{}); }
+    static YtDlpRun run(const QStringList &options, const QStringList &urls) { return run(options, urls, Options {}); }
 
     // "ERROR: [generic] None: Unable to ...; please report this issue ..." -> "Unable to ..."
     static QString cleanErrorLine(const QString &line);

@@ -155,9 +155,24 @@ inline QList<JarCookie> loginCookies()
 }
 
 // The default profile keeps its cookies for the whole process: every test starts without any.
+// Loads a blank page on the default profile: cookie operations that the browser holds back until
+// a page load (cookies given by an earlier window) are carried out by then.
+inline void flushBrowserCookieOperations()
+{
+    QWebEnginePage page(QWebEngineProfile::defaultProfile());
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.load(QUrl(QStringLiteral("about:blank")));
+    loaded.wait(5000);
+    QTest::qWait(50);
+}
+
+// Empties the default profile's cookie store, also of cookies an earlier test's window gave it
+// and the browser had not applied yet, so that no late cookie reaches the next test's window.
 inline void clearBrowserCookies()
 {
+    flushBrowserCookieOperations();
     QWebEngineProfile::defaultProfile()->cookieStore()->deleteAllCookies();
+    flushBrowserCookieOperations();
 }
 
 inline QByteArray fileBytes(const QString &path)

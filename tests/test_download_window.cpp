@@ -403,8 +403,8 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     m_window.reset();
     qInfo("window closed in %lld ms", clock.elapsed());
     QVERIFY(ytDlpChildren().isEmpty());
-    // ffmpeg got the stop signal with its group and ends on its own within moments.
-    QTRY_VERIFY_WITH_TIMEOUT(processesInGroups(groups).isEmpty(), 5000);
+    // ffmpeg is stopped with its group, and is gone by the time the window is.
+    QVERIFY(processesInGroups(groups).isEmpty());
     const QDir dir(m_dir->path());
     // The truncated conversion is gone, the downloaded source and the partial download stay.
     QVERIFY(!dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3")));

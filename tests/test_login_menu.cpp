@@ -187,6 +187,7 @@ void TestLoginMenu::promptOkOpensLoginWindow()
     m_probe.arm(clickOk);
     window->ui->actionYoutube_login->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
+    QVERIFY(window->youtube_login_dialog);
     QVERIFY(window->youtube_login_dialog->isVisible());
     QVERIFY(!window->youtube_login_dialog->isModal());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
@@ -222,12 +223,14 @@ void TestLoginMenu::dontShowAgainSkipsPrompt()
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
     QVERIFY(savedPromptFlag());
     QVERIFY(SettingsManager::instance().get_settings().flag(PROMPT_FLAG, false));
+    QVERIFY(window->youtube_login_dialog);
     QCOMPARE(window->youtube_login_dialog->isVisible(), accept);
 
     window->youtube_login_dialog->hide();
     m_probe.arm();
     window->ui->actionYoutube_login->trigger();
     QCOMPARE(m_probe.seen(), QString());
+    QVERIFY(window->youtube_login_dialog);
     QVERIFY(window->youtube_login_dialog->isVisible());
 }
 
@@ -247,6 +250,7 @@ void TestLoginMenu::tickAndUntickSavesFalse()
     const auto saved = SettingsRecord::fromFileBytes(fileBytes(SettingsManager::instance().config_file_path));
     QVERIFY(saved && saved->contains(PROMPT_FLAG));
     QCOMPARE(saved->flag(PROMPT_FLAG, true), false);
+    QVERIFY(window->youtube_login_dialog);
     QVERIFY(window->youtube_login_dialog->isVisible());
 }
 

@@ -155,6 +155,23 @@ void metadataChunk(const QStringList &urls, int offset, const VideoProbe::Result
     }
 }
 
+// One run that answers with a single JSON record (-J). Failures yt-dlp reports (and answers that
+// cannot be read) land in failure; any other failure is thrown.
+std::optional<QJsonObject> runForRecord(
+    const QStringList &options, const QString &url, std::optional<YtDlpFailure> &failure)
+{
+    const YtDlpRun run = YtDlp::run(options, {url});
+    if (run.failure) {
+        throwUnlessReported(*run.failure);
+        failure = normalised(*run.failure);
+        return std::nullopt;
+    }
+    std::optional<QJsonObject> record = parseObject(run.standardOutput.trimmed());
+    if (!record)
+        failure = unreadable();
+    return record;
+}
+
 } // namespace
 
 CatalogueError::CatalogueError(YtDlpFailure failure)
@@ -213,19 +230,10 @@ PlaylistListing PlaylistReader::read(bool firstOnly) const
         QStringLiteral("-J")};
     if (firstOnly)
         options << QStringLiteral("--playlist-items") << QStringLiteral("1");
-    const YtDlpRun run = YtDlp::run(options, {m_url});
-
     PlaylistListing listing;
-    if (run.failure) {
-        throwUnlessReported(*run.failure);
-        listing.failure = normalised(*run.failure);
+    const std::optional<QJsonObject> result = runForRecord(options, m_url, listing.failure);
+    if (!result)
         return listing;
-    }
-    const std::optional<QJsonObject> result = parseObject(run.standardOutput.trimmed());
-    if (!result) {
-        listing.failure = unreadable();
-        return listing;
-    }
     if (!result->contains(QLatin1String("entries"))) {
         // The address named a single video: a list of that one.
         listing.entries.append(videoAddressOf(*result, m_url));
@@ -248,18 +256,10 @@ ChannelListing ChannelVideoLister::list(const QString &channelId)
     const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"),
         QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--socket-timeout"),
         QStringLiteral("10")};
-    const YtDlpRun run = YtDlp::run(options, {uploadsUrl(channelId)});
     ChannelListing listing;
-    if (run.failure) {
-        throwUnlessReported(*run.failure);
-        listing.failure = normalised(*run.failure);
+    const std::optional<QJsonObject> result = runForRecord(options, uploadsUrl(channelId), listing.failure);
+    if (!result)
         return listing;
-    }
-    const std::optional<QJsonObject> result = parseObject(run.standardOutput.trimmed());
-    if (!result) {
-        listing.failure = unreadable();
-        return listing;
-    }
     const QJsonArray entries = result->value(QLatin1String("entries")).toArray();
     for (const QJsonValue &entry : entries)
         listing.entries.append(entry.toObject());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "download_thread.h"
+#include "fixture_server.h"
 #include "progress_payload.h"
 
 #include <QCoreApplication>
@@ -104,30 +105,4 @@ inline bool finish(DownloadThread &job, int timeoutMs = 90000)
 }
 
 // A helper program started for a test (a proxy), read up to its "PORT <n>" line.
-class HelperProcess
-{
-public:
-    HelperProcess(const QString &program, const QStringList &arguments)
-    {
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) { }
-        const QByteArray line = m_process.readLine().trimmed();
-        if (line.startsWith("PORT "))
-            m_port = line.mid(5).toInt();
-    }
-    ~HelperProcess()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
+using HelperProcess = FixtureProcess;

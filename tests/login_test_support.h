@@ -23,25 +23,10 @@ class CookieServer
 {
 public:
     CookieServer()
-    {
-        m_process.setProgram(QStringLiteral("python3"));
-        m_process.setArguments(
-            {fixturePath(QStringLiteral("cookie_server.py")), QStringLiteral("--idle"), QStringLiteral("300")});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) { }
-        const QByteArray line = m_process.readLine().trimmed();
-        if (line.startsWith("PORT "))
-            m_port = line.mid(5).toInt();
-    }
-    ~CookieServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    bool isRunning() const { return m_port > 0; }
+        : m_server(QStringLiteral("python3"),
+            {fixturePath(QStringLiteral("cookie_server.py")), QStringLiteral("--idle"), QStringLiteral("300")})
+    { }
+    bool isRunning() const { return m_server.port() > 0; }
 
     // A page that sets each of the given Set-Cookie values.
     QUrl setCookies(const QStringList &setCookieValues) const
@@ -49,12 +34,12 @@ public:
         QStringList query;
         for (const QString &value : setCookieValues)
             query << QStringLiteral("c=") + QString::fromLatin1(QUrl::toPercentEncoding(value));
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/set?%2").arg(m_port).arg(query.join(QLatin1Char('&'))));
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:%1/set?%2").arg(m_server.port()).arg(query.join(QLatin1Char('&'))));
     }
 
 private:
-    QProcess m_process;
-    int m_port = 0;
+    FixtureProcess m_server;
 };
 
 // Runs action and waits up to timeoutMs until the page's load of url has ended. Returns whether

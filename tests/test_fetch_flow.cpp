@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "ui_form.h"
+#include "window_fixture.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -64,7 +65,7 @@ private slots:
     void closingWindowStopsRunningJobs();
 
 private:
-    VideoList rows() const;
+    VideoList rows() const { return listedRows(*window); }
     std::unique_ptr<DialogWatcher> watchDialogs();
 
     std::unique_ptr<QTemporaryDir> downloads;
@@ -75,10 +76,7 @@ void TestFetchFlow::init()
 {
     downloads = std::make_unique<QTemporaryDir>();
     QVERIFY(downloads->isValid());
-    SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads->path());
-    window = std::make_unique<MainWindow>();
-    window->reinit_model();
-    window->show();
+    window = openMainWindow(downloads->path());
 }
 
 void TestFetchFlow::cleanup()
@@ -90,14 +88,6 @@ void TestFetchFlow::cleanup()
 std::unique_ptr<DialogWatcher> TestFetchFlow::watchDialogs()
 {
     return std::make_unique<DialogWatcher>([this] { return window->ui->getVidListButton->isEnabled(); });
-}
-
-VideoList TestFetchFlow::rows() const
-{
-    VideoList list;
-    for (int row = 0; row < window->model->rowCount(); ++row)
-        list.append({window->model->item(row, 1)->text(), window->model->item(row, 2)->text()});
-    return list;
 }
 
 void TestFetchFlow::unresolvedChannelKeepsRows_data()

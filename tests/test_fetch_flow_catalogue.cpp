@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "ui_form.h"
+#include "window_fixture.h"
 #include "ytdlp.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ private slots:
 
 private:
     void fetch(const QString &address);
-    VideoList rows() const;
+    VideoList rows() const { return listedRows(*window); }
     bool fetchEnabled() const { return window->ui->getVidListButton->isEnabled(); }
 
     std::unique_ptr<QTemporaryDir> downloads;
@@ -97,10 +98,7 @@ void TestFetchFlowCatalogue::init()
 {
     downloads = std::make_unique<QTemporaryDir>();
     QVERIFY(downloads->isValid());
-    SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads->path());
-    window = std::make_unique<MainWindow>();
-    window->reinit_model();
-    window->show();
+    window = openMainWindow(downloads->path());
     dialogs = std::make_unique<DialogWatcher>([this] { return fetchEnabled(); });
 }
 
@@ -115,14 +113,6 @@ void TestFetchFlowCatalogue::fetch(const QString &address)
 {
     window->ui->chanUrlEdit->setText(address);
     QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
-}
-
-VideoList TestFetchFlowCatalogue::rows() const
-{
-    VideoList list;
-    for (int row = 0; row < window->model->rowCount(); ++row)
-        list.append({window->model->item(row, 1)->text(), window->model->item(row, 2)->text()});
-    return list;
 }
 
 void TestFetchFlowCatalogue::addressTakesItsPath_data()

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "ui_form.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -91,11 +92,7 @@ void TestVideoList::init()
 {
     downloads = std::make_unique<QTemporaryDir>();
     QVERIFY(downloads->isValid());
-    SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads->path());
-    window = std::make_unique<MainWindow>();
-    window->reinit_model();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = openMainWindow(downloads->path());
 }
 
 void TestVideoList::cleanup()

@@ -8,30 +8,35 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-FixtureServer::FixtureServer(const QString &mediaDir)
+FixtureProcess::FixtureProcess(const QString &program, const QStringList &arguments)
 {
-    m_process.setProgram(QStringLiteral("python3"));
-    m_process.setArguments({fixturePath(QStringLiteral("media_server.py")), QStringLiteral("--media"), mediaDir,
-        QStringLiteral("--idle"), QStringLiteral("300")});
+    m_process.setProgram(program);
+    m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(5000))
         return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) { }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) { }
     const QByteArray line = m_process.readLine().trimmed();
     if (line.startsWith("PORT "))
         m_port = line.mid(5).toInt();
 }
 
-FixtureServer::~FixtureServer()
+FixtureProcess::~FixtureProcess()
 {
     m_process.kill();
     m_process.waitForFinished(3000);
 }
 
+FixtureServer::FixtureServer(const QString &mediaDir)
+    : m_server(QStringLiteral("python3"),
+        {fixturePath(QStringLiteral("media_server.py")), QStringLiteral("--media"), mediaDir, QStringLiteral("--idle"),
+            QStringLiteral("300")})
+{ }
+
 QString FixtureServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
 }
 
 QList<QJsonObject> FixtureServer::requests() const

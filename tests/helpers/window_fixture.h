@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "mainwindow.h"
+#include "video_entry.h"
+
+#include <QString>
+#include <memory>
+
+// A main window as start-up leaves it (list reset, shown), whose list rebuilds look for complete
+// downloads in downloadDirectory.
+std::unique_ptr<MainWindow> openMainWindow(const QString &downloadDirectory);
+
+// The rows of the window's list as (title, link) pairs.
+VideoList listedRows(const MainWindow &window);

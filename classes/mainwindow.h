@@ -90,7 +90,7 @@ public:
     void open_donate_url();
 
     // --- members, in the order in which they come into being
-    QSemaphore download_semaphore{4};
+    QSemaphore download_semaphore {4};
     std::unique_ptr<Ui_MainWindow> ui;
     QStandardItemModel *model = nullptr;
     std::unique_ptr<QDialog> about_dialog;

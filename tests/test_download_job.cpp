@@ -73,6 +73,9 @@ private:
     std::unique_ptr<DownloadThread> job(
         const QString &path, const QString &title, const SettingsRecord &record, int index = 0);
 
+    // Writes the user's cookie file and marks the user logged in with it; returns its path.
+    QString logInWithCookieFile();
+
     std::unique_ptr<FixtureServer> m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
     QSemaphore m_semaphore {4};
@@ -183,14 +186,20 @@ void TestDownloadJob::percentTitleKeepsItsName()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList {name + QStringLiteral(".mp4")});
 }
 
-void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
+QString TestDownloadJob::logInWithCookieFile()
 {
     const QString userFile = QDir(m_dir->path()).filePath(QStringLiteral("youtube_cookies.txt"));
     QFile file(userFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(USER_COOKIES);
+    if (!file.open(QIODevice::WriteOnly) || file.write(USER_COOKIES) != USER_COOKIES.size())
+        qFatal("cannot write the cookie file");
     file.close();
     m_login.set(true, userFile);
+    return userFile;
+}
+
+void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
+{
+    const QString userFile = logInWithCookieFile();
 
     QVERIFY(cookieCopies().isEmpty());
     // Video mode: the probe and the download both get the cookies.
@@ -208,6 +217,7 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
 
     QCOMPARE(reports.completions.size(), 1);
     QVERIFY(cookieCopies().isEmpty());
+    QFile file(userFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), USER_COOKIES);
     QSet<QString> runs; // each yt-dlp run has its own random User-Agent
@@ -225,12 +235,7 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
 
 void TestDownloadJob::loginStateIsReadWhenThePermitIsGranted()
 {
-    const QString userFile = QDir(m_dir->path()).filePath(QStringLiteral("youtube_cookies.txt"));
-    QFile file(userFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(USER_COOKIES);
-    file.close();
-    m_login.set(true, userFile);
+    const QString userFile = logInWithCookieFile();
 
     QSemaphore none(0);
     DownloadThread download(m_server->url(QStringLiteral("/audio.m4a?waiting")), 0, QStringLiteral("Waiting"), &none,

@@ -6,6 +6,7 @@
 #include "YTChannel.h"
 #include "fixture_server.h"
 #include "get_list_thread.h"
+#include "stdout_capture.h"
 #include "ytdlp.h"
 
 #include <QCoreApplication>
@@ -20,43 +21,6 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <unistd.h>
-
-// Redirects file descriptor 1 into a temporary file while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file.open();
-        m_saved = ::dup(1);
-        ::dup2(m_file.handle(), 1);
-    }
-    ~StdoutCapture() { restore(); }
-
-    // The lines printed so far.
-    QStringList lines()
-    {
-        std::fflush(stdout);
-        QFile file(m_file.fileName());
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        ::dup2(m_saved, 1);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // While it lives, yt-dlp runs are runs of tests/fixtures/fake-yt-dlp, each logged.
 class FakeYtDlp

@@ -7,6 +7,7 @@
 #include "download_thread.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
+#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
     if (!home.isValid() || !downloads.isValid())
         return 1;
     sandboxEnvironment(home.path());
+    prepareWebEngine();
     QApplication app(argc, argv);
 
     if (!fillDirectory(downloads.path())) {

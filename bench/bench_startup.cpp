@@ -3,6 +3,7 @@
 // Runs itself as a child several times (each with a fresh temporary HOME) and prints medians.
 //   bench_startup [runs]
 #include "mainwindow.h"
+#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +60,7 @@ long treeResidentKiB(qint64 root)
 
 int child(int argc, char *argv[])
 {
+    prepareWebEngine();
     QApplication app(argc, argv);
     MainWindow window;
     window.reinit_model();

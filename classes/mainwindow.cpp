@@ -117,7 +117,12 @@ void MainWindow::connect_signals()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::show_about_dialog);
     connect(ui->actionSettings, &QAction::triggered, this, &MainWindow::showSettingsDialog);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::exit);
-    connect(model, &QStandardItemModel::itemChanged, this, &MainWindow::update_download_button_state);
+    // Only the check boxes of column 0 can change the rule's answer; progress texts (many per
+    // second, on lists of thousands of rows) need no scan.
+    connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
+        if (!item || item->column() == 0)
+            update_download_button_state();
+    });
     update_download_button_state();
 }
 

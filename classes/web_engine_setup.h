@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Prepares the process for the login window's embedded browser; call before the QApplication
+// exists. Shares OpenGL contexts with the widgets, and turns Chromium's sandbox off when (and only
+// when) the program runs as root, where Chromium refuses to start with it.
+void prepareWebEngine();

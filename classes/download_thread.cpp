@@ -27,6 +27,7 @@ const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 
 const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
 const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
+const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
 
 // The extension of the file that yt-dlp's audio extraction writes for each codec.
 QString convertedExtension(const QString &codec)
@@ -261,6 +262,8 @@ void DownloadThread::work()
             dl_hook({rest.left(space), space < 0 ? QString() : rest.mid(space + 1)});
         } else if (line.startsWith(FILE_MARK)) {
             m_downloaded_file = QString::fromUtf8(line.mid(FILE_MARK.size()));
+        } else if (line.startsWith(POSTPROC_MARK)) {
+            m_conversion_source = QString::fromUtf8(line.mid(POSTPROC_MARK.size()));
         }
     };
     const YtDlpRun run = YtDlp::run(options, {url}, how);
@@ -276,6 +279,7 @@ QStringList DownloadThread::downloadOptions(const QString &formatExpression, con
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
         QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
         QStringLiteral("download:VELMORA_PROG %(progress.status)s %(progress._percent_str)s"),
+        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)s"),
         QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)s"), QStringLiteral("--format"),
         formatExpression};
     if (cookieFile)
@@ -299,25 +303,20 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
 }
 
 // A stop during the audio extraction leaves a truncated output file under the final name, which
-// would pass for a finished download (and yt-dlp would keep it on the next attempt). It is told
-// apart from a finished one by the downloaded source still lying beside it; that source stays, so
-// the next attempt converts it again.
+// would pass for a finished download (and yt-dlp would keep it on the next attempt), and the
+// downloaded source beside it, which would make the list show the video as complete. Both go, so
+// the video reads as not downloaded and the next attempt starts afresh.
 void DownloadThread::removeInterruptedConversion() const
 {
-    if (!m_conversion || m_stem.isEmpty() || !m_downloaded_file.isEmpty())
+    if (!m_conversion || m_stem.isEmpty() || !m_downloaded_file.isEmpty() || m_conversion_source.isEmpty())
         return;
-    const QFileInfo stem(m_stem);
-    const QString output = stem.fileName() + QLatin1Char('.') + convertedExtension(*m_conversion);
-    QDir dir = stem.dir();
-    if (!dir.exists(output))
-        return;
-    const QStringList siblings = dir.entryList(QDir::Files | QDir::Hidden);
-    const bool sourceBeside = std::any_of(siblings.cbegin(), siblings.cend(), [&](const QString &name) {
-        return name != output && name.startsWith(stem.fileName() + QLatin1Char('.'))
-            && !name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl"));
-    });
-    if (sourceBeside && dir.remove(output))
-        printLine(QStringLiteral("Removed the unfinished conversion %1").arg(dir.filePath(output)));
+    const QString output = m_stem + QLatin1Char('.') + convertedExtension(*m_conversion);
+    if (QFileInfo(output) == QFileInfo(m_conversion_source))
+        return; // nothing was being converted: the download itself is complete
+    for (const QString &path : {output, m_conversion_source}) {
+        if (QFile::exists(path) && QFile::remove(path))
+            printLine(QStringLiteral("Removed the unfinished conversion file %1").arg(path));
+    }
 }
 
 std::optional<QString> DownloadThread::progress_text(const QString &percent_str)

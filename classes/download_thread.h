@@ -89,6 +89,7 @@ private:
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
     QString m_downloaded_file;
+    QString m_conversion_source; // the downloaded file that the audio extraction reads
     QString m_stem; // the download's path without extension
     std::optional<QString> m_conversion; // the audio codec asked for, if any
 };

@@ -406,9 +406,14 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     // ffmpeg is stopped with its group, and is gone by the time the window is.
     QVERIFY(processesInGroups(groups).isEmpty());
     const QDir dir(m_dir->path());
-    // The truncated conversion is gone, the downloaded source and the partial download stay.
-    QVERIFY(!dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3")));
-    QVERIFY(dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".m4a")));
+    // The truncated conversion and its source are gone, so the video does not read as complete;
+    // the partial download stays (and reads as not complete).
+    const QString longName = DownloadThread::sanitize_filename(QStringLiteral("Long"));
+    QVERIFY(!dir.exists(longName + QStringLiteral(".mp3")));
+    QVERIFY(!dir.exists(longName + QStringLiteral(".m4a")));
+    QVERIFY(!DownloadThread::is_download_complete(dir.filePath(longName)));
+    QVERIFY(
+        !DownloadThread::is_download_complete(dir.filePath(DownloadThread::sanitize_filename(QStringLiteral("Slow")))));
     QVERIFY(dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
 
+#include "completion_index.h"
 #include "constants.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
@@ -412,9 +413,8 @@ std::optional<QString> DownloadThread::proxy_address(const SettingsRecord &setti
 
 QString DownloadThread::join_path(const QString &directory, const QString &name)
 {
-    if (directory.isEmpty() || directory.endsWith(QLatin1Char('/')) || directory.endsWith(QDir::separator()))
-        return directory + name;
-    return directory + QDir::separator() + name;
+    // The list view joins the same way, so both name the same file.
+    return CompletionIndex::joinPath(directory, name);
 }
 
 QString DownloadThread::output_pattern(const QString &directory, const QString &file_name)

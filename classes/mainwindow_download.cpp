@@ -35,6 +35,16 @@ QString targetPath(const SettingsRecord &settings, const QString &title)
         settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
 }
 
+// The row a payload names, when the list has such a row.
+std::optional<int> payloadRow(const ProgressPayload &payload, const QStandardItemModel *model)
+{
+    bool ok = false;
+    const int index = payload.index.toInt(&ok);
+    if (!ok || index < 0 || index >= model->rowCount())
+        return std::nullopt;
+    return index;
+}
+
 } // namespace
 
 void MainWindow::setup_progress_delegate()
@@ -92,9 +102,8 @@ bool MainWindow::row_holds_video(int index, const QString &url) const
 
 void MainWindow::on_download_progress(const QString &url, const ProgressPayload &payload)
 {
-    bool ok = false;
-    const int index = payload.index.toInt(&ok);
-    if (!ok || !row_holds_video(index, url))
+    const std::optional<int> row = payloadRow(payload, model);
+    if (!row || !row_holds_video(*row, url))
         return;
     if (payload.error)
         show_row_error(payload);
@@ -110,9 +119,8 @@ void MainWindow::on_download_complete(const QString &url, int index)
 
 void MainWindow::update_progress(const ProgressPayload &payload)
 {
-    bool ok = false;
-    const int index = payload.index.toInt(&ok);
-    if (!ok || index < 0 || index >= model->rowCount())
+    const std::optional<int> row = payloadRow(payload, model);
+    if (!row)
         return;
     if (payload.error) {
         show_row_error(payload);
@@ -120,19 +128,18 @@ void MainWindow::update_progress(const ProgressPayload &payload)
     }
     if (!payload.progress)
         return;
-    model->setItem(index, PROGRESS_COLUMN, new QStandardItem(*payload.progress));
+    model->setItem(*row, PROGRESS_COLUMN, new QStandardItem(*payload.progress));
     ui->treeView->viewport()->update();
 }
 
 void MainWindow::show_row_error(const ProgressPayload &payload)
 {
-    bool ok = false;
-    const int index = payload.index.toInt(&ok);
-    if (!ok || index < 0 || index >= model->rowCount())
+    const std::optional<int> row = payloadRow(payload, model);
+    if (!row)
         return;
     auto *item = new QStandardItem(payload.error.value_or(QStringLiteral("Unexpected error")));
     item->setToolTip(payload.message);
-    model->setItem(index, PROGRESS_COLUMN, item);
+    model->setItem(*row, PROGRESS_COLUMN, item);
     ui->treeView->viewport()->update();
 }
 

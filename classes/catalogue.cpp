@@ -185,13 +185,6 @@ void throwUnlessReported(const YtDlpFailure &failure)
         throw CatalogueError(failure);
 }
 
-void printDiagnostic(const QString &line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 std::optional<HttpStatus> httpStatusOf(const QString &message)
 {
     static const QRegularExpression pattern(QStringLiteral("HTTP Error (\\d{3}): (.*?)\\s*(?:\\(caused by|$)"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "diagnostics.h"
 #include "ytdlp.h"
 
 #include <QJsonObject>
@@ -87,9 +88,6 @@ public:
     // The options of a metadata run (console quiet, flat, no playlist, 10 s network time-out).
     static QStringList metadataOptions();
 };
-
-// Writes one diagnostic line on standard output, at once.
-void printDiagnostic(const QString &line);
 
 // The address of a listed entry: the watch address for a service video, else the entry's own address.
 std::optional<QString> entryAddress(const QJsonObject &entry);

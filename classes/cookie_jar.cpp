@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cookie_jar.h"
+#include "diagnostics.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <cstdio>
 
 namespace {
 
 const QByteArray HEADER = QByteArrayLiteral("# Netscape HTTP Cookie File\n");
 const QByteArray HTTP_ONLY_PREFIX = QByteArrayLiteral("#HttpOnly_");
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
@@ -105,13 +99,13 @@ bool CookieJar::load(qint64 now)
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        printLine(QStringLiteral("Could not read the cookie file %1: %2").arg(m_filePath, file.errorString()));
+        printDiagnostic(QStringLiteral("Could not read the cookie file %1: %2").arg(m_filePath, file.errorString()));
         return false;
     }
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!strictUtf8(lines[i])) {
-            printLine(
+            printDiagnostic(
                 QStringLiteral("Skipped line %1 of the cookie file %2: not valid UTF-8.").arg(i + 1).arg(m_filePath));
             continue;
         }
@@ -130,7 +124,7 @@ bool CookieJar::save(qint64 now) const
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         && file.write(serialize(m_cookies, now)) >= 0 && file.commit();
     if (!written)
-        printLine(QStringLiteral("Could not write the cookie file %1: %2").arg(m_filePath, file.errorString()));
+        printDiagnostic(QStringLiteral("Could not write the cookie file %1: %2").arg(m_filePath, file.errorString()));
     return written;
 }
 
@@ -187,8 +181,8 @@ std::optional<JarCookie> CookieJar::fromNetworkCookie(const QNetworkCookie &brow
     const std::optional<QString> name = strictUtf8(browserCookie.name());
     const std::optional<QString> value = strictUtf8(browserCookie.value());
     if (!name || !value) {
-        printLine(QStringLiteral("Skipped a cookie of %1: its name or value is not valid UTF-8.")
-                      .arg(browserCookie.domain()));
+        printDiagnostic(QStringLiteral("Skipped a cookie of %1: its name or value is not valid UTF-8.")
+                            .arg(browserCookie.domain()));
         return std::nullopt;
     }
     JarCookie cookie;

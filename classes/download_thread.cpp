@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
+#include "diagnostics.h"
 
 #include "completion_index.h"
 #include "constants.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -38,12 +38,6 @@ QString convertedExtension(const QString &codec)
     if (codec == QLatin1String("aac"))
         return QStringLiteral("m4a");
     return codec;
-}
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
 }
 
 // A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
@@ -86,7 +80,7 @@ public:
     {
         QFile original(source);
         if (!original.open(QIODevice::ReadOnly) || !m_file.open()) {
-            printLine(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
+            printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
             return;
         }
         m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -168,7 +162,7 @@ QString DownloadThread::downloaded_file() const
 void DownloadThread::run()
 {
     if (!acquirePermit()) {
-        printLine(QStringLiteral("Download stopped for %1 before it began").arg(url));
+        printDiagnostic(QStringLiteral("Download stopped for %1 before it began").arg(url));
         return;
     }
     try {
@@ -181,7 +175,7 @@ void DownloadThread::run()
         else
             reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
-        printLine(QStringLiteral("Download stopped for %1").arg(url));
+        printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         removeInterruptedConversion();
     } catch (const std::exception &error) {
         reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
@@ -206,7 +200,7 @@ bool DownloadThread::acquirePermit()
 
 void DownloadThread::reportFailure(const QString &kind, const QString &line, const QString &message)
 {
-    printLine(line.arg(url, message));
+    printDiagnostic(line.arg(url, message));
     ProgressPayload payload;
     payload.index = QString::number(index);
     payload.error = kind;
@@ -316,7 +310,7 @@ void DownloadThread::removeInterruptedConversion() const
         return; // nothing was being converted: the download itself is complete
     for (const QString &path : {output, m_conversion_source}) {
         if (QFile::exists(path) && QFile::remove(path))
-            printLine(QStringLiteral("Removed the unfinished conversion file %1").arg(path));
+            printDiagnostic(QStringLiteral("Removed the unfinished conversion file %1").arg(path));
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagnostics.h"
 #include "mainwindow.h"
 
 #include "download_thread.h"
@@ -8,19 +9,12 @@
 
 #include <QMessageBox>
 #include <QStandardItemModel>
-#include <cstdio>
 
 namespace {
 
 const int TITLE_COLUMN = 1;
 const int LINK_COLUMN = 2;
 const int PROGRESS_COLUMN = 3;
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 QString cellText(const QStandardItemModel *model, int row, int column)
 {
@@ -71,7 +65,7 @@ void MainWindow::dl_vids()
         const QString title = cellText(model, index, TITLE_COLUMN);
         // Two yt-dlp processes writing the same file would corrupt it.
         if (download_in_progress(link, targetPath(settings, title))) {
-            printLine(QStringLiteral("A download of %1 is already waiting or running").arg(link));
+            printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(link));
             continue;
         }
         model->setItem(index, PROGRESS_COLUMN, new QStandardItem());

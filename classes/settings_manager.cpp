@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_manager.h"
+#include "diagnostics.h"
 
 #include "constants.h"
 
@@ -9,17 +10,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <cstdio>
 
 namespace {
 
 const QString SETTINGS_FILE_NAME = QStringLiteral("user_settings.json");
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 // Moves a settings file that cannot be used out of the way, so nothing of the user's is lost.
 void keepDamagedFile(const QString &path, const QString &why)
@@ -30,10 +24,10 @@ void keepDamagedFile(const QString &path, const QString &why)
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     if (QFile::rename(path, aside))
-        printLine(
+        printDiagnostic(
             QStringLiteral("Settings file %1 %2; kept it as %3 and started from the defaults.").arg(path, why, aside));
     else
-        printLine(QStringLiteral("Settings file %1 %2; started from the defaults.").arg(path, why));
+        printDiagnostic(QStringLiteral("Settings file %1 %2; started from the defaults.").arg(path, why));
 }
 
 } // namespace
@@ -56,7 +50,7 @@ QString SettingsManager::get_config_directory()
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString directory = QDir(base).filePath(QStringLiteral("velmora"));
     if (!QDir().mkpath(directory))
-        printLine(QStringLiteral("Could not create the configuration directory %1.").arg(directory));
+        printDiagnostic(QStringLiteral("Could not create the configuration directory %1.").arg(directory));
     return directory;
 }
 
@@ -120,7 +114,7 @@ bool SettingsManager::save_settings_to_file(const SettingsRecord &record, QStrin
         reason = file.errorString();
     if (reason.isEmpty())
         return true;
-    printLine(QStringLiteral("Could not write the settings file %1: %2").arg(config_file_path, reason));
+    printDiagnostic(QStringLiteral("Could not write the settings file %1: %2").arg(config_file_path, reason));
     if (error)
         *error = reason;
     return false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils.h"
+#include "diagnostics.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,12 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 std::optional<int> heightOf(const QJsonValue &value)
 {
@@ -78,7 +73,7 @@ std::optional<QString> get_video_format_details(const QString &url, const QStrin
     if (!run.ok()) {
         if (run.failure->kind != YtDlpFailure::Kind::Downloader)
             throw ProbeError(*run.failure);
-        printLine(QStringLiteral("Error extracting info: %1").arg(run.failure->message));
+        printDiagnostic(QStringLiteral("Error extracting info: %1").arg(run.failure->message));
         return std::nullopt;
     }
     const QJsonObject metadata = QJsonDocument::fromJson(run.standardOutput).object();

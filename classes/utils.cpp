@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 

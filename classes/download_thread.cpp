@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
-#include "diagnostics.h"
 
 #include "completion_index.h"
 #include "constants.h"
+#include "cookie_copy.h"
+#include "diagnostics.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "utils.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSemaphore>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -68,36 +68,6 @@ struct JobStopped
     }
     throw JobFailure {UNEXPECTED_ERROR, failure.message};
 }
-
-// A private copy of the user's cookie file for one job. yt-dlp rewrites the cookie file it is given
-// when it exits, so it never gets the login window's own file. Readable by the user alone; removed
-// with this object.
-class CookieCopy
-{
-public:
-    explicit CookieCopy(const QString &source)
-        : m_file(QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-cookies-XXXXXX.txt")))
-    {
-        QFile original(source);
-        if (!original.open(QIODevice::ReadOnly) || !m_file.open()) {
-            printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
-            return;
-        }
-        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QByteArray contents = original.readAll();
-        // yt-dlp refuses a cookie file whose first line is not the format's header.
-        if (!contents.startsWith("# Netscape HTTP Cookie File") && !contents.startsWith("# HTTP Cookie File"))
-            contents.prepend("# Netscape HTTP Cookie File\n");
-        m_ok = m_file.write(contents) == contents.size() && m_file.flush();
-        m_file.close();
-    }
-
-    std::optional<QString> path() const { return m_ok ? std::optional<QString>(m_file.fileName()) : std::nullopt; }
-
-private:
-    QTemporaryFile m_file;
-    bool m_ok = false;
-};
 
 // Python's repr of a float: exponent form only below 1e-4 or from 1e16 on, otherwise plain with
 // at least one digit after the point.

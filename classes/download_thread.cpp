@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "cookie_copy.h"
 #include "diagnostics.h"
+#include "download_info_file.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "utils.h"
@@ -197,6 +198,7 @@ void DownloadThread::work()
 
     QString expression;
     std::optional<QString> conversion;
+    QByteArray probeJson; // the probe's metadata: the download reads it instead of extracting again
     if (user_settings.flag(QStringLiteral("audio_only"), false)) {
         expression = audio_format_expression(user_settings);
         conversion = audio_conversion(user_settings);
@@ -205,7 +207,8 @@ void DownloadThread::work()
         const QString quality = video_quality_token(user_settings);
         std::optional<QString> formatId;
         try {
-            formatId = get_video_format_details(url, quality, video_container_token(user_settings), cookieFile, proxy);
+            formatId = get_video_format_details(
+                url, quality, video_container_token(user_settings), cookieFile, proxy, &probeJson);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
@@ -231,7 +234,12 @@ void DownloadThread::work()
             m_conversion_source = QString::fromUtf8(line.mid(POSTPROC_MARK.size()));
         }
     };
-    const YtDlpRun run = YtDlp::run(options, {url}, how);
+    DownloadInfoFile info(probeJson);
+    YtDlpRun run = YtDlp::run(options + info.options(), info.addresses(url), how);
+    if (info.fall_back_after(run)) {
+        printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
+        run = YtDlp::run(options + info.options(), info.addresses(url), how);
+    }
     if (!run.ok())
         failWith(*run.failure);
     emit downloadCompleteSignal(index);

@@ -25,15 +25,11 @@ void MainWindow::show_vid_list()
         start_list_job(new GetListThread(std::nullopt, channel, url), &MainWindow::handle_single_video);
         return;
     }
-    // Anything else is a channel. An empty id would send the job into single-video mode without
-    // an address, so it fails here like any other unresolved channel.
-    const std::optional<QString> channelId = channel->get_channel_id(url);
-    if (!channelId || channelId->isEmpty()) {
-        delete channel;
-        display_error_dialog(QStringLiteral("Please check your URL"));
-        return;
-    }
-    start_list_job(new GetListThread(*channelId, channel, std::nullopt), &MainWindow::handle_video_list);
+    // Anything else is a channel, whose id the job finds (from the channel's page if need be).
+    GetListThread *job = GetListThread::for_channel_address(channel, url);
+    connect(job, &GetListThread::channel_unresolved, this,
+        [this] { display_error_dialog(QStringLiteral("Please check your URL")); });
+    start_list_job(job, &MainWindow::handle_video_list);
 }
 
 void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &))

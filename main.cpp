@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     // yt-dlp's TLS connections trust the bundle shipped beside the executable.
     exportCertificateBundle(applicationDirectory());
     prepareWebEngine();
+    quietToolkitLogging();
 
     QApplication app(argc, argv);
     MainWindow window;

@@ -16,15 +16,26 @@ struct ScreenSpec
 {
     const char *name;
     QRect geometry;
+    QPoint centred; // where a 1032 x 638 window belongs on it
 };
 
-// The first is the primary screen.
 const ScreenSpec SCREENS[] = {
-    {"laptop", QRect(0, 0, 1280, 800)},
-    {"wide-right", QRect(1280, 0, 1920, 1080)},
-    {"below-panel", QRect(0, 800, 1366, 768)},
-    {"small-offset", QRect(3200, 40, 800, 600)},
+    // The issue's case: a new window's size would put it at (320, 160), off the right edge.
+    {"laptop", QRect(0, 0, 1280, 800), QPoint(124, 81)},
+    {"wide-right", QRect(1280, 0, 1920, 1080), QPoint(1280 + 444, 221)},
+    {"below-panel", QRect(0, 800, 1366, 768), QPoint(167, 800 + 65)},
+    // Smaller than the window: the top left corner stays on the screen.
+    {"small-offset", QRect(3200, 40, 800, 600), QPoint(3200, 40)},
 };
+
+const ScreenSpec *specOf(const QString &name)
+{
+    for (const ScreenSpec &spec : SCREENS) {
+        if (name == QLatin1String(spec.name))
+            return &spec;
+    }
+    return nullptr;
+}
 
 QScreen *screenNamed(const QString &name)
 {
@@ -42,43 +53,42 @@ class TestWindowCentring : public QObject
     Q_OBJECT
 
 private slots:
-    void opensCentredOnThePrimaryScreen();
+    void opensCentredOnItsScreen();
     void centredOnEachScreen_data();
     void centredOnEachScreen();
 };
 
-void TestWindowCentring::opensCentredOnThePrimaryScreen()
+void TestWindowCentring::opensCentredOnItsScreen()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("laptop"));
+    // The window opens on the screen under its default position (the platform's primary screen
+    // need not be that one).
     MainWindow window;
     window.reinit_model();
-    // The 1280 x 800 case: centred with the final 1032 x 638, not with a new window's size.
+    const ScreenSpec *opened = specOf(window.screen()->name());
+    QVERIFY(opened);
     QCOMPARE(window.size(), QSize(1032, 638));
-    QCOMPARE(window.pos(), QPoint(124, 81));
+    QCOMPARE(window.pos(), opened->centred);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.geometry(), QRect(124, 81, 1032, 638));
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
+    QCOMPARE(window.geometry(), QRect(opened->centred, QSize(1032, 638)));
 }
 
 void TestWindowCentring::centredOnEachScreen_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QPoint>("expected");
-
-    QTest::newRow("1280 x 800") << "laptop" << QPoint(124, 81);
-    QTest::newRow("1920 x 1080, right of another screen") << "wide-right" << QPoint(1280 + 444, 221);
-    QTest::newRow("1366 x 768, below another screen") << "below-panel" << QPoint(167, 800 + 65);
-    // Larger than the area: the top left corner stays on it.
-    QTest::newRow("800 x 600, smaller than the window") << "small-offset" << QPoint(3200, 40);
+    for (const ScreenSpec &spec : SCREENS) {
+        QTest::addRow("%s %dx%d at %d,%d", spec.name, spec.geometry.width(), spec.geometry.height(), spec.geometry.x(),
+            spec.geometry.y())
+            << QString::fromLatin1(spec.name);
+    }
 }
 
 void TestWindowCentring::centredOnEachScreen()
 {
     QFETCH(QString, screen);
-    QFETCH(QPoint, expected);
     QScreen *target = screenNamed(screen);
     QVERIFY(target);
+    const QPoint expected = specOf(screen)->centred;
     QCOMPARE(target->availableGeometry().topLeft(), target->geometry().topLeft());
 
     MainWindow window;
@@ -98,6 +108,7 @@ void TestWindowCentring::centredOnEachScreen()
 
 int main(int argc, char **argv)
 {
+    // Without frames: a window system's frame is known only once the window is shown.
     QTemporaryDir config;
     if (!config.isValid())
         return 1;
@@ -115,7 +126,7 @@ int main(int argc, char **argv)
     QFile file(configFile);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QLatin1Char(','))).toUtf8());
+    file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [%1]})").arg(screens.join(QLatin1Char(','))).toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile.toUtf8());
 

@@ -147,4 +147,12 @@ public:
     void destroy_youtube_login_dialog();
     // Copies the login window's state into login_state.
     void sync_login_state();
+    // A logged-in user's login window gets its browser once this window is on screen, so that
+    // start-up does not wait for the web engine.
+    void start_login_browser();
+    bool login_browser_started = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

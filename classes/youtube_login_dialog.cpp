@@ -26,10 +26,8 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     , cookie_jar(cookieJarPath)
 {
     load_cookies();
-    if (cookies_loaded) {
+    if (cookies_loaded)
         set_logged_in(true);
-        QTimer::singleShot(0, this, &YoutubeLoginDialog::create_browser);
-    }
 
     expiry_timer.setSingleShot(true);
     expiry_timer.setInterval(EXPIRY_CHECK_INTERVAL_MS);

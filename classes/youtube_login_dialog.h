@@ -25,8 +25,8 @@ extern const QUrl URL_LOGOUT; // the account provider's sign-out page
 //
 // The browser (web view, profile, page load) costs a web engine with its helper processes and a
 // request to the sign-in page, which most users never need: it is built when the window is first
-// shown, or, when the cookie file logs the user in, on the first turn of the event loop (after the
-// main window is shown). Until then the login state, the expiry check and logout work on the jar.
+// shown, or, when the cookie file logs the user in, by the main window once it has been shown
+// (create_browser). Until then the login state, the expiry check and logout work on the jar.
 class YoutubeLoginDialog : public QMainWindow
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QHash>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -118,7 +119,7 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
     std::optional<bool> mainWindowShownThen;
     QUrl startPage;
     connect(login, &YoutubeLoginDialog::browser_created, this, [&] {
-        mainWindowShownThen = window.isVisible();
+        mainWindowShownThen = window.isVisible() && window.windowHandle()->isExposed();
         connect(login->browser->page(), &QWebEnginePage::loadingChanged, this,
             [&startPage](const QWebEngineLoadingInfo &info) {
                 if (startPage.isEmpty())

@@ -264,8 +264,7 @@ void TestLoginWindow::expiryCheckEndsLoginWhenLoginCookieExpired()
 
 void TestLoginWindow::withoutBrowserTheJarDecides()
 {
-    // Logged in from the file, checked for expiry and logged out, all before the event loop has
-    // run once: the browser that a logged-in window builds on that first turn never exists.
+    // Logged in from the file, checked for expiry and logged out, all without a browser.
     QList<JarCookie> cookies = loginCookies();
     cookies[1].expiry = CookieJar::currentTime() + 1;
     writeCookieFile(cookiePath(), cookies);

@@ -2,6 +2,7 @@
 #include "ytdlp.h"
 
 #include "app_paths.h"
+#include "cookie_redaction.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -162,6 +163,13 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         process.write(how.standardInput);
     process.closeWriteChannel();
 
+    // Some of yt-dlp's messages quote lines of the cookie file: no cookie value leaves this layer.
+    CookieRedaction redaction = CookieRedaction::forOptions(options);
+    const LineHandler onStderrLine = [&](const QByteArray &line) {
+        if (how.onStderrLine)
+            how.onStderrLine(redaction.apply(line));
+    };
+
     const QDeadlineTimer deadline(how.timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(how.timeoutMs));
     QByteArray outPending;
     QByteArray errPending;
@@ -174,7 +182,7 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         result.standardError += err;
         outPending += out;
         errPending += err;
-        takeLines(errPending, how.onStderrLine);
+        takeLines(errPending, onStderrLine);
         takeLines(outPending, how.onStdoutLine);
     };
     while (process.state() != QProcess::NotRunning) {
@@ -195,12 +203,15 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     drain();
     if (!errPending.isEmpty()) {
         errPending.append('\n');
-        takeLines(errPending, how.onStderrLine);
+        takeLines(errPending, onStderrLine);
     }
     if (!outPending.isEmpty()) {
         outPending.append('\n');
         takeLines(outPending, how.onStdoutLine);
     }
+
+    redaction.rereadCookieFile();
+    result.standardError = redaction.apply(result.standardError);
 
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = errorMessages(result.standardError);

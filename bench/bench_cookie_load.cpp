@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -29,12 +30,32 @@ QByteArray cookieFile(int lines)
     return file;
 }
 
-double millisecondsOf(const std::function<void()> &work)
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Wall time and this thread's processor time: on a shared machine the second is the steadier figure.
+struct Timing
+{
+    double wallMs;
+    double cpuMs;
+};
+
+Timing timingOf(const std::function<void()> &work)
 {
     QElapsedTimer clock;
+    const double cpuStart = threadCpuMs();
     clock.start();
     work();
-    return clock.nsecsElapsed() / 1e6;
+    return {clock.nsecsElapsed() / 1e6, threadCpuMs() - cpuStart};
+}
+
+void print(const char *what, const Timing &timing)
+{
+    std::printf("  %-26s %8.1f ms wall %8.1f ms cpu\n", what, timing.wallMs, timing.cpuMs);
 }
 
 } // namespace
@@ -53,14 +74,14 @@ int main(int argc, char *argv[])
     const qint64 now = 1'800'000'000;
 
     CookieJar jar(path);
-    const double firstMs = millisecondsOf([&] { jar.load(now); });
-    const double againMs = millisecondsOf([&] { jar.load(now); });
-    const double saveMs = millisecondsOf([&] { jar.save(now); });
+    const Timing first = timingOf([&] { jar.load(now); });
+    const Timing again = timingOf([&] { jar.load(now); });
+    const Timing save = timingOf([&] { jar.save(now); });
     std::printf("cookie file of %d lines (%.1f MB), %lld cookies held\n", lines, contents.size() / 1e6,
         static_cast<long long>(jar.cookies().size()));
-    std::printf("  load into an empty jar:   %8.1f ms\n", firstMs);
-    std::printf("  load again (replacing):   %8.1f ms\n", againMs);
-    std::printf("  rewrite the file:         %8.1f ms\n", saveMs);
+    print("load into an empty jar:", first);
+    print("load again (replacing):", again);
+    print("rewrite the file:", save);
 
     // A file past the limit is refused after a look at its size, however large it is.
     QFile big(path);
@@ -69,7 +90,7 @@ int main(int argc, char *argv[])
     big.close();
     CookieJar refusing(path);
     bool loaded = true;
-    const double refuseMs = millisecondsOf([&] { loaded = refusing.load(now); });
-    std::printf("  refuse a 100 MB file:     %8.1f ms (%s)\n", refuseMs, loaded ? "loaded!" : "refused");
+    print("refuse a 100 MB file:", timingOf([&] { loaded = refusing.load(now); }));
+    std::printf("  (the 100 MB file was %s)\n", loaded ? "LOADED" : "refused");
     return 0;
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/velmora_<version>_amd64.deb: the program compiled with Debian's build flags
+# (hardening included) in build/package, installed under /usr by CPack, its library dependencies computed by
+# dpkg-shlibdeps. cacert.pem links to the system's bundle, which ca-certificates keeps current.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+OUT=${BUILD_DIR:-build}
+TREE=$OUT/package
+
+if [ ! -f "$TREE/build.ninja" ]; then
+  flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+  CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" LDFLAGS="$(flags LDFLAGS)" \
+    cmake -S . -B "$TREE" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+      -DVELMORA_SYSTEM_CA_BUNDLE=/etc/ssl/certs/ca-certificates.crt
+fi
+cmake --build "$TREE" --target velmora
+rm -f "$TREE"/velmora_*.deb
+(cd "$TREE" && cpack -G DEB)
+mv "$TREE"/velmora_*.deb "$OUT"/
+ls "$OUT"/velmora_*.deb

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/velmora_<version>_amd64.deb: the program compiled with Debian's build flags
-# (hardening included) in build/package, installed under /usr by CPack, its library dependencies computed by
-# dpkg-shlibdeps. cacert.pem links to the system's bundle, which ca-certificates keeps current.
+# Builds the Debian package build/velmora_<version>_amd64.deb in build/package: the program compiled as
+# scripts/build.sh compiles it (so the shared compiler cache serves it) and linked with Debian's hardening
+# linker flags, installed under /usr by CPack, its library dependencies computed by dpkg-shlibdeps.
+# cacert.pem links to the system's bundle, which ca-certificates keeps current.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OUT=${BUILD_DIR:-build}
 TREE=$OUT/package
 
 if [ ! -f "$TREE/build.ninja" ]; then
-  flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-  CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" LDFLAGS="$(flags LDFLAGS)" \
-    cmake -S . -B "$TREE" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  LDFLAGS="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$TREE" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
       -DVELMORA_SYSTEM_CA_BUNDLE=/etc/ssl/certs/ca-certificates.crt
 fi
 cmake --build "$TREE" --target velmora

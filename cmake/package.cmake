@@ -20,8 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, gpgv, ca-certificates, fonts-liberatio
 # Velmora can also run a yt-dlp of its own, so the system's is recommended rather than required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "download videos from YouTube channels, playlists and single videos")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Velmora lists the videos of a YouTube channel, a playlist, a single video or
+# The summary above is the synopsis line; this is the long description under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Velmora lists the videos of a YouTube channel, a playlist, a single video or
 a Shorts video and downloads the ones checked, at most four at a time, each
 with its progress in its row. Videos already complete in the download folder
 are shown greyed out, also after a restart.

@@ -41,13 +41,21 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run QTW
       sleep 1
     done
     if [ -z "$window" ]; then echo "no window named Velmora"; kill $pid; exit 1; fi
-    xprop -id "$window" WM_CLASS _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE
-    xprop -id "$window" -notype _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | sort -u
+    xprop -id "$window" WM_CLASS
+    # The first icon of the property, width and height (xprop draws large icons as nothing).
+    xprop -id "$window" -f _NET_WM_ICON 32c " = icon \$0 x \$1" _NET_WM_ICON
+    echo
     kill $pid
     wait $pid || true
   ' "$work" | tee "$work/window"
 grep -q 'WM_CLASS(STRING) = "velmora", "velmora"' "$work/window" || fail "unexpected WM_CLASS (the desktop entry's StartupWMClass=velmora)"
-grep -q "Icon (500 x 500)" "$work/window" || fail "the window has no 500 x 500 icon"
+grep -q "_NET_WM_ICON(CARDINAL) = icon 500 x 500" "$work/window" || fail "the window has no 500 x 500 icon"
+
+echo "== the installed velmora's own startup check (offscreen)"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run QTWEBENGINE_DISABLE_SANDBOX=1 \
+  QT_QPA_PLATFORM=offscreen VELMORA_STARTUP_CHECK=1 velmora 2>/dev/null | grep "^startup check" | tee "$work/check"
+grep -qx "startup check: window icon /usr/lib/velmora/icon.png 500x500" "$work/check" || fail "icon not found"
+grep -qx "startup check: certificate bundle /usr/lib/velmora/cacert.pem" "$work/check" || fail "bundle not found"
 
 echo "== apt-get remove velmora"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq velmora

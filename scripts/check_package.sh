@@ -17,7 +17,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 echo "== lintian $deb"
-lintian --display-info "$deb" | tee "$work/lintian" || true
+lintian --display-info --pedantic "$deb" | tee "$work/lintian" || true
 if grep -q '^E:' "$work/lintian"; then fail "lintian reports errors"; fi
 
 echo "== apt-get install ./$deb"

@@ -12,6 +12,8 @@ PACKAGES=(
   xvfb xauth
   python3 ca-certificates
   clang libclang-rt-14-dev
+  fonts-liberation2
+  desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
 
 missing=()

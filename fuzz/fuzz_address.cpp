@@ -107,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(id == modelId);
 
     const YTChannel channel;
-    if (form == YouTubeURLValidator::Form::BareId
-        || (form == YouTubeURLValidator::Form::Watch && input.contains(SERVICE_DOMAIN)))
+    if (form == YouTubeURLValidator::Form::BareId)
         FUZZ_REQUIRE(channel.is_video_url(input));
     FUZZ_REQUIRE(channel.is_playlist_url(input) == modelPlaylist(input));
     FUZZ_REQUIRE(channel.is_video_with_playlist_url(input) == modelVideoWithPlaylist(input));

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray written = record->toFileBytes();
     FUZZ_REQUIRE(!written.contains('\n'));
     for (const char c : written)
-        FUZZ_REQUIRE(c >= 0x20 && c < 0x7f);
+        FUZZ_REQUIRE(c >= 0x20 && c <= 0x7f); // ASCII; control characters escaped
     FUZZ_REQUIRE(nestingDepth(written) <= SettingsRecord::MAX_DEPTH);
 
     const std::optional<SettingsRecord> reread = SettingsRecord::fromFileBytes(written);

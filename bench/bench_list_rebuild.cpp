@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rebuilds the video list of the main window for 1,000 and 10,000 rows against a download
-// directory of 10,000 files, and compares it with searching the directory once per row (what the
-// rebuild would cost if every row asked DownloadThread::is_download_complete on its own). Also
-// times one "Select All" click and the completion decisions of a rebuild on their own.
+// Rebuilds the video list of the main window for 1,000, 10,000 and 100,000 rows against a download
+// directory of 10,000 files. For each: the longest single stretch the GUI thread is busy from the
+// rebuild until the rows show their completion (the search itself runs on a worker thread), the
+// total time until then, one "Select All" click, and the per-row directory search the one listing
+// replaces. Then the memory the window's list takes for 100,000 rows, beside what 100,000 rows of
+// four QStandardItems (the list before it had a model of its own) take.
 #include "completion_index.h"
 #include "download_thread.h"
 #include "mainwindow.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -92,6 +96,57 @@ void sandboxEnvironment(const QString &home)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// Resident memory of the process, in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Runs the event loop until the list shows its completion; returns the longest single pass.
+double settleLongestMs(const MainWindow &window)
+{
+    double longest = 0;
+    do {
+        QElapsedTimer pass;
+        pass.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+        if (window.model->isScanning())
+            QThread::usleep(200);
+    } while (window.model->isScanning());
+    QElapsedTimer pass;
+    pass.start();
+    QCoreApplication::processEvents();
+    return std::max(longest, pass.nsecsElapsed() / 1e6);
+}
+
+struct RebuildTimes
+{
+    double longestGuiMs = 0;
+    double untilSettledMs = 0;
+};
+
+RebuildTimes rebuild(MainWindow &window)
+{
+    RebuildTimes times;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer call;
+    call.start();
+    window.populate_window_list();
+    times.longestGuiMs = call.nsecsElapsed() / 1e6;
+    times.longestGuiMs = std::max(times.longestGuiMs, settleLongestMs(window));
+    times.untilSettledMs = total.nsecsElapsed() / 1e6;
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,22 +164,47 @@ int main(int argc, char **argv)
         return 1;
     }
     SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads.path());
+
+    // Memory first, on a fresh window: today's list against the QStandardItem list it replaced.
+    double modelMiB = 0;
+    double itemsMiB = 0;
+    {
+        const VideoList many = rows(100000);
+        MainWindow window;
+        window.reinit_model();
+        window.show();
+        QCoreApplication::processEvents();
+        const double before = residentMiB();
+        window.yt_chan_vids_titles_links = many;
+        rebuild(window);
+        modelMiB = residentMiB() - before;
+
+        const double beforeItems = residentMiB();
+        QStandardItemModel items;
+        for (const VideoEntry &entry : many) {
+            auto *check = new QStandardItem;
+            check->setCheckable(true);
+            items.appendRow({check, new QStandardItem(entry.title), new QStandardItem(entry.url), new QStandardItem});
+        }
+        itemsMiB = residentMiB() - beforeItems;
+    }
+
     MainWindow window;
     window.reinit_model();
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf("download directory: %d files; median of %d runs\n", FILES, RUNS);
-    std::printf("%8s %12s %12s %16s %20s %22s %8s\n", "rows", "rebuild ms", "select ms", "one listing ms",
-        "per-row search ms", "est. per-row total ms", "ratio");
-    double previousRebuild = 0;
-    for (const int count : {1000, 10000}) {
+    std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
+    std::printf("%8s %14s %14s %12s %12s %20s %22s\n", "rows", "longest GUI", "until shown", "select all",
+        "one listing", "per-row search", "est. per-row total");
+    for (const int count : {1000, 10000, 100000}) {
         window.yt_chan_vids_titles_links = rows(count);
-        // With the layout work that the rebuild leaves for the event loop.
-        const double rebuild = medianMs([&] {
-            window.populate_window_list();
-            QCoreApplication::processEvents();
-        });
+        QList<RebuildTimes> runs;
+        for (int run = 0; run < RUNS; ++run)
+            runs.append(rebuild(window));
+        std::sort(runs.begin(), runs.end(),
+            [](const RebuildTimes &a, const RebuildTimes &b) { return a.longestGuiMs < b.longestGuiMs; });
+        const RebuildTimes median = runs.at(RUNS / 2);
 
         // "Select All" checked and unchecked again: one listing per click.
         const double selectAll = medianMs([&] {
@@ -140,7 +220,7 @@ int main(int argc, char **argv)
                 index.isComplete(window.dl_path_correspondences.value(entry.title));
         });
 
-        // What the rebuild replaces: a search of the directory for every row. Measured on a
+        // What the one listing replaces: a search of the directory for every row. Measured on a
         // sample of rows, since 10,000 of them would take minutes.
         const double sample = medianMs([&] {
             for (int i = 0; i < SEARCH_SAMPLE; ++i)
@@ -148,13 +228,10 @@ int main(int argc, char **argv)
                     window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
-        const double perRowTotal = perRow * count;
-        std::printf("%8d %12.1f %12.1f %16.1f %20.3f %22.0f %7.0fx\n", count, rebuild, selectAll, listing, perRow,
-            perRowTotal, perRowTotal / rebuild);
-        if (previousRebuild > 0)
-            std::printf(
-                "growth of the rebuild from 1,000 to 10,000 rows: %.1fx (linear: 10x)\n", rebuild / previousRebuild);
-        previousRebuild = rebuild;
+        std::printf("%8d %14.1f %14.1f %12.1f %12.1f %20.3f %22.0f\n", count, median.longestGuiMs,
+            median.untilSettledMs, selectAll, listing, perRow, perRow * count);
     }
+    std::printf("memory for 100,000 rows: %.1f MiB with the list model, %.1f MiB as QStandardItems (%.0f%%)\n",
+        modelMiB, itemsMiB, itemsMiB > 0 ? 100.0 * modelMiB / itemsMiB : 0.0);
     return 0;
 }

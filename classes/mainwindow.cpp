@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardItemModel>
 
 // The built-in images are registered as soon as this code is loaded, before any window exists.
 static void registerBuiltInImages()
@@ -84,7 +83,6 @@ void MainWindow::setup_ui()
 {
     ui = std::make_unique<Ui_MainWindow>();
     ui->setupUi(this);
-    model = new QStandardItemModel(this);
     setup_buttons();
     setup_tree_view_delegate();
     connect(ui->actionDonate, &QAction::triggered, this, &MainWindow::open_donate_url);
@@ -108,8 +106,8 @@ void MainWindow::init_download_structs()
 {
     yt_chan_vids_titles_links.clear();
     vid_dl_indexes.clear();
-    dl_threads.clear();
-    dl_path_correspondences.clear();
+    setup_download_queue();
+    setup_row_actions();
 }
 
 void MainWindow::connect_signals()
@@ -117,12 +115,9 @@ void MainWindow::connect_signals()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::show_about_dialog);
     connect(ui->actionSettings, &QAction::triggered, this, &MainWindow::showSettingsDialog);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::exit);
-    // Only the check boxes of column 0 can change the rule's answer; progress texts (many per
-    // second, on lists of thousands of rows) need no scan.
-    connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
-        if (!item || item->column() == 0)
-            update_download_button_state();
-    });
+    // Only the check marks change the rule's answer; the model counts them as they change.
+    connect(model, &ListModel::checksChanged, this, &MainWindow::update_download_button_state);
+    connect(model, &ListModel::scanFinished, this, &MainWindow::fit_list_to_rows);
     update_download_button_state();
 }
 

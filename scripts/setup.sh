@@ -11,6 +11,7 @@ PACKAGES=(
   yt-dlp ffmpeg
   xvfb xauth
   python3 ca-certificates
+  dbus-daemon
 )
 
 missing=()

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>

@@ -72,8 +72,17 @@ int main(int argc, char **argv)
     settings.setText(QStringLiteral("download_directory"), downloads.path());
     settings.setFlag(QStringLiteral("audio_only"), true);
 
-    std::printf("%8s %16s %16s %14s %20s %14s\n", "rows", "press GUI ms", "threads before", "threads after",
-        "CPU while waiting", "cancel all ms");
+    // What the process uses with nothing to do (the web engine of the hidden login window included).
+    const auto cpuOver2s = [] {
+        const double before = cpuSeconds();
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        return 100.0 * (cpuSeconds() - before) / (wait.nsecsElapsed() / 1e9);
+    };
+    std::printf("%8s %14s %16s %14s %14s %18s %14s\n", "rows", "press GUI ms", "threads before", "threads after",
+        "CPU idle", "CPU while waiting", "cancel all ms");
     for (const int count : {1000, 10000}) {
         MainWindow window;
         window.reinit_model();
@@ -85,6 +94,7 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         window.onSelectAllStateChanged(Qt::Checked);
         QCoreApplication::processEvents();
+        const double idlePercent = cpuOver2s();
         const int before = threadsAlive();
 
         QElapsedTimer press;
@@ -94,20 +104,15 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
 
         // Two seconds of waiting, the event loop running as in the application.
-        const double cpuBefore = cpuSeconds();
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        }
-        const double cpuPercent = 100.0 * (cpuSeconds() - cpuBefore) / (wait.nsecsElapsed() / 1e9);
+        const double cpuPercent = cpuOver2s();
         const int after = threadsAlive();
 
         QElapsedTimer cancel;
         cancel.start();
         window.cancel_all_downloads();
         const double cancelMs = cancel.nsecsElapsed() / 1e6;
-        std::printf("%8d %16.1f %16d %14d %19.2f%% %14.1f\n", count, pressMs, before, after, cpuPercent, cancelMs);
+        std::printf("%8d %14.1f %16d %14d %13.2f%% %17.2f%% %14.1f\n", count, pressMs, before, after, idlePercent,
+            cpuPercent, cancelMs);
         std::printf("         (running %d, waiting %d during the wait)\n", window.download_queue->maxRunning(),
             count - window.download_queue->maxRunning());
     }

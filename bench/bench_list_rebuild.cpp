@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -130,6 +131,8 @@ double settleLongestMs(const MainWindow &window)
 struct RebuildTimes
 {
     double longestGuiMs = 0;
+    double callMs = 0; // populate_window_list itself
+    double longestPassMs = 0; // the longest pass of the event loop after it (the search applied, painting)
     double untilSettledMs = 0;
 };
 
@@ -141,8 +144,9 @@ RebuildTimes rebuild(MainWindow &window)
     QElapsedTimer call;
     call.start();
     window.populate_window_list();
-    times.longestGuiMs = call.nsecsElapsed() / 1e6;
-    times.longestGuiMs = std::max(times.longestGuiMs, settleLongestMs(window));
+    times.callMs = call.nsecsElapsed() / 1e6;
+    times.longestPassMs = settleLongestMs(window);
+    times.longestGuiMs = std::max(times.callMs, times.longestPassMs);
     times.untilSettledMs = total.nsecsElapsed() / 1e6;
     return times;
 }
@@ -179,13 +183,23 @@ int main(int argc, char **argv)
         rebuild(window);
         modelMiB = residentMiB() - before;
 
+        // What the list cost before: four items per row, the title -> path table the rebuild
+        // filled, and a tree view showing them.
         const double beforeItems = residentMiB();
         QStandardItemModel items;
+        QHash<QString, QString> paths;
         for (const VideoEntry &entry : many) {
             auto *check = new QStandardItem;
             check->setCheckable(true);
             items.appendRow({check, new QStandardItem(entry.title), new QStandardItem(entry.url), new QStandardItem});
+            paths.insert(entry.title,
+                CompletionIndex::joinPath(downloads.path(), DownloadThread::sanitize_filename(entry.title)));
         }
+        QTreeView view;
+        view.setUniformRowHeights(true);
+        view.setModel(&items);
+        view.show();
+        QCoreApplication::processEvents();
         itemsMiB = residentMiB() - beforeItems;
     }
 
@@ -195,8 +209,8 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
-    std::printf("%8s %14s %14s %12s %12s %20s %22s\n", "rows", "longest GUI", "until shown", "select all",
-        "one listing", "per-row search", "est. per-row total");
+    std::printf("%8s %12s %12s %12s %12s %11s %12s %15s %19s\n", "rows", "longest GUI", "(rebuild", "longest pass)",
+        "until shown", "select all", "one listing", "per-row search", "est. per-row total");
     for (const int count : {1000, 10000, 100000}) {
         window.yt_chan_vids_titles_links = rows(count);
         QList<RebuildTimes> runs;
@@ -228,10 +242,11 @@ int main(int argc, char **argv)
                     window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
-        std::printf("%8d %14.1f %14.1f %12.1f %12.1f %20.3f %22.0f\n", count, median.longestGuiMs,
-            median.untilSettledMs, selectAll, listing, perRow, perRow * count);
+        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %11.1f %12.1f %15.3f %19.0f\n", count, median.longestGuiMs,
+            median.callMs, median.longestPassMs, median.untilSettledMs, selectAll, listing, perRow, perRow * count);
     }
-    std::printf("memory for 100,000 rows: %.1f MiB with the list model, %.1f MiB as QStandardItems (%.0f%%)\n",
+    std::printf("memory for 100,000 rows (list, title -> path table, view): %.1f MiB with the list model, %.1f MiB "
+                "with QStandardItems (%.0f%%)\n",
         modelMiB, itemsMiB, itemsMiB > 0 ? 100.0 * modelMiB / itemsMiB : 0.0);
     return 0;
 }

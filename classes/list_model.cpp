@@ -32,6 +32,9 @@ void ListModel::clear()
     m_scanPending = false;
     beginResetModel();
     m_rows.clear();
+    m_videos.clear();
+    m_editedTitles.clear();
+    m_editedUrls.clear();
     endResetModel();
     if (m_checkedCount > 0) {
         m_checkedCount = 0;
@@ -42,20 +45,22 @@ void ListModel::clear()
 void ListModel::setVideos(const VideoList &videos, const QString &directory)
 {
     const bool sameRows = videos.size() == m_rows.size();
-    QList<Row> rows;
-    rows.reserve(videos.size());
-    for (qsizetype i = 0; i < videos.size(); ++i) {
+    QList<Row> rows(videos.size());
+    for (qsizetype i = 0; sameRows && i < videos.size(); ++i) {
         // Until the search answers, a row of the same video keeps what it showed.
-        const bool complete = sameRows && m_rows.at(i).url == videos.at(i).url && m_rows.at(i).complete;
-        rows.append({videos.at(i).title, videos.at(i).url, false, complete});
+        rows[i].complete = m_rows.at(i).complete && m_videos.at(i).url == videos.at(i).url;
     }
+    m_editedTitles.clear();
+    m_editedUrls.clear();
     if (sameRows) {
         m_rows = std::move(rows);
+        m_videos = videos;
         if (!m_rows.isEmpty())
             emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
     } else {
         beginResetModel();
         m_rows = std::move(rows);
+        m_videos = videos;
         endResetModel();
     }
     const bool hadChecks = m_checkedCount > 0;
@@ -134,21 +139,21 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         break;
     case TitleColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return row.title;
+            return title(index.row());
         break;
     case LinkColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return row.url;
+            return url(index.row());
         break;
     case ProgressColumn:
         if (role == Qt::DisplayRole) {
             if (row.complete)
                 return COMPLETE_TEXT;
-            const auto state = m_states.constFind(row.url);
+            const auto state = m_states.constFind(url(index.row()));
             return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
         }
         if (role == Qt::ToolTipRole && !row.complete) {
-            const auto state = m_states.constFind(row.url);
+            const auto state = m_states.constFind(url(index.row()));
             return state == m_states.cend() ? QVariant() : QVariant(state->toolTip);
         }
         return {};
@@ -164,7 +169,6 @@ bool ListModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return false;
-    Row &row = m_rows[index.row()];
     switch (index.column()) {
     case CheckColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -179,7 +183,7 @@ bool ListModel::setData(const QModelIndex &index, const QVariant &value, int rol
     case LinkColumn:
         if (role != Qt::EditRole && role != Qt::DisplayRole)
             return false;
-        (index.column() == TitleColumn ? row.title : row.url) = value.toString();
+        (index.column() == TitleColumn ? m_editedTitles : m_editedUrls).insert(index.row(), value.toString());
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
         // The progress cell shows the state of the video now named by the row.
         if (index.column() == LinkColumn)
@@ -244,7 +248,7 @@ QList<int> ListModel::rowsOf(const QString &url) const
 {
     QList<int> rows;
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).url == url)
+        if (this->url(int(row)) == url)
             rows.append(int(row));
     }
     return rows;

@@ -50,8 +50,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    QString title(int row) const { return m_rows.at(row).title; }
-    QString url(int row) const { return m_rows.at(row).url; }
+    // A row's title and link as its cells show them (the user may have edited them in place).
+    QString title(int row) const { return m_editedTitles.value(row, m_videos.at(row).title); }
+    QString url(int row) const { return m_editedUrls.value(row, m_videos.at(row).url); }
     bool isChecked(int row) const { return m_rows.at(row).checked; }
     bool isComplete(int row) const { return m_rows.at(row).complete; }
     bool hasCheckedRows() const { return m_checkedCount > 0; }
@@ -77,10 +78,9 @@ signals:
     void scanFinished();
 
 private:
+    // What a row adds to its video entry: two flags, so that 100,000 rows cost little.
     struct Row
     {
-        QString title;
-        QString url;
         bool checked = false;
         bool complete = false;
     };
@@ -96,7 +96,10 @@ private:
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
 
+    VideoList m_videos; // shared with the window's kept list
     QList<Row> m_rows;
+    QHash<int, QString> m_editedTitles;
+    QHash<int, QString> m_editedUrls;
     qsizetype m_checkedCount = 0;
     QHash<QString, RowState> m_states;
     QHash<QString, QString> m_paths;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSet>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -158,6 +159,7 @@ public:
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
     // The counts of the queue in the status bar.
     void update_download_status();
+    QTimer download_status_timer;
     // The desktop's notification at the end of a batch, only while the window is not active.
     void notify_batch_end(int completed, int failed);
 

@@ -41,14 +41,24 @@ void MainWindow::setup_download_queue()
         model->setState(url, {RowState::Stage::Running, QString(), QString()});
     });
     connect(download_queue, &DownloadQueue::jobProgress, this, &MainWindow::on_download_progress);
-    connect(download_queue, &DownloadQueue::jobProgress, this, &MainWindow::update_download_status);
+    connect(download_queue, &DownloadQueue::jobProgress, this, [this] {
+        if (!download_status_timer.isActive())
+            download_status_timer.start();
+    });
     connect(download_queue, &DownloadQueue::jobFailed, this, &MainWindow::on_download_progress);
     connect(download_queue, &DownloadQueue::jobCompleted, this,
         [this](const QString &url, int index, const QString &) { on_download_complete(url, index); });
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
         model->setState(url, {RowState::Stage::Cancelled, QStringLiteral("Cancelled"), QString()});
     });
-    connect(download_queue, &DownloadQueue::countsChanged, this, &MainWindow::update_download_status);
+    // One status text per pass of the event loop, however many jobs a press queues.
+    download_status_timer.setSingleShot(true);
+    download_status_timer.setInterval(0);
+    connect(&download_status_timer, &QTimer::timeout, this, &MainWindow::update_download_status);
+    connect(download_queue, &DownloadQueue::countsChanged, this, [this] {
+        cancel_all_action->setEnabled(download_queue->runningCount() + download_queue->waitingCount() > 0);
+        download_status_timer.start();
+    });
     connect(download_queue, &DownloadQueue::batchFinished, this, &MainWindow::notify_batch_end);
 }
 

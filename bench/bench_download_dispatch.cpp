@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -23,6 +24,14 @@ namespace {
 int threadsAlive()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// CPU time of the calling thread: on a busy machine wall time mostly measures waiting for a core.
+double threadCpuMs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double cpuSeconds()
@@ -81,8 +90,8 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         return 100.0 * (cpuSeconds() - before) / (wait.nsecsElapsed() / 1e9);
     };
-    std::printf("%8s %14s %16s %14s %14s %18s %14s\n", "rows", "press GUI ms", "threads before", "threads after",
-        "CPU idle", "CPU while waiting", "cancel all ms");
+    std::printf("%8s %14s %12s %16s %14s %14s %18s %14s\n", "rows", "press GUI ms", "(its CPU)", "threads before",
+        "threads after", "CPU idle", "CPU while waiting", "cancel all ms");
     for (const int count : {1000, 10000}) {
         MainWindow window;
         window.reinit_model();
@@ -99,8 +108,10 @@ int main(int argc, char **argv)
 
         QElapsedTimer press;
         press.start();
+        const double pressCpu = threadCpuMs();
         window.dl_vids();
         const double pressMs = press.nsecsElapsed() / 1e6;
+        const double pressCpuMs = threadCpuMs() - pressCpu;
         QCoreApplication::processEvents();
 
         // Two seconds of waiting, the event loop running as in the application.
@@ -111,8 +122,8 @@ int main(int argc, char **argv)
         cancel.start();
         window.cancel_all_downloads();
         const double cancelMs = cancel.nsecsElapsed() / 1e6;
-        std::printf("%8d %14.1f %16d %14d %13.2f%% %17.2f%% %14.1f\n", count, pressMs, before, after, idlePercent,
-            cpuPercent, cancelMs);
+        std::printf("%8d %14.1f %12.1f %16d %14d %13.2f%% %17.2f%% %14.1f\n", count, pressMs, pressCpuMs, before, after,
+            idlePercent, cpuPercent, cancelMs);
         std::printf("         (running %d, waiting %d during the wait)\n", window.download_queue->maxRunning(),
             count - window.download_queue->maxRunning());
     }

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -110,22 +111,33 @@ double residentMiB()
     return 0;
 }
 
-// Runs the event loop until the list shows its completion; returns the longest single pass.
-double settleLongestMs(const MainWindow &window)
+// CPU time of the calling thread: on a busy machine wall time mostly measures waiting for a core.
+double threadCpuMs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Runs the event loop until the list shows its completion; returns the longest single pass, in
+// wall time and in the GUI thread's CPU time.
+std::pair<double, double> settleLongestMs(const MainWindow &window)
 {
     double longest = 0;
-    do {
+    double longestCpu = 0;
+    bool last = false;
+    while (!last) {
+        last = !window.model->isScanning();
         QElapsedTimer pass;
         pass.start();
+        const double cpu = threadCpuMs();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         longest = std::max(longest, pass.nsecsElapsed() / 1e6);
-        if (window.model->isScanning())
+        longestCpu = std::max(longestCpu, threadCpuMs() - cpu);
+        if (!last)
             QThread::usleep(200);
-    } while (window.model->isScanning());
-    QElapsedTimer pass;
-    pass.start();
-    QCoreApplication::processEvents();
-    return std::max(longest, pass.nsecsElapsed() / 1e6);
+    }
+    return {longest, longestCpu};
 }
 
 struct RebuildTimes
@@ -134,6 +146,7 @@ struct RebuildTimes
     double callMs = 0; // populate_window_list itself
     double longestPassMs = 0; // the longest pass of the event loop after it (the search applied, painting)
     double untilSettledMs = 0;
+    double longestGuiCpuMs = 0; // the longest stretch in the GUI thread's CPU time
 };
 
 RebuildTimes rebuild(MainWindow &window)
@@ -143,10 +156,14 @@ RebuildTimes rebuild(MainWindow &window)
     total.start();
     QElapsedTimer call;
     call.start();
+    const double cpu = threadCpuMs();
     window.populate_window_list();
     times.callMs = call.nsecsElapsed() / 1e6;
-    times.longestPassMs = settleLongestMs(window);
+    const double callCpu = threadCpuMs() - cpu;
+    const auto [passMs, passCpuMs] = settleLongestMs(window);
+    times.longestPassMs = passMs;
     times.longestGuiMs = std::max(times.callMs, times.longestPassMs);
+    times.longestGuiCpuMs = std::max(callCpu, passCpuMs);
     times.untilSettledMs = total.nsecsElapsed() / 1e6;
     return times;
 }
@@ -209,8 +226,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
-    std::printf("%8s %12s %12s %12s %12s %11s %12s %15s %19s\n", "rows", "longest GUI", "(rebuild", "longest pass)",
-        "until shown", "select all", "one listing", "per-row search", "est. per-row total");
+    std::printf("%8s %12s %12s %12s %12s %12s %11s %10s %12s %15s %19s\n", "rows", "longest GUI", "(its CPU)",
+        "(rebuild", "longest pass)", "until shown", "select all", "(its CPU)", "one listing", "per-row search",
+        "est. per-row total");
     for (const int count : {1000, 10000, 100000}) {
         window.yt_chan_vids_titles_links = rows(count);
         QList<RebuildTimes> runs;
@@ -226,6 +244,10 @@ int main(int argc, char **argv)
             window.onSelectAllStateChanged(Qt::Unchecked);
             QCoreApplication::processEvents();
         }) / 2;
+        const double selectCpuStart = threadCpuMs();
+        window.onSelectAllStateChanged(Qt::Checked);
+        const double selectAllCpu = threadCpuMs() - selectCpuStart;
+        window.onSelectAllStateChanged(Qt::Unchecked);
 
         // The completion part of the rebuild alone: one listing decides every row.
         const double listing = medianMs([&] {
@@ -242,8 +264,9 @@ int main(int argc, char **argv)
                     window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
-        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %11.1f %12.1f %15.3f %19.0f\n", count, median.longestGuiMs,
-            median.callMs, median.longestPassMs, median.untilSettledMs, selectAll, listing, perRow, perRow * count);
+        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %12.1f %11.1f %10.1f %12.1f %15.3f %19.0f\n", count,
+            median.longestGuiMs, median.longestGuiCpuMs, median.callMs, median.longestPassMs, median.untilSettledMs,
+            selectAll, selectAllCpu, listing, perRow, perRow * count);
     }
     std::printf("memory for 100,000 rows (list, title -> path table, view): %.1f MiB with the list model, %.1f MiB "
                 "with QStandardItems (%.0f%%)\n",

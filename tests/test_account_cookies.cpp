@@ -3,6 +3,7 @@
 // which records the Cookie header of every request, with browser profiles written into the
 // sandbox's HOME the way the browsers store them, and cookie files good and bad.
 #include "YTChannel.h"
+#include "catalogue.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "login_cookie_source.h"
@@ -356,7 +357,7 @@ void TestAccountCookies::unusableSourceIsOneMessageNamingIt_data()
         << "firefox-garbage" << QStringList {"Could not read the account cookies of the browser Firefox"};
     QTest::newRow("cookie file gone") << "file-gone" << QStringList {"cannot be read", "gone.txt", "Account cookies"};
     QTest::newRow("cookie file in the wrong format")
-        << "file-wrong" << QStringList {"is not a Netscape cookie file", "wrong.txt"};
+        << "file-wrong" << QStringList {"holds cookies in JSON", "Netscape format", "wrong.txt"};
     QTest::newRow("no browser chosen") << "browser-empty" << QStringList {"No browser is chosen"};
 }
 

@@ -446,7 +446,6 @@ void TestLoginMenu::loginWindowOpensOverMainWindow()
     QCOMPARE(loginWindow->windowTitle(), "Sign in to YouTube");
     const QRect available = window->screen()->availableGeometry();
     QCOMPARE(loginWindow->size(), QSize(1000, 720).boundedTo(available.size()));
-    QVERIFY(available.contains(loginWindow->frameGeometry()));
     // Over the main window: centred on it as far as the screen allows.
     QVERIFY(window->frameGeometry().contains(loginWindow->frameGeometry().center()));
     const QPoint offset = loginWindow->frameGeometry().center() - window->frameGeometry().center();

@@ -90,8 +90,8 @@ private:
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
-    QStringList downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-        const std::optional<QString> &proxy) const;
+    QStringList downloadOptions(
+        const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
     void removeInterruptedConversion() const;
 

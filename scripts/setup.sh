@@ -12,6 +12,8 @@ PACKAGES=(
   xvfb xauth
   python3 ca-certificates
   dbus-daemon
+  fonts-liberation2
+  desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
 
 missing=()

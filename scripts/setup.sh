@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev
   yt-dlp ffmpeg
   xvfb xauth
+  fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
   python3 ca-certificates
 )
 

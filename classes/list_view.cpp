@@ -28,7 +28,9 @@ ListColumnWidths fitListColumns(int viewportWidth, int checkWidth, int linkNatur
     widths.check = checkWidth;
     widths.progress = progressWidth;
     const int rest = std::max(0, viewportWidth - checkWidth - progressWidth);
-    widths.link = std::clamp(rest - titleMinimum, 0, linkNatural);
+    // A long address must not starve the title: the title keeps a third of the room at least.
+    const int titleFloor = std::max(titleMinimum, rest / 3);
+    widths.link = std::clamp(rest - titleFloor, 0, linkNatural);
     widths.title = rest - widths.link;
     return widths;
 }

@@ -16,8 +16,9 @@ struct ListColumnWidths
 };
 
 // Shares a viewport's width out among the list's columns: "Progress" and the check box keep
-// their widths at the ends, the link gets its natural width unless that would squeeze the title
-// below titleMinimum, and the title takes whatever is left (its text is elided).
+// their widths at the ends, the link gets its natural width unless that would leave the title
+// less than titleMinimum or a third of the room between them, and the title takes whatever is
+// left (its text is elided).
 ListColumnWidths fitListColumns(
     int viewportWidth, int checkWidth, int linkNatural, int progressWidth, int titleMinimum);
 

@@ -136,6 +136,19 @@ void useForArial(const QString &family)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ListColumnWidths)
+
+namespace QTest {
+template<> char *toString(const ListColumnWidths &widths)
+{
+    return qstrdup(qPrintable(QStringLiteral("check %1, title %2, link %3, progress %4")
+                                  .arg(widths.check)
+                                  .arg(widths.title)
+                                  .arg(widths.link)
+                                  .arg(widths.progress)));
+}
+} // namespace QTest
+
 class TestMainWindowLooks : public QObject
 {
     Q_OBJECT
@@ -143,6 +156,8 @@ class TestMainWindowLooks : public QObject
 private slots:
     void init();
     void cleanup();
+    void columnsShareTheWidth_data();
+    void columnsShareTheWidth();
     void buttonsShowTheirWholeText_data();
     void buttonsShowTheirWholeText();
     void progressColumnStaysInView_data();
@@ -196,6 +211,28 @@ QImage TestMainWindowLooks::shotOf(const QWidget *widget, const QRect &rect) con
 {
     const QImage shot = window->grab().toImage();
     return shot.copy(QRect(widget->mapTo(window.get(), rect.topLeft()), rect.size()));
+}
+
+void TestMainWindowLooks::columnsShareTheWidth_data()
+{
+    QTest::addColumn<int>("viewport");
+    QTest::addColumn<int>("linkNatural");
+    QTest::addColumn<ListColumnWidths>("expected");
+    // check 90, progress 130, title minimum 100 throughout
+    QTest::newRow("room for all") << 1000 << 330 << ListColumnWidths {90, 450, 330, 130};
+    QTest::newRow("the link fits, the title narrows") << 750 << 330 << ListColumnWidths {90, 200, 330, 130};
+    QTest::newRow("a long link leaves the title a third") << 700 << 900 << ListColumnWidths {90, 160, 320, 130};
+    QTest::newRow("the title's minimum") << 450 << 330 << ListColumnWidths {90, 100, 130, 130};
+    QTest::newRow("too narrow: the ends stay whole") << 200 << 330 << ListColumnWidths {90, 0, 0, 130};
+}
+
+void TestMainWindowLooks::columnsShareTheWidth()
+{
+    QFETCH(int, viewport);
+    QFETCH(int, linkNatural);
+    QFETCH(ListColumnWidths, expected);
+    const ListColumnWidths widths = fitListColumns(viewport, 90, linkNatural, 130, 100);
+    QCOMPARE(widths, expected);
 }
 
 void TestMainWindowLooks::buttonsShowTheirWholeText_data()

@@ -3,8 +3,8 @@
 
 #include "completion_index.h"
 #include "constants.h"
-#include "cookie_copy.h"
 #include "diagnostics.h"
+#include "login_cookie_source.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "utils.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -187,12 +186,12 @@ void DownloadThread::work()
     const QString pattern = output_pattern(*directory, fileName);
     m_stem = join_path(*directory, fileName);
 
-    // The login state as it is now that the permit is granted, not when the job was created.
+    // The login state as it is now that the permit is granted, not when the job was created; the
+    // cookie source as the job's preferences name it.
     const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
-    std::unique_ptr<CookieCopy> cookies;
-    if (login.logged_in && !login.cookie_jar_path.isEmpty())
-        cookies = std::make_unique<CookieCopy>(login.cookie_jar_path);
-    const std::optional<QString> cookieFile = cookies ? cookies->path() : std::nullopt;
+    const CookieRunArguments cookies(AccountCookies(CookieSource::fromSettings(user_settings), login));
+    if (cookies.problem())
+        throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
     const std::optional<QString> proxy = proxy_address(user_settings);
 
     QString expression;
@@ -205,7 +204,8 @@ void DownloadThread::work()
         const QString quality = video_quality_token(user_settings);
         std::optional<QString> formatId;
         try {
-            formatId = get_video_format_details(url, quality, video_container_token(user_settings), cookieFile, proxy);
+            formatId = get_video_format_details(
+                url, quality, video_container_token(user_settings), cookies.options(), proxy);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
@@ -214,7 +214,7 @@ void DownloadThread::work()
     if (isInterruptionRequested())
         throw JobStopped {};
 
-    QStringList options = downloadOptions(expression, cookieFile, proxy);
+    QStringList options = downloadOptions(expression, cookies.options(), proxy);
     if (conversion)
         options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
     options << QStringLiteral("--output") << pattern;
@@ -232,13 +232,13 @@ void DownloadThread::work()
         }
     };
     const YtDlpRun run = YtDlp::run(options, {url}, how);
-    if (!run.ok())
-        failWith(*run.failure);
+    if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
+        failWith(*failure);
     emit downloadCompleteSignal(index);
 }
 
-QStringList DownloadThread::downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-    const std::optional<QString> &proxy) const
+QStringList DownloadThread::downloadOptions(
+    const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
@@ -247,8 +247,7 @@ QStringList DownloadThread::downloadOptions(const QString &formatExpression, con
         QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)s"),
         QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)s"), QStringLiteral("--format"),
         formatExpression};
-    if (cookieFile)
-        options << QStringLiteral("--cookies") << *cookieFile;
+    options << cookieOptions;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;
     return options;

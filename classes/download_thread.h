@@ -81,8 +81,8 @@ protected:
 private:
     bool acquirePermit();
     void work();
-    QStringList downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-        const std::optional<QString> &proxy) const;
+    QStringList downloadOptions(
+        const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
     void removeInterruptedConversion() const;
 

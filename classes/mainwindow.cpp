@@ -143,6 +143,8 @@ void MainWindow::showSettingsDialog()
 {
     SettingsDialog dialog;
     dialog.exec();
+    // The account source may have changed, and the login item names it.
+    update_youtube_login_menu();
 }
 
 void MainWindow::exit()

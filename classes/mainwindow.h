@@ -147,4 +147,7 @@ public:
     void destroy_youtube_login_dialog();
     // Copies the login window's state into login_state.
     void sync_login_state();
+    // With another account source chosen: says which, and offers to switch back to the login
+    // window. Returns whether the login flow goes on.
+    bool use_login_window_source();
 };

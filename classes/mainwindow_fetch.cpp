@@ -4,6 +4,7 @@
 #include "YTChannel.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
+#include "settings_manager.h"
 #include "ui_form.h"
 
 #include <QLineEdit>
@@ -15,6 +16,9 @@ void MainWindow::show_vid_list()
     const QString url = ui->chanUrlEdit->text();
     auto *channel = new YTChannel;
     connect(channel, &YTChannel::showError, this, &MainWindow::display_error_dialog);
+    // The list job gets the account as a value: the chosen source and the login state of now.
+    channel->account_cookies
+        = AccountCookies(CookieSource::fromSettings(settings_manager->get_settings()), login_state.snapshot());
 
     // Playlists first, so that a video shown inside a playlist lists the whole playlist.
     if (channel->is_video_with_playlist_url(url) || channel->is_playlist_url(url)) {

@@ -12,7 +12,6 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
   python3 ca-certificates
-  fonts-liberation2
   desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
 

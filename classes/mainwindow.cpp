@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "app_paths.h"
+#include "mainwindow_buttons.h"
 #include "settings.h"
 #include "settings_manager.h"
 #include "ui_about.h"
@@ -46,18 +47,24 @@ MainWindow::~MainWindow()
     destroy_youtube_login_dialog();
 }
 
+// Backgrounds come from the desktop's palette together with their text colours, so that the
+// window reads as well on a dark theme as on a light one; only the buttons keep a fixed colour
+// pair of their own.
 void MainWindow::init_styles()
 {
     setStyleSheet(QStringLiteral(
         "* { font-family: \"Arial\"; font-size: 12pt; }\n"
-        "MainWindow { background-color: #f0f0f0; border-radius: 10px; font-family: Arial; font-size: 14pt; }\n"
+        "MainWindow { background-color: palette(window); color: palette(window-text); border-radius: 10px;"
+        " font-family: Arial; font-size: 14pt; }\n"
         "QLabel { font-family: Arial; font-size: 14pt; }\n"
         "QLineEdit, QComboBox { border: 1px solid #A0A0A0; padding: 4px; border-radius: 4px; }\n"
         "QGroupBox { border: 1px solid #d3d3d3; padding: 10px; margin-top: 10px; border-radius: 5px; }\n"
         "QPushButton { background-color: #0066ff; color: white; border-radius: 4px; padding: 6px 12px; }\n"
         "QPushButton:hover { background-color: #0000b3; }\n"
-        "QTreeView { border: 1px solid #A0A0A0; padding: 4px; background-color: #FFFFFF; }\n"
-        "QTreeView::item { padding: 5px; }\n"));
+        "QTreeView { border: 1px solid #A0A0A0; padding: 4px; background-color: palette(base);"
+        " color: palette(text); }\n"
+        "QTreeView::item { padding: 5px; }\n"
+        "QTreeView::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }\n"));
 }
 
 void MainWindow::set_icon()
@@ -100,6 +107,7 @@ void MainWindow::setup_button(QPushButton *button, void (MainWindow::*handler)()
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
     button->setFont(font);
+    ButtonTextFit::attach(button);
 }
 
 void MainWindow::init_download_structs()

@@ -15,5 +15,6 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.reinit_model();
     window.show();
+    window.start_engine_check();
     return app.exec();
 }

@@ -52,6 +52,7 @@ void MainWindow::setup_progress_delegate()
 void MainWindow::dl_vids()
 {
     setup_progress_delegate();
+    failure_guidance_shown = false;
     vid_dl_indexes.clear();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QStandardItem *check = model->item(row, 0);
@@ -132,8 +133,9 @@ void MainWindow::show_row_error(const ProgressPayload &payload)
     if (!row)
         return;
     auto *item = new QStandardItem(payload.error.value_or(QStringLiteral("Unexpected error")));
-    item->setToolTip(payload.message);
+    item->setToolTip(failure_tool_tip(payload.message));
     model->setItem(*row, PROGRESS_COLUMN, item);
+    offer_failure_guidance(payload.message);
     ui->treeView->viewport()->update();
 }
 

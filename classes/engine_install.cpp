@@ -4,11 +4,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// A new file with a unique name, removed again unless kept.
+class TemporaryProgram : public QFile
+{
+public:
+    explicit TemporaryProgram(const QString &prefix)
+        : QFile(prefix + QString::number(QRandomGenerator::global()->generate64(), 36))
+    { }
+    ~TemporaryProgram() override
+    {
+        if (!m_keep) {
+            close();
+            remove();
+        }
+    }
+    bool open() { return QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly); }
+    void keep() { m_keep = true; }
+
+private:
+    bool m_keep = false;
+};
 
 std::filesystem::path fsPath(const QString &path)
 {
@@ -71,7 +92,9 @@ std::optional<QString> ProgramInstaller::install(const QByteArray &bytes, const 
     if (!QDir().mkpath(info.absolutePath()))
         return QStringLiteral("could not create the folder %1").arg(info.absolutePath());
 
-    QTemporaryFile file(QDir(info.absolutePath()).filePath(temporaryPrefix(target) + QStringLiteral("XXXXXX")));
+    // A named file of our own: QTemporaryFile may keep its file nameless (O_TMPFILE) until it is
+    // renamed, and a nameless file cannot be run for the check.
+    TemporaryProgram file(QDir(info.absolutePath()).filePath(temporaryPrefix(target)));
     if (!file.open())
         return QStringLiteral("could not write in %1: %2").arg(info.absolutePath(), file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
@@ -89,7 +112,7 @@ std::optional<QString> ProgramInstaller::install(const QByteArray &bytes, const 
         return error;
     if (!replaceFile(file.fileName(), target, &error))
         return QStringLiteral("could not put the new program in place: %1").arg(error);
-    file.setAutoRemove(false);
+    file.keep();
 
     // The same check on the installed file: a program that starts from one name may still fail
     // from another (a file system mounted noexec, a name its loader looks for).

@@ -48,8 +48,17 @@ QString EngineUpdateRequest::defaultDenoReleaseBase()
     return QStringLiteral("https://api.github.com/repos/denoland/deno");
 }
 
+// The shipped key lives in the built-in resources, which a program without the main window (a
+// test, a tool) has not registered yet.
+static void registerShippedKey()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 QString EngineUpdateRequest::releaseKeyring()
 {
+    static const bool registered = (registerShippedKey(), true);
+    Q_UNUSED(registered);
     const QString testKeyring = qEnvironmentVariable("VELMORA_TEST_RELEASE_KEYRING");
     return testKeyring.isEmpty() ? QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg") : testKeyring;
 }

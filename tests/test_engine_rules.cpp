@@ -248,10 +248,12 @@ void EngineRulesTest::optionsGivenToYtDlp()
     }
     runtimeOptions.replaceInStrings(QStringLiteral("DATA"), EngineLocator::dataDirectory());
     const QStringList head = QStringList {QStringLiteral("--ignore-config")} + runtimeOptions;
+    const QStringList probe = head + QStringList {QStringLiteral("-J"), QStringLiteral("--"), address};
+    const QStringList flat
+        = head + QStringList {QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--"), address};
     QCOMPARE(runs.size(), 2);
-    QCOMPARE(runs[0], head + QStringList {QStringLiteral("-J"), QStringLiteral("--"), address});
-    QCOMPARE(runs[1],
-        head + QStringList {QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--"), address});
+    QCOMPARE(runs[0], probe);
+    QCOMPARE(runs[1], flat);
 }
 
 void EngineRulesTest::programChoice()

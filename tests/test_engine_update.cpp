@@ -42,7 +42,7 @@ QString writeProgram(const QString &path, const QString &version)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
     file.write(version.isEmpty() ? QByteArray("#!/nonexistent/interpreter\n")
-                                 : QStringLiteral("#!/bin/sh\necho %1\n").arg(version).toUtf8());
+                                 : QStringLiteral("#!/bin/sh\necho '%1'\n").arg(version).toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
@@ -213,8 +213,11 @@ void EngineUpdateTest::installsDenoFromItsZip()
 
     // A release whose archive is not what its digest says installs nothing.
     QDir(EngineLocator::dataDirectory()).removeRecursively();
-    EngineUpdateJob wrong(EngineUpdateRequest::forDeno(base(QStringLiteral("baddigest"))));
-    QVERIFY(!wrong.perform().ok);
+    EngineUpdateJob wrong(EngineUpdateRequest::forDeno(base(QStringLiteral("denobaddigest"))));
+    const EngineUpdateResult refused = wrong.perform();
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.message.contains(QStringLiteral("does not match the release information")),
+        qPrintable(refused.message));
     QVERIFY(dataFolderFiles().isEmpty());
 }
 

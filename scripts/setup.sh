@@ -11,6 +11,8 @@ PACKAGES=(
   yt-dlp ffmpeg
   xvfb xauth
   python3 ca-certificates
+  fonts-liberation2
+  desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
 
 missing=()

@@ -5,9 +5,9 @@
 #include <QTemporaryFile>
 #include <optional>
 
-// A private copy of a cookie file for one yt-dlp run. yt-dlp rewrites the cookie file it is given
-// when it exits, so it never gets the user's own file. Readable by the user alone; removed with
-// this object.
+// A private copy of a cookie file for one yt-dlp run, written by CookieJar from the cookies it
+// could read. yt-dlp rewrites the cookie file it is given when it exits, so it never gets the
+// user's own file. Readable by the user alone; removed with this object.
 class CookieCopy
 {
 public:

@@ -3,15 +3,17 @@
 
 #include "completion_index.h"
 #include "constants.h"
-#include "cookie_copy.h"
 #include "diagnostics.h"
 #include "download_info_file.h"
+#include "download_progress.h"
+#include "login_cookie_source.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "utils.h"
 #include "ytdlp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,7 +21,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -30,6 +31,9 @@ const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
 const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
 const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
+const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
+// Progress payloads of one job at most this often (stage changes and the end always go out).
+constexpr qint64 REPORT_INTERVAL_MS = 250;
 
 // The extension of the file that yt-dlp's audio extraction writes for each codec.
 QString convertedExtension(const QString &codec)
@@ -101,6 +105,32 @@ QString pythonFloatText(double value)
     if (point >= digits.size())
         return sign + digits + QString(point - digits.size(), QLatin1Char('0')) + QStringLiteral(".0");
     return sign + digits.left(point) + QLatin1Char('.') + digits.mid(point);
+}
+
+// Whether a decimal number that QLocale refused lies below the range of a double rather than above
+// it: the power of ten of its first non-zero digit is negative.
+bool belowDoubleRange(const QString &number)
+{
+    const qsizetype e = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    QString mantissa = e < 0 ? number : number.left(e);
+    qint64 exponent = 0;
+    if (e >= 0) {
+        QString power = number.mid(e + 1);
+        const bool negative = power.startsWith(QLatin1Char('-'));
+        power.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+        while (power.startsWith(QLatin1Char('0')))
+            power.remove(0, 1);
+        exponent = power.size() > 9 ? 1'000'000'000 : power.toLongLong();
+        if (negative)
+            exponent = -exponent;
+    }
+    mantissa.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    const qsizetype point = mantissa.contains(QLatin1Char('.')) ? mantissa.indexOf(QLatin1Char('.')) : mantissa.size();
+    mantissa.remove(QLatin1Char('.'));
+    qsizetype first = 0;
+    while (first < mantissa.size() && mantissa.at(first) == QLatin1Char('0'))
+        ++first;
+    return first < mantissa.size() && qint64(point - first - 1) + exponent < 0;
 }
 
 } // namespace
@@ -188,12 +218,12 @@ void DownloadThread::work()
     const QString pattern = output_pattern(*directory, fileName);
     m_stem = join_path(*directory, fileName);
 
-    // The login state as it is now that the permit is granted, not when the job was created.
+    // The login state as it is now that the permit is granted, not when the job was created; the
+    // cookie source as the job's preferences name it.
     const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
-    std::unique_ptr<CookieCopy> cookies;
-    if (login.logged_in && !login.cookie_jar_path.isEmpty())
-        cookies = std::make_unique<CookieCopy>(login.cookie_jar_path);
-    const std::optional<QString> cookieFile = cookies ? cookies->path() : std::nullopt;
+    const CookieRunArguments cookies(AccountCookies(CookieSource::fromSettings(user_settings), login));
+    if (cookies.problem())
+        throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
     const std::optional<QString> proxy = proxy_address(user_settings);
 
     QString expression;
@@ -208,7 +238,7 @@ void DownloadThread::work()
         std::optional<QString> formatId;
         try {
             formatId = get_video_format_details(
-                url, quality, video_container_token(user_settings), cookieFile, proxy, &probeJson);
+                url, quality, video_container_token(user_settings), cookies.options(), proxy, &probeJson);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
@@ -217,21 +247,27 @@ void DownloadThread::work()
     if (isInterruptionRequested())
         throw JobStopped {};
 
-    QStringList options = downloadOptions(expression, cookieFile, proxy);
+    QStringList options = downloadOptions(expression, cookies.options(), proxy);
     if (conversion)
         options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
     options << QStringLiteral("--output") << pattern;
 
     YtDlp::Options how;
-    how.onStdoutLine = [this](const QByteArray &line) {
+    DownloadProgress progress(user_settings.flag(QStringLiteral("audio_only"), false));
+    QElapsedTimer clock;
+    clock.start();
+    m_clock = &clock;
+    how.onStdoutLine = [this, &progress](const QByteArray &line) {
         if (line.startsWith(PROGRESS_MARK)) {
-            const QString rest = QString::fromUtf8(line.mid(PROGRESS_MARK.size()));
-            const qsizetype space = rest.indexOf(QLatin1Char(' '));
-            dl_hook({rest.left(space), space < 0 ? QString() : rest.mid(space + 1)});
+            reportProgress(progress, QString::fromUtf8(line.mid(PROGRESS_MARK.size())));
+        } else if (line.startsWith(STREAMS_MARK)) {
+            progress.setStreams(QString::fromUtf8(line.mid(STREAMS_MARK.size())));
         } else if (line.startsWith(FILE_MARK)) {
             m_downloaded_file = QString::fromUtf8(line.mid(FILE_MARK.size()));
         } else if (line.startsWith(POSTPROC_MARK)) {
             m_conversion_source = QString::fromUtf8(line.mid(POSTPROC_MARK.size()));
+            if (m_conversion)
+                reportStage(progress, QStringLiteral("converting"));
         }
     };
     DownloadInfoFile info(probeJson);
@@ -240,23 +276,62 @@ void DownloadThread::work()
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
         run = YtDlp::run(options + info.options(), info.addresses(url), how);
     }
-    if (!run.ok())
-        failWith(*run.failure);
+    m_clock = nullptr;
+    if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
+        failWith(*failure);
     emit downloadCompleteSignal(index);
 }
 
-QStringList DownloadThread::downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-    const std::optional<QString> &proxy) const
+void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)
+{
+    const std::optional<ProgressSample> sample = ProgressSample::parse(fields);
+    if (!sample)
+        return;
+    if (sample->status != QLatin1String("downloading") && sample->status != QLatin1String("finished"))
+        return;
+    const double before = progress.view().percent;
+    const DownloadProgress::View view = progress.update(*sample);
+    const bool stageChanged = view.stage != m_last_stage;
+    const bool due = m_last_report_ms < 0 || m_clock->elapsed() - m_last_report_ms >= REPORT_INTERVAL_MS;
+    if (stageChanged || due || (view.percent >= 100 && before < 100)) {
+        m_last_stage = view.stage;
+        m_last_report_ms = m_clock->elapsed();
+        dl_hook({QStringLiteral("downloading"), QString::number(view.percent, 'f', 1) + QLatin1Char('%'),
+            DownloadProgress::details(view), view.speed, view.eta});
+    }
+    // Split streams are merged by ffmpeg once the last one is in.
+    if (sample->status == QLatin1String("finished") && progress.isSplit() && progress.allFinished())
+        reportStage(progress, QStringLiteral("merging"));
+}
+
+void DownloadThread::reportStage(DownloadProgress &progress, const QString &stage)
+{
+    const DownloadProgress::View view = progress.enterStage(stage);
+    m_last_stage = stage;
+    if (m_clock)
+        m_last_report_ms = m_clock->elapsed();
+    dl_hook({QStringLiteral("downloading"), QString::number(view.percent, 'f', 1) + QLatin1Char('%'),
+        DownloadProgress::details(view), std::nullopt, std::nullopt});
+}
+
+QStringList DownloadThread::downloadOptions(
+    const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
         QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
-        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(progress._percent_str)s"),
+        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(info.format_id)s %(progress.downloaded_bytes)s "
+                       "%(progress.total_bytes)s %(progress.total_bytes_estimate)s %(progress.speed)s "
+                       "%(progress.eta)s %(progress._percent_str)s"),
+        // The streams of a split download with their sizes, so that one figure covers them all.
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
+                       "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
+                       "%(requested_formats.:.vcodec)j"),
         QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)s"),
         QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)s"), QStringLiteral("--format"),
         formatExpression};
-    if (cookieFile)
-        options << QStringLiteral("--cookies") << *cookieFile;
+    options << cookieOptions;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;
     return options;
@@ -272,6 +347,9 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
     ProgressPayload payload;
     payload.index = QString::number(index);
     payload.progress = *text;
+    payload.details = record.details;
+    payload.speed = record.speed;
+    payload.eta = record.eta;
     emit downloadProgressSignal(payload);
 }
 
@@ -312,8 +390,10 @@ std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
     if (!decimal.match(number).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (!ok || !std::isfinite(value))
+    double value = QLocale::c().toDouble(number, &ok);
+    if (!ok && belowDoubleRange(number))
+        value = number.startsWith(QLatin1Char('-')) ? -0.0 : 0.0; // as Python's float() reads it
+    else if (!ok || !std::isfinite(value))
         return std::nullopt;
     return format_number(value) + QStringLiteral(" %");
 }

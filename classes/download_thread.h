@@ -10,7 +10,9 @@
 #include <QThread>
 #include <optional>
 
+class DownloadProgress;
 class MainWindow;
+class QElapsedTimer;
 class QSemaphore;
 class SettingsManager;
 
@@ -37,6 +39,10 @@ public:
     {
         QString status;
         QString percent_str;
+        // What the payload carries besides the percentage (see ProgressPayload).
+        QString details = {};
+        std::optional<double> speed = {};
+        std::optional<double> eta = {};
     };
     // Emits a progress payload for a "downloading" record whose percentage reads as a number.
     void dl_hook(const ProgressRecord &record);
@@ -81,8 +87,11 @@ protected:
 private:
     bool acquirePermit();
     void work();
-    QStringList downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-        const std::optional<QString> &proxy) const;
+    // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
+    void reportProgress(DownloadProgress &progress, const QString &fields);
+    void reportStage(DownloadProgress &progress, const QString &stage);
+    QStringList downloadOptions(
+        const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
     void removeInterruptedConversion() const;
 
@@ -92,4 +101,7 @@ private:
     QString m_conversion_source; // the downloaded file that the audio extraction reads
     QString m_stem; // the download's path without extension
     std::optional<QString> m_conversion; // the audio codec asked for, if any
+    const QElapsedTimer *m_clock = nullptr; // set while the download runs
+    qint64 m_last_report_ms = -1; // when the last progress payload went out (job clock)
+    QString m_last_stage;
 };

@@ -2,6 +2,7 @@
 #include "youtube_login_dialog.h"
 
 #include "constants.h"
+#include "login_window_setup.h"
 
 #include <QDateTime>
 #include <QNetworkCookie>
@@ -25,6 +26,8 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     , cookie_jar_path(cookieJarPath)
     , cookie_jar(cookieJarPath)
 {
+    // Size and title are the window's own from the start; the browser waits for create_browser().
+    applyLoginWindowLook(this);
     load_cookies();
     if (cookies_loaded)
         set_logged_in(true);
@@ -43,6 +46,7 @@ void YoutubeLoginDialog::create_browser()
     setCentralWidget(browser);
     profile = QWebEngineProfile::defaultProfile();
     cookie_store = profile->cookieStore();
+    prepare_sign_in(browser->page());
     for (const JarCookie &cookie : cookie_jar.cookies())
         give_to_browser(cookie);
     browser->load(cookies_loaded ? URL_YOUTUBE : URL_LOGIN);
@@ -55,6 +59,12 @@ void YoutubeLoginDialog::setVisible(bool visible)
     if (visible)
         create_browser();
     QMainWindow::setVisible(visible);
+}
+
+void YoutubeLoginDialog::prepare_sign_in(QWebEnginePage *page)
+{
+    presentFirefoxToSignInHost(page->profile());
+    connect(new SignInRefusalWatch(page), &SignInRefusalWatch::refused, this, [this] { showSignInRefusedHint(this); });
 }
 
 bool YoutubeLoginDialog::isLoginCookieName(const QString &name)

@@ -34,8 +34,9 @@ struct YtDlpRun
 };
 
 // The only place where the application starts yt-dlp. Every run gets --ignore-config (a user's
-// yt-dlp configuration must not change what we ask for) and "--" before the addresses (so an
-// address beginning with '-' is never read as an option). No shell is involved.
+// yt-dlp configuration must not change what we ask for), the JavaScript runtime options that the
+// yt-dlp in use understands (see EngineStatus), and "--" before the addresses (so an address
+// beginning with '-' is never read as an option). No shell is involved.
 class YtDlp
 {
 public:
@@ -49,7 +50,8 @@ public:
         QByteArray standardInput; // written to the program's stdin, which is then closed
     };
 
-    // The program: the override (tests), else yt-dlp beside the executable, else yt-dlp on PATH.
+    // The program EngineLocator chooses: the override (tests), else yt-dlp beside the executable,
+    // else the application's own copy, else yt-dlp on PATH.
     static QString program();
     static void setProgramOverride(const QString &path);
 

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -31,7 +30,7 @@ const QString WATCH = QStringLiteral("https://www.youtube.com/watch?v=");
 class EnableRecorder : public QObject
 {
 public:
-    EnableRecorder(QWidget *button, const QStandardItemModel *model)
+    EnableRecorder(QWidget *button, const QAbstractItemModel *model)
         : m_model(model)
     {
         button->installEventFilter(this);
@@ -47,7 +46,7 @@ protected:
     }
 
 private:
-    const QStandardItemModel *m_model;
+    const QAbstractItemModel *m_model;
 };
 
 } // namespace

@@ -99,6 +99,10 @@ public:
     QList<int> vid_dl_indexes;
     QList<DownloadThread *> dl_threads;
     QHash<QString, QString> dl_path_correspondences;
+    // Each listed video's address -> its path without extension (two videos may share a title).
+    QHash<QString, QString> dl_url_paths;
+    // Address -> a note for the row of a completed download (a container that could not be had).
+    QHash<QString, QString> download_notes;
     SettingsManager *settings_manager = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     YoutubeLoginDialog *youtube_login_dialog = nullptr;

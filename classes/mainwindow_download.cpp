@@ -2,6 +2,7 @@
 #include "diagnostics.h"
 #include "mainwindow.h"
 
+#include "download_naming.h"
 #include "download_thread.h"
 #include "progress_delegate.h"
 #include "settings_manager.h"
@@ -22,11 +23,16 @@ QString cellText(const QStandardItemModel *model, int row, int column)
     return item ? item->text() : QString();
 }
 
-// The file (without extension) that a job for title writes with these preferences.
-QString targetPath(const SettingsRecord &settings, const QString &title)
+// The file (without extension) that a job writes with these preferences.
+QString targetPath(const SettingsRecord &settings, const QString &fileName)
 {
-    return DownloadThread::join_path(
-        settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
+    return DownloadThread::join_path(settings.text(QStringLiteral("download_directory"), QString()), fileName);
+}
+
+// Where the last separator of a path is; file names hold neither '/' nor '\\'.
+qsizetype separatorAt(const QString &path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
 }
 
 // The row a payload names, when the list has such a row.
@@ -63,16 +69,24 @@ void MainWindow::dl_vids()
     for (const int index : std::as_const(vid_dl_indexes)) {
         const QString link = cellText(model, index, LINK_COLUMN);
         const QString title = cellText(model, index, TITLE_COLUMN);
+        // The name the list gave the row (it tells videos of one title apart).
+        const QString listed = dl_url_paths.value(link);
+        const QString fileName = listed.isEmpty() ? DownloadNaming::fileName(title, link)
+                                                  : listed.mid(separatorAt(listed) + 1);
         // Two yt-dlp processes writing the same file would corrupt it.
-        if (download_in_progress(link, targetPath(settings, title))) {
+        if (download_in_progress(link, targetPath(settings, fileName))) {
             printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(link));
             continue;
         }
         model->setItem(index, PROGRESS_COLUMN, new QStandardItem());
 
         auto *job = new DownloadThread(link, index, title, this);
-        connect(job, &DownloadThread::downloadCompleteSignal, this,
-            [this, link](int jobIndex) { on_download_complete(link, jobIndex); });
+        job->file_name = fileName;
+        connect(job, &DownloadThread::downloadCompleteSignal, this, [this, link, job](int jobIndex) {
+            if (!job->container_note().isEmpty())
+                download_notes.insert(link, job->container_note());
+            on_download_complete(link, jobIndex);
+        });
         connect(job, &DownloadThread::downloadProgressSignal, this,
             [this, link](const ProgressPayload &payload) { on_download_progress(link, payload); });
         dl_threads.append(job);
@@ -83,7 +97,7 @@ void MainWindow::dl_vids()
 bool MainWindow::download_in_progress(const QString &url, const QString &target) const
 {
     for (const DownloadThread *job : dl_threads) {
-        if (job->isRunning() && (job->url == url || targetPath(job->user_settings, job->title) == target))
+        if (job->isRunning() && (job->url == url || targetPath(job->user_settings, job->file_name) == target))
             return true;
     }
     return false;

@@ -27,10 +27,13 @@ void MainWindow::show_vid_list()
     }
     // Anything else is a channel. An empty id would send the job into single-video mode without
     // an address, so it fails here like any other unresolved channel.
-    const std::optional<QString> channelId = channel->get_channel_id(url);
+    QString failure;
+    const std::optional<QString> channelId = channel->get_channel_id(url, &failure);
     if (!channelId || channelId->isEmpty()) {
         delete channel;
-        display_error_dialog(QStringLiteral("Please check your URL"));
+        // A proxy that failed is named, so the user does not look for a fault in the address.
+        const bool proxyFailed = failure.startsWith(QLatin1String("Connection through the proxy"));
+        display_error_dialog(proxyFailed ? failure : QStringLiteral("Please check your URL"));
         return;
     }
     start_list_job(new GetListThread(*channelId, channel, std::nullopt), &MainWindow::handle_video_list);

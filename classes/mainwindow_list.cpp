@@ -3,6 +3,7 @@
 
 #include "completion_index.h"
 #include "delegates.h"
+#include "download_naming.h"
 #include "download_thread.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -61,18 +62,24 @@ void MainWindow::populate_window_list()
     const QString directory = list_download_directory();
     // One listing of the download directory decides every row.
     CompletionIndex completion;
-    for (const VideoEntry &entry : std::as_const(yt_chan_vids_titles_links)) {
+    const QStringList names = DownloadNaming::fileNames(yt_chan_vids_titles_links);
+    dl_url_paths.clear();
+    for (qsizetype row = 0; row < yt_chan_vids_titles_links.size(); ++row) {
+        const VideoEntry &entry = yt_chan_vids_titles_links.at(row);
         auto *check = new QStandardItem;
         check->setCheckable(true);
         auto *title = new QStandardItem(entry.title);
         auto *link = new QStandardItem(entry.url);
         auto *progress = new QStandardItem;
 
-        const QString path = CompletionIndex::joinPath(directory, DownloadThread::sanitize_filename(title->text()));
-        if (completion.isComplete(path))
+        const QString path = CompletionIndex::joinPath(directory, names.at(row));
+        if (completion.isComplete(path)) {
             markComplete(check, title, link, progress);
+            progress->setToolTip(download_notes.value(entry.url));
+        }
         root_item->appendRow({check, title, link, progress});
         dl_path_correspondences.insert(entry.title, path);
+        dl_url_paths.insert(entry.url, path);
     }
 
     setup_tree_view_delegate();
@@ -110,8 +117,8 @@ void MainWindow::onSelectAllStateChanged(int state)
     CompletionIndex completion;
     select_all_running = true;
     for (int row = 0; row < model->rowCount(); ++row) {
-        const auto path = dl_path_correspondences.constFind(model->item(row, 1)->text());
-        if (path != dl_path_correspondences.cend() && completion.isComplete(*path))
+        const auto path = dl_url_paths.constFind(model->item(row, 2)->text());
+        if (path != dl_url_paths.cend() && completion.isComplete(*path))
             continue;
         QStandardItem *check = model->item(row, 0);
         check->setData(checked, Qt::EditRole);

@@ -43,9 +43,27 @@ QString reasonOf(const QNetworkReply &reply, bool gaveUp)
     return timedOut ? QStringLiteral("Timeout reached") : reply.errorString();
 }
 
-PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp)
+bool isProxyError(QNetworkReply::NetworkError error)
+{
+    return error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError;
+}
+
+QString describe(const QNetworkProxy &proxy)
+{
+    const QString scheme = proxy.type() == QNetworkProxy::HttpProxy ? QStringLiteral("http") : QStringLiteral("socks5");
+    return QStringLiteral("%1://%2:%3").arg(scheme, proxy.hostName()).arg(proxy.port());
+}
+
+PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp, const QNetworkProxy &proxy)
 {
     using Outcome = PageFetcher::Result::Outcome;
+    if (isProxyError(reply.error())) {
+        // The page never went direct: say which proxy failed.
+        PageFetcher::Result result = failure(Outcome::AddressFailure,
+            QStringLiteral("Connection through the proxy %1 failed: %2").arg(describe(proxy), reply.errorString()));
+        result.proxyFailure = true;
+        return result;
+    }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() >= 400) {
         PageFetcher::Result result
@@ -76,7 +94,9 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
             Result::Outcome::AddressFailure, QStringLiteral("Protocol \"%1\" is not supported").arg(address.scheme()));
 
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    // The user's proxy (the application proxy) or none; never a direct fallback.
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    manager.setProxy(proxy);
     manager.setCookieJar(new RefusingCookieJar(&manager));
 
     QNetworkRequest request(address);
@@ -95,5 +115,5 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
     const bool gaveUp = !reply->isFinished();
     if (gaveUp)
         reply->abort();
-    return resultOf(*reply, requestSent, gaveUp);
+    return resultOf(*reply, requestSent, gaveUp, proxy);
 }

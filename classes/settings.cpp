@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
+#include "network_proxy.h"
 
 #include "settings_manager.h"
 #include "ui_settings.h"
@@ -161,5 +162,6 @@ bool SettingsDialog::update_settings(const Values &values)
         return false;
     }
     settings_manager->get_settings() = record;
+    NetworkProxy::apply(record);
     return true;
 }

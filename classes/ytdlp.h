@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,7 +37,9 @@ struct YtDlpRun
 
 // The only place where the application starts yt-dlp. Every run gets --ignore-config (a user's
 // yt-dlp configuration must not change what we ask for) and "--" before the addresses (so an
-// address beginning with '-' is never read as an option). No shell is involved.
+// address beginning with '-' is never read as an option). No shell is involved. A run whose
+// options name no --proxy gets the proxy in force (NetworkProxy), or a direct connection, so no
+// run ever goes around the user's proxy; failures to connect through a proxy name it.
 class YtDlp
 {
 public:
@@ -47,6 +51,8 @@ public:
         LineHandler onStderrLine; // each stderr line as it arrives
         int timeoutMs = -1; // stop the run after this long (-1: no limit)
         QByteArray standardInput; // written to the program's stdin, which is then closed
+        QString workingDirectory; // the program's working directory (empty: ours)
+        QList<QPair<QString, QString>> environment; // variables added to the program's environment
     };
 
     // The program: the override (tests), else yt-dlp beside the executable, else yt-dlp on PATH.

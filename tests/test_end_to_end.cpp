@@ -2,7 +2,9 @@
 // A user's whole errand with the real yt-dlp and ffmpeg against a local playlist: Fetch lists the
 // videos, Select All and Download fetch them, the rows turn "Complete", and a new session (a new
 // window over the same folder) shows them complete again.
+#include "app_paths.h"
 #include "dialog_watcher.h"
+#include "download_naming.h"
 #include "fixture_server.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -21,6 +23,7 @@ class TestEndToEnd : public QObject
 
 private slots:
     void fetchDownloadAndComeBack();
+    void twoVideosWithOneTitle();
 
 private:
     // Presses Fetch for address and waits until the rows are back.
@@ -82,6 +85,49 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     fetch(*window, address);
     QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
     QCOMPARE(window->model->item(1, 1)->foreground().color(), QColor(128, 128, 128));
+}
+
+// Two different videos of one list share a title: both are saved (under the title with each one's
+// id) and both read "Complete", also in the next session. The start of a session also clears
+// cookie copies that a killed run left behind.
+void TestEndToEnd::twoVideosWithOneTitle()
+{
+    FixtureServer server;
+    QVERIFY(server.isRunning());
+    QTemporaryDir downloads;
+    const QString address
+        = server.url(QStringLiteral("/feed.rss?e=Same%20Title%7C/clip.mp4&e=Same%20Title%7C/audio.m4a&list=PLsame"));
+    const QString first = server.url(QStringLiteral("/clip.mp4"));
+    const QString second = server.url(QStringLiteral("/audio.m4a"));
+    const QString leftover = QDir(cookieCopyDirectory()).filePath(QStringLiteral("cookies-2147483600-killed.txt"));
+    QFile copy(leftover);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+
+    auto window = openMainWindow(downloads.path());
+    QVERIFY(!QFile::exists(leftover));
+    DialogWatcher dialogs([&window] { return window->ui->getVidListButton->isEnabled(); });
+    fetch(*window, address);
+    QCOMPARE(listedRows(*window),
+        VideoList({{QStringLiteral("Same Title"), first}, {QStringLiteral("Same Title"), second}}));
+    QTest::mouseClick(
+        window->select_all_checkbox, Qt::LeftButton, {}, QPoint(5, window->select_all_checkbox->height() / 2));
+    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(progressTexts(*window), QStringList({"Complete", "Complete"}), 120000);
+    QVERIFY(dialogs.seen().isEmpty());
+
+    // Both files, and no working folder left beside them.
+    QStringList files = QDir(downloads.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    files.sort();
+    QStringList expected {QStringLiteral("Same_Title_%1.mp4").arg(DownloadNaming::videoId(first)),
+        QStringLiteral("Same_Title_%1.m4a").arg(DownloadNaming::videoId(second))};
+    expected.sort();
+    QCOMPARE(files, expected);
+
+    window.reset();
+    window = openMainWindow(downloads.path());
+    fetch(*window, address);
+    QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
 }
 
 QTEST_MAIN(TestEndToEnd)

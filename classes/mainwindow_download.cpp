@@ -71,8 +71,8 @@ void MainWindow::dl_vids()
         const QString title = cellText(model, index, TITLE_COLUMN);
         // The name the list gave the row (it tells videos of one title apart).
         const QString listed = dl_url_paths.value(link);
-        const QString fileName = listed.isEmpty() ? DownloadNaming::fileName(title, link)
-                                                  : listed.mid(separatorAt(listed) + 1);
+        const QString fileName
+            = listed.isEmpty() ? DownloadNaming::fileName(title, link) : listed.mid(separatorAt(listed) + 1);
         // Two yt-dlp processes writing the same file would corrupt it.
         if (download_in_progress(link, targetPath(settings, fileName))) {
             printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(link));

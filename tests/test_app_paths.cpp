@@ -77,7 +77,8 @@ void AppPathsTest::leftoverCookieCopiesGoAtStartUp()
     const QDir folder(cookieCopyDirectory());
     // A process id that runs no process: the kernel never hands out one this high.
     const QString dead = folder.filePath(QStringLiteral("cookies-2147483600-abcdef.txt"));
-    const QString alive = folder.filePath(QStringLiteral("cookies-%1-abcdef.txt").arg(QCoreApplication::applicationPid()));
+    const QString alive
+        = folder.filePath(QStringLiteral("cookies-%1-abcdef.txt").arg(QCoreApplication::applicationPid()));
     const QString stray = folder.filePath(QStringLiteral("something-else.txt"));
     for (const QString &path : {dead, alive, stray})
         writeFile(path, "secret");

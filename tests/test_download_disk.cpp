@@ -473,7 +473,9 @@ void TestDownloadDisk::retryResumesThePartialFile()
             ranges << request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
     }
     QVERIFY2(std::any_of(ranges.cbegin(), ranges.cend(),
-                 [](const QString &range) { return range.startsWith(QStringLiteral("bytes=")) && range != QLatin1String("bytes=0-"); }),
+                 [](const QString &range) {
+                     return range.startsWith(QStringLiteral("bytes=")) && range != QLatin1String("bytes=0-");
+                 }),
         qPrintable(ranges.join(QLatin1Char('|'))));
     QCOMPARE(entries(downloads), QStringList {retry->file_name + QStringLiteral(".mp4")});
     QCOMPARE(QFileInfo(QDir(downloads).filePath(retry->file_name + QStringLiteral(".mp4"))).size(),

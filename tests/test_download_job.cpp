@@ -322,7 +322,6 @@ void TestDownloadJob::cutTransferIsDownloadErrorAndKeepsPartial()
     QVERIFY(QFile::exists(working.filePath(download->file_name + QStringLiteral(".mp4.part"))));
     QVERIFY(!QFile::exists(stem + QStringLiteral(".mp4")));
     QVERIFY(!DownloadThread::is_download_complete(stem));
-
 }
 
 void TestDownloadJob::failureKinds_data()

@@ -170,9 +170,9 @@ void TestDownloadRules::proxy_data()
         {"proxy_server_port", "1080"}}) << OptionalText();
     QTest::newRow("keys missing") << record({}) << OptionalText();
     // "HTTPS" is an HTTP proxy that tunnels HTTPS: yt-dlp must speak plain HTTP to it.
-    QTest::newRow("HTTPS is an HTTP proxy") << record(
-        {{"proxy_server_type", "HTTPS"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "3128"}})
-                                            << OptionalText("http://10.0.0.1:3128");
+    QTest::newRow("HTTPS is an HTTP proxy")
+        << record({{"proxy_server_type", "HTTPS"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "3128"}})
+        << OptionalText("http://10.0.0.1:3128");
     QTest::newRow("socks4") << record(
         {{"proxy_server_type", "SOCKS4"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "1080"}})
                             << OptionalText("SOCKS4://10.0.0.1:1080");
@@ -199,8 +199,8 @@ void TestDownloadRules::outputName_data()
                                             << "a%%(id)s";
     QTest::newRow("variables stay as they are") << "$HOME_${USER}_~"
                                                 << "$HOME_${USER}_~";
-    QTest::newRow("NUL never reaches the environment") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")
-                                                       << "ab";
+    QTest::newRow("NUL never reaches the environment")
+        << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << "ab";
 }
 
 void TestDownloadRules::outputName()
@@ -225,8 +225,8 @@ void TestDownloadRules::containerExpression_data()
     QTest::newRow("mkv takes any audio") << OptionalText("137") << OptionalText("mkv")
                                          << "137+bestaudio/bestvideo+bestaudio/best";
     QTest::newRow("Any") << OptionalText("137") << OptionalText("Any") << "137+bestaudio/bestvideo+bestaudio/best";
-    QTest::newRow("mp4, no probe result") << OptionalText() << OptionalText("mp4")
-                                          << "1080p/bestvideo+bestaudio[ext=m4a]/bestvideo+bestaudio/best";
+    QTest::newRow("mp4, no probe result")
+        << OptionalText() << OptionalText("mp4") << "1080p/bestvideo+bestaudio[ext=m4a]/bestvideo+bestaudio/best";
 }
 
 void TestDownloadRules::containerExpression()
@@ -267,12 +267,10 @@ void TestDownloadRules::audioQuality_data()
     QTest::newRow("vorbis at 320 kbps") << record(
         {{"preferred_audio_format", "ogg / oga [Vorbis]"}, {"preferred_audio_quality", "320 kbps"}})
                                         << QStringList {"--audio-quality", "320K"};
-    QTest::newRow("best available: yt-dlp's default") << record(
-        {{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "Best available"}})
-                                                      << QStringList {};
-    QTest::newRow("no conversion: nothing to apply it to") << record(
-        {{"preferred_audio_format", "Any"}, {"preferred_audio_quality", "128 kbps"}})
-                                                           << QStringList {};
+    QTest::newRow("best available: yt-dlp's default")
+        << record({{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "Best available"}}) << QStringList {};
+    QTest::newRow("no conversion: nothing to apply it to")
+        << record({{"preferred_audio_format", "Any"}, {"preferred_audio_quality", "128 kbps"}}) << QStringList {};
 }
 
 void TestDownloadRules::audioQuality()

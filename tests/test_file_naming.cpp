@@ -58,11 +58,16 @@ void TestFileNaming::videoId_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("id");
-    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1" << "dQw4w9WgXcQ";
-    QTest::newRow("v= later in the query") << "https://www.youtube.com/watch?list=PLx&v=abcdefghijk" << "abcdefghijk";
-    QTest::newRow("Shorts") << "https://www.youtube.com/shorts/abc_def-123" << "abc_def-123";
-    QTest::newRow("short link") << "https://youtu.be/abc_def-123?si=x" << "abc_def-123";
-    QTest::newRow("bare id") << "abc_def-123" << "abc_def-123";
+    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1"
+                                   << "dQw4w9WgXcQ";
+    QTest::newRow("v= later in the query") << "https://www.youtube.com/watch?list=PLx&v=abcdefghijk"
+                                           << "abcdefghijk";
+    QTest::newRow("Shorts") << "https://www.youtube.com/shorts/abc_def-123"
+                            << "abc_def-123";
+    QTest::newRow("short link") << "https://youtu.be/abc_def-123?si=x"
+                                << "abc_def-123";
+    QTest::newRow("bare id") << "abc_def-123"
+                             << "abc_def-123";
 }
 
 void TestFileNaming::videoId()
@@ -81,9 +86,8 @@ void TestFileNaming::listNames_data()
     const QString c = QStringLiteral("https://www.youtube.com/watch?v=ccccccccccc");
     QTest::newRow("different titles keep their plain names")
         << VideoList {{"Intro", a}, {"Outro", b}} << QStringList {"Intro", "Outro"};
-    QTest::newRow("one title, two videos: both get their ids")
-        << VideoList {{"Intro", a}, {"Outro", c}, {"Intro", b}}
-        << QStringList {"Intro_aaaaaaaaaaa", "Outro", "Intro_bbbbbbbbbbb"};
+    QTest::newRow("one title, two videos: both get their ids") << VideoList {
+        {"Intro", a}, {"Outro", c}, {"Intro", b}} << QStringList {"Intro_aaaaaaaaaaa", "Outro", "Intro_bbbbbbbbbbb"};
     QTest::newRow("titles that sanitise alike count as one")
         << VideoList {{"What?", a}, {"What", b}} << QStringList {"What_aaaaaaaaaaa", "What_bbbbbbbbbbb"};
     QTest::newRow("one video listed twice is no clash")
@@ -118,7 +122,7 @@ void TestFileNaming::emptyNameIsTheVideoId()
         QVERIFY(!DownloadThread::is_download_complete(dir.filePath(DownloadNaming::fileName(title, watch))));
     }
     // A plain empty name would have read complete on the strength of the dot-file.
-    QVERIFY(DownloadThread::is_download_complete(dir.filePath(QString())));
+    QVERIFY(DownloadThread::is_download_complete(dir.path() + QLatin1Char('/')));
     QVERIFY(!DownloadNaming::workingFolderName(other).contains(QLatin1Char('.')));
 }
 
@@ -129,8 +133,7 @@ void TestFileNaming::fittedKeepsClusters_data()
     QTest::addColumn<QString>("fitted");
     QTest::newRow("fits as it is") << "abc" << 3 << "abc";
     QTest::newRow("letter with two marks is not split") << codePoints({'a', 'e', 0x301, 0x302}) << 4 << "a";
-    QTest::newRow("family emoji (joined) is not split")
-        << codePoints({'x', 0x1F469, 0x200D, 0x1F467}) << 9 << "x";
+    QTest::newRow("family emoji (joined) is not split") << codePoints({'x', 0x1F469, 0x200D, 0x1F467}) << 9 << "x";
     QTest::newRow("one cluster too long for the limit is cut between code points")
         << codePoints({'e', 0x301, 0x301, 0x301}) << 5 << codePoints({'e', 0x301, 0x301});
 }

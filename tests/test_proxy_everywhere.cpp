@@ -98,10 +98,9 @@ void TestProxyEverywhere::everyAccessGoesThroughTheProxy_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("type"); // as the settings window writes it
     QTest::addColumn<QString>("logged"); // how the proxy logs one carried request to the server
-    QTest::newRow("an ordinary HTTP proxy, chosen as HTTPS")
-        << "counting_http_proxy.py"
-        << "HTTPS"
-        << "GET http://" + HIDDEN_HOST;
+    QTest::newRow("an ordinary HTTP proxy, chosen as HTTPS") << "counting_http_proxy.py"
+                                                             << "HTTPS"
+                                                             << "GET http://" + HIDDEN_HOST;
     QTest::newRow("SOCKS5") << "counting_socks_proxy.py"
                             << "SOCKS5"
                             << "CONNECT " + HIDDEN_HOST;
@@ -113,18 +112,16 @@ void TestProxyEverywhere::everyAccessGoesThroughTheProxy()
     QFETCH(QString, type);
     QFETCH(QString, logged);
     const QString log = m_dir->filePath(QStringLiteral("proxy.log"));
-    HelperProcess proxy(QStringLiteral("python3"),
-        {fixturePath(script), QStringLiteral("--log"), log, QStringLiteral("--loopback")});
+    HelperProcess proxy(
+        QStringLiteral("python3"), {fixturePath(script), QStringLiteral("--log"), log, QStringLiteral("--loopback")});
     QVERIFY(proxy.port() > 0);
     const SettingsRecord settings = proxySettings(type, proxy.port(), m_dir->filePath(QStringLiteral("downloads")));
     NetworkProxy::apply(settings);
-    const auto carried = [&log, &logged] {
-        return readAll(log).split(QLatin1Char('\n')).filter(logged).size();
-    };
+    const auto carried = [&log, &logged] { return readAll(log).split(QLatin1Char('\n')).filter(logged).size(); };
 
     // The download: probe and transfer.
-    DownloadThread job(hidden(QStringLiteral("/clip.mp4")), 0, QStringLiteral("Proxied"), &m_semaphore, &m_login,
-        settings);
+    DownloadThread job(
+        hidden(QStringLiteral("/clip.mp4")), 0, QStringLiteral("Proxied"), &m_semaphore, &m_login, settings);
     JobReports reports(&job);
     job.start();
     QVERIFY(finish(job));
@@ -166,7 +163,8 @@ void TestProxyEverywhere::validationRunsGetTheProxy_data()
                            << "http://127.0.0.1:3128";
     QTest::newRow("SOCKS5") << "SOCKS5"
                             << "SOCKS5://127.0.0.1:3128";
-    QTest::newRow("None: direct, whatever the environment says") << "None" << "";
+    QTest::newRow("None: direct, whatever the environment says") << "None"
+                                                                 << "";
 }
 
 void TestProxyEverywhere::validationRunsGetTheProxy()
@@ -191,8 +189,8 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     const QString proxy = QStringLiteral("http://127.0.0.1:1");
     const QString marker = QStringLiteral("refused-proxy");
 
-    DownloadThread job(m_server->url(QStringLiteral("/clip.mp4?") + marker), 2, QStringLiteral("Refused"),
-        &m_semaphore, &m_login, settings);
+    DownloadThread job(m_server->url(QStringLiteral("/clip.mp4?") + marker), 2, QStringLiteral("Refused"), &m_semaphore,
+        &m_login, settings);
     JobReports reports(&job);
     captureStdout([&] {
         job.start();

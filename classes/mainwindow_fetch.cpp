@@ -4,6 +4,7 @@
 #include "YTChannel.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
+#include "network_proxy.h"
 #include "ui_form.h"
 
 #include <QLineEdit>
@@ -32,8 +33,7 @@ void MainWindow::show_vid_list()
     if (!channelId || channelId->isEmpty()) {
         delete channel;
         // A proxy that failed is named, so the user does not look for a fault in the address.
-        const bool proxyFailed = failure.startsWith(QLatin1String("Connection through the proxy"));
-        display_error_dialog(proxyFailed ? failure : QStringLiteral("Please check your URL"));
+        display_error_dialog(NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
         return;
     }
     start_list_job(new GetListThread(*channelId, channel, std::nullopt), &MainWindow::handle_video_list);

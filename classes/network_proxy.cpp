@@ -83,6 +83,11 @@ QString NetworkProxy::explainFailure(const QString &message, const QString &prox
 {
     if (proxyAddress.isEmpty() || !isConnectionFailure(message) || namesProxy(message))
         return message;
+    return failedThrough(proxyAddress, message);
+}
+
+QString NetworkProxy::failedThrough(const QString &proxyAddress, const QString &message)
+{
     return PROXY_FAILURE + QStringLiteral("%1 failed: %2").arg(proxyAddress, message);
 }
 

@@ -34,6 +34,8 @@ public:
     static bool isConnectionFailure(const QString &message);
     // A failure message that names the proxy, for connection failures through one.
     static QString explainFailure(const QString &message, const QString &proxyAddress);
+    // "Connection through the proxy <address> failed: <message>".
+    static QString failedThrough(const QString &proxyAddress, const QString &message);
     // Whether a message is one of explainFailure's: the proxy, not the address, failed.
     static bool namesProxy(const QString &message);
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_fetcher.h"
 
+#include "network_proxy.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -59,8 +61,8 @@ PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp
     using Outcome = PageFetcher::Result::Outcome;
     if (isProxyError(reply.error())) {
         // The page never went direct: say which proxy failed.
-        PageFetcher::Result result = failure(Outcome::AddressFailure,
-            QStringLiteral("Connection through the proxy %1 failed: %2").arg(describe(proxy), reply.errorString()));
+        PageFetcher::Result result
+            = failure(Outcome::AddressFailure, NetworkProxy::failedThrough(describe(proxy), reply.errorString()));
         result.proxyFailure = true;
         return result;
     }

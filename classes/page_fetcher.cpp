@@ -59,8 +59,13 @@ QString describe(const QNetworkProxy &proxy)
 PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp, const QNetworkProxy &proxy)
 {
     using Outcome = PageFetcher::Result::Outcome;
-    if (isProxyError(reply.error())) {
-        // The page never went direct: say which proxy failed.
+    // Through a proxy, a connection that cannot be made is the proxy's (Qt reports a refused proxy
+    // as a plain refused connection): the page never goes direct, and the user is told which proxy
+    // failed.
+    const bool throughProxy = proxy.type() != QNetworkProxy::NoProxy && proxy.type() != QNetworkProxy::DefaultProxy;
+    const bool notConnected = reply.error() == QNetworkReply::ConnectionRefusedError
+        || reply.error() == QNetworkReply::RemoteHostClosedError || reply.error() == QNetworkReply::HostNotFoundError;
+    if (isProxyError(reply.error()) || (throughProxy && notConnected && !requestSent)) {
         PageFetcher::Result result
             = failure(Outcome::AddressFailure, NetworkProxy::failedThrough(describe(proxy), reply.errorString()));
         result.proxyFailure = true;

@@ -48,15 +48,18 @@ QStringList cookieCopies()
     return QDir(cookieCopyDirectory()).entryList(QDir::Files | QDir::Hidden);
 }
 
-// Files holding cookies in the shared temporary folder (there must never be any).
-QStringList cookieFilesInTemp()
+// Files holding cookies in the shared temporary folder, besides the user's own file that the test
+// keeps there (there must never be any).
+QStringList cookieFilesInTemp(const QString &userFile)
 {
     QStringList found;
     QDirIterator it(QDir::tempPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("sessid"))
-            found.append(it.filePath());
+        const QString path = it.next();
+        QFile file(path);
+        if (QFileInfo(path) != QFileInfo(userFile) && file.open(QIODevice::ReadOnly)
+            && file.readAll().contains("sessid"))
+            found.append(path);
     }
     return found;
 }
@@ -227,7 +230,7 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
     QTRY_VERIFY_WITH_TIMEOUT(!cookieCopies().isEmpty() || download->isFinished(), 60000);
     const QStringList copies = cookieCopies();
     QCOMPARE(copies.size(), 1);
-    QVERIFY(cookieFilesInTemp().isEmpty());
+    QVERIFY(cookieFilesInTemp(userFile).isEmpty());
     const QFile::Permissions permissions = QFile::permissions(QDir(cookieCopyDirectory()).filePath(copies.first()));
     const QFileDevice::Permissions others
         = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -238,7 +241,7 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
 
     QCOMPARE(reports.completions.size(), 1);
     QVERIFY(cookieCopies().isEmpty());
-    QVERIFY(cookieFilesInTemp().isEmpty());
+    QVERIFY(cookieFilesInTemp(userFile).isEmpty());
     QFile file(userFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), USER_COOKIES);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "download_naming.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "mainwindow.h"
@@ -385,10 +386,11 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     bool ffmpegSeen = false;
     QElapsedTimer clock;
     clock.start();
-    // Stop once ffmpeg is writing the mp3.
+    // Stop once ffmpeg is writing the mp3 (in the job's working folder).
     const QString mp3
         = QDir(m_dir->path())
-              .filePath(DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3"));
+              .filePath(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/long.m4a"))) + QLatin1Char('/')
+                  + DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3"));
     while (!(ffmpegSeen && QFile::exists(mp3)) && clock.elapsed() < 90000) {
         for (const ProcessInfo &child : ytDlpChildren())
             groups.insert(child.pid);
@@ -414,7 +416,8 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     QVERIFY(!DownloadThread::is_download_complete(dir.filePath(longName)));
     QVERIFY(
         !DownloadThread::is_download_complete(dir.filePath(DownloadThread::sanitize_filename(QStringLiteral("Slow")))));
-    QVERIFY(dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
+    QVERIFY(dir.exists(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/slow/50000/big.mp4")))
+        + QLatin1Char('/') + DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
 }
 
 QTEST_MAIN(TestDownloadWindow)

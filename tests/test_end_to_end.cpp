@@ -95,10 +95,11 @@ void TestEndToEnd::twoVideosWithOneTitle()
     FixtureServer server;
     QVERIFY(server.isRunning());
     QTemporaryDir downloads;
-    const QString address
-        = server.url(QStringLiteral("/feed.rss?e=Same%20Title%7C/clip.mp4&e=Same%20Title%7C/audio.m4a&list=PLsame"));
-    const QString first = server.url(QStringLiteral("/clip.mp4"));
-    const QString second = server.url(QStringLiteral("/audio.m4a"));
+    // Titled after the addresses' last pieces, as yt-dlp titles plain files.
+    const QString address = server.url(QStringLiteral(
+        "/feed.rss?e=/named/clip.mp4/Same%2520Title.mp4&e=/named/audio.m4a/Same%2520Title.m4a&list=PLsame"));
+    const QString first = server.url(QStringLiteral("/named/clip.mp4/Same%20Title.mp4"));
+    const QString second = server.url(QStringLiteral("/named/audio.m4a/Same%20Title.m4a"));
     const QString leftover = QDir(cookieCopyDirectory()).filePath(QStringLiteral("cookies-2147483600-killed.txt"));
     QFile copy(leftover);
     QVERIFY(copy.open(QIODevice::WriteOnly));

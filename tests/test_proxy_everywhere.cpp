@@ -5,6 +5,7 @@
 // every host to 127.0.0.1), so a direct attempt could not even find the server. A proxy that
 // refuses gives messages naming it, and no request reaches the server directly.
 #include "YTChannel.h"
+#include "catalogue.h"
 #include "catalogue_test_support.h"
 #include "download_test_support.h"
 #include "fixture_server.h"

@@ -1,19 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_paths.h"
+#include "diagnostics.h"
 #include "mainwindow.h"
 #include "web_engine_setup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+
+namespace {
+
+QString describeWindowIcon(const QIcon &icon)
+{
+    const QSize size = icon.availableSizes().value(0);
+    if (icon.pixmap(size).isNull())
+        return QStringLiteral("none");
+    const QString path = QDir(applicationDirectory()).filePath(QStringLiteral("icon.png"));
+    return QStringLiteral("%1 %2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+// With VELMORA_STARTUP_CHECK set, the program reports where it found the files shipped beside it, once its
+// window is shown, and quits: a check of an installation, used by the install test.
+void reportStartupCheck(const MainWindow &window, bool bundleExported)
+{
+    printDiagnostic(QStringLiteral("startup check: window icon ") + describeWindowIcon(window.windowIcon()));
+    printDiagnostic(QStringLiteral("startup check: certificate bundle ")
+        + (bundleExported ? qEnvironmentVariable("SSL_CERT_FILE") : QStringLiteral("none")));
+    QCoreApplication::quit();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // yt-dlp's TLS connections trust the bundle shipped beside the executable.
-    exportCertificateBundle(applicationDirectory());
+    const bool bundleExported = exportCertificateBundle(applicationDirectory());
     prepareWebEngine();
 
     QApplication app(argc, argv);
+    // Docks and task bars match the window to the installed velmora.desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     MainWindow window;
     window.reinit_model();
     window.show();
+    if (qEnvironmentVariableIsSet("VELMORA_STARTUP_CHECK"))
+        QTimer::singleShot(0, &window, [&window, bundleExported] { reportStartupCheck(window, bundleExported); });
     return app.exec();
 }

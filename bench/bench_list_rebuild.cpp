@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rebuilds the video list of the main window for 1,000 and 10,000 rows against a download
-// directory of 10,000 files, and compares it with searching the directory once per row (what the
-// rebuild would cost if every row asked DownloadThread::is_download_complete on its own). Also
-// times one "Select All" click and the completion decisions of a rebuild on their own.
+// Rebuilds the video list of the main window for 1,000, 10,000 and 100,000 rows against a download
+// directory of 10,000 files. For each: the longest single stretch the GUI thread is busy from the
+// rebuild until the rows show their completion (the search itself runs on a worker thread), the
+// total time until then, one "Select All" click, and the per-row directory search the one listing
+// replaces. Then the memory the window's list takes for 100,000 rows, beside what 100,000 rows of
+// four QStandardItems (the list before it had a model of its own) take.
 #include "completion_index.h"
 #include "download_thread.h"
 #include "mainwindow.h"
@@ -13,9 +15,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +98,76 @@ void sandboxEnvironment(const QString &home)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// Resident memory of the process, in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// CPU time of the calling thread: on a busy machine wall time mostly measures waiting for a core.
+double threadCpuMs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Runs the event loop until the list shows its completion; returns the longest single pass, in
+// wall time and in the GUI thread's CPU time.
+std::pair<double, double> settleLongestMs(const MainWindow &window)
+{
+    double longest = 0;
+    double longestCpu = 0;
+    bool last = false;
+    while (!last) {
+        last = !window.model->isScanning();
+        QElapsedTimer pass;
+        pass.start();
+        const double cpu = threadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+        longestCpu = std::max(longestCpu, threadCpuMs() - cpu);
+        if (!last)
+            QThread::usleep(200);
+    }
+    return {longest, longestCpu};
+}
+
+struct RebuildTimes
+{
+    double longestGuiMs = 0;
+    double callMs = 0; // populate_window_list itself
+    double longestPassMs = 0; // the longest pass of the event loop after it (the search applied, painting)
+    double untilSettledMs = 0;
+    double longestGuiCpuMs = 0; // the longest stretch in the GUI thread's CPU time
+};
+
+RebuildTimes rebuild(MainWindow &window)
+{
+    RebuildTimes times;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer call;
+    call.start();
+    const double cpu = threadCpuMs();
+    window.populate_window_list();
+    times.callMs = call.nsecsElapsed() / 1e6;
+    const double callCpu = threadCpuMs() - cpu;
+    const auto [passMs, passCpuMs] = settleLongestMs(window);
+    times.longestPassMs = passMs;
+    times.longestGuiMs = std::max(times.callMs, times.longestPassMs);
+    times.longestGuiCpuMs = std::max(callCpu, passCpuMs);
+    times.untilSettledMs = total.nsecsElapsed() / 1e6;
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,22 +185,58 @@ int main(int argc, char **argv)
         return 1;
     }
     SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloads.path());
+
+    // Memory first, on a fresh window: today's list against the QStandardItem list it replaced.
+    double modelMiB = 0;
+    double itemsMiB = 0;
+    {
+        const VideoList many = rows(100000);
+        MainWindow window;
+        window.reinit_model();
+        window.show();
+        QCoreApplication::processEvents();
+        const double before = residentMiB();
+        window.yt_chan_vids_titles_links = many;
+        rebuild(window);
+        modelMiB = residentMiB() - before;
+
+        // What the list cost before: four items per row, the title -> path table the rebuild
+        // filled, and a tree view showing them.
+        const double beforeItems = residentMiB();
+        QStandardItemModel items;
+        QHash<QString, QString> paths;
+        for (const VideoEntry &entry : many) {
+            auto *check = new QStandardItem;
+            check->setCheckable(true);
+            items.appendRow({check, new QStandardItem(entry.title), new QStandardItem(entry.url), new QStandardItem});
+            paths.insert(entry.title,
+                CompletionIndex::joinPath(downloads.path(), DownloadThread::sanitize_filename(entry.title)));
+        }
+        QTreeView view;
+        view.setUniformRowHeights(true);
+        view.setModel(&items);
+        view.show();
+        QCoreApplication::processEvents();
+        itemsMiB = residentMiB() - beforeItems;
+    }
+
     MainWindow window;
     window.reinit_model();
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf("download directory: %d files; median of %d runs\n", FILES, RUNS);
-    std::printf("%8s %12s %12s %16s %20s %22s %8s\n", "rows", "rebuild ms", "select ms", "one listing ms",
-        "per-row search ms", "est. per-row total ms", "ratio");
-    double previousRebuild = 0;
-    for (const int count : {1000, 10000}) {
+    std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
+    std::printf("%8s %12s %12s %12s %12s %12s %11s %10s %12s %15s %19s\n", "rows", "longest GUI", "(its CPU)",
+        "(rebuild", "longest pass)", "until shown", "select all", "(its CPU)", "one listing", "per-row search",
+        "est. per-row total");
+    for (const int count : {1000, 10000, 100000}) {
         window.yt_chan_vids_titles_links = rows(count);
-        // With the layout work that the rebuild leaves for the event loop.
-        const double rebuild = medianMs([&] {
-            window.populate_window_list();
-            QCoreApplication::processEvents();
-        });
+        QList<RebuildTimes> runs;
+        for (int run = 0; run < RUNS; ++run)
+            runs.append(rebuild(window));
+        std::sort(runs.begin(), runs.end(),
+            [](const RebuildTimes &a, const RebuildTimes &b) { return a.longestGuiMs < b.longestGuiMs; });
+        const RebuildTimes median = runs.at(RUNS / 2);
 
         // "Select All" checked and unchecked again: one listing per click.
         const double selectAll = medianMs([&] {
@@ -132,6 +244,10 @@ int main(int argc, char **argv)
             window.onSelectAllStateChanged(Qt::Unchecked);
             QCoreApplication::processEvents();
         }) / 2;
+        const double selectCpuStart = threadCpuMs();
+        window.onSelectAllStateChanged(Qt::Checked);
+        const double selectAllCpu = threadCpuMs() - selectCpuStart;
+        window.onSelectAllStateChanged(Qt::Unchecked);
 
         // The completion part of the rebuild alone: one listing decides every row.
         const double listing = medianMs([&] {
@@ -140,7 +256,7 @@ int main(int argc, char **argv)
                 index.isComplete(window.dl_path_correspondences.value(entry.title));
         });
 
-        // What the rebuild replaces: a search of the directory for every row. Measured on a
+        // What the one listing replaces: a search of the directory for every row. Measured on a
         // sample of rows, since 10,000 of them would take minutes.
         const double sample = medianMs([&] {
             for (int i = 0; i < SEARCH_SAMPLE; ++i)
@@ -148,13 +264,12 @@ int main(int argc, char **argv)
                     window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
-        const double perRowTotal = perRow * count;
-        std::printf("%8d %12.1f %12.1f %16.1f %20.3f %22.0f %7.0fx\n", count, rebuild, selectAll, listing, perRow,
-            perRowTotal, perRowTotal / rebuild);
-        if (previousRebuild > 0)
-            std::printf(
-                "growth of the rebuild from 1,000 to 10,000 rows: %.1fx (linear: 10x)\n", rebuild / previousRebuild);
-        previousRebuild = rebuild;
+        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %12.1f %11.1f %10.1f %12.1f %15.3f %19.0f\n", count,
+            median.longestGuiMs, median.longestGuiCpuMs, median.callMs, median.longestPassMs, median.untilSettledMs,
+            selectAll, selectAllCpu, listing, perRow, perRow * count);
     }
+    std::printf("memory for 100,000 rows (list, title -> path table, view): %.1f MiB with the list model, %.1f MiB "
+                "with QStandardItems (%.0f%%)\n",
+        modelMiB, itemsMiB, itemsMiB > 0 ? 100.0 * modelMiB / itemsMiB : 0.0);
     return 0;
 }

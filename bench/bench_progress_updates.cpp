@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -61,9 +60,8 @@ int main(int argc, char *argv[])
     };
     const double direct = feed(false);
     const double checked = feed(true);
-    // The same without the "Download" rule, which every item change runs over all rows.
-    QObject::disconnect(
-        window.model, &QStandardItemModel::itemChanged, &window, &MainWindow::update_download_button_state);
+    // The same without the "Download" rule (which now only reads the model's count of check marks).
+    QObject::disconnect(window.model, &ListModel::checksChanged, &window, &MainWindow::update_download_button_state);
     const double withoutRule = feed(true);
     std::printf("%d rows (list rebuild %.0f ms)\n", window.model->rowCount(), rebuildMs);
     std::printf("  update_progress                         %.1f us per payload\n", direct);

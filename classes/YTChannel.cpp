@@ -146,13 +146,16 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
 std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &url)
 {
     std::optional<VideoEntry> entry;
-    VideoProbe::metadata({url}, [&](int, const std::optional<QJsonObject> &info, const QString &error) {
-        if (info) {
-            entry = entryFromInfo(*info, url);
-            return;
-        }
-        report_metadata_failure(error);
-    });
+    VideoProbe::metadata(
+        {url},
+        [&](int, const std::optional<QJsonObject> &info, const QString &error) {
+            if (info) {
+                entry = entryFromInfo(*info, url);
+                return;
+            }
+            report_metadata_failure(error);
+        },
+        account_cookies);
     return entry;
 }
 
@@ -164,7 +167,7 @@ void YTChannel::report_metadata_failure(const QString &error)
 
 std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &channelId)
 {
-    const ChannelListing listing = ChannelVideoLister::list(channelId);
+    const ChannelListing listing = ChannelVideoLister::list(channelId, account_cookies);
     if (listing.failure) {
         if (listing.failure->kind == YtDlpFailure::Kind::Timeout) {
             emit showError(QStringLiteral("Failed to fetch channel videos: Timeout reached"));
@@ -180,11 +183,12 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
 {
     // One full read answers both whether the playlist has a first video and what it holds.
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
-    const PlaylistListing listing = PlaylistReader(url).read(false);
+    const PlaylistListing listing = PlaylistReader(url, account_cookies).read(false);
     // A proxy that failed says nothing about the playlist: the user is told which proxy failed.
     if (listing.failure && NetworkProxy::namesProxy(listing.failure->message))
         throw CatalogueError(*listing.failure);
-    const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url) : judge_playlist_listing(listing);
+    const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url, account_cookies)
+                                        : judge_playlist_listing(listing);
     if (!exists) {
         emit showError(UNREACHABLE);
         return {};
@@ -218,19 +222,22 @@ VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &a
     }
     // The information of every video in one yt-dlp run; a failing video is reported and skipped.
     VideoList videos;
-    VideoProbe::metadata(urls, [&](int index, const std::optional<QJsonObject> &info, const QString &error) {
-        if (info) {
-            videos.append(entryFromInfo(*info, urls.at(index)));
-            return;
-        }
-        report_metadata_failure(error);
-    });
+    VideoProbe::metadata(
+        urls,
+        [&](int index, const std::optional<QJsonObject> &info, const QString &error) {
+            if (info) {
+                videos.append(entryFromInfo(*info, urls.at(index)));
+                return;
+            }
+            report_metadata_failure(error);
+        },
+        account_cookies);
     return videos;
 }
 
 std::optional<VideoList> YTChannel::get_single_video(const QString &url)
 {
-    const YouTubeURLValidator::ValidationResult validation = YouTubeURLValidator::is_valid(url);
+    const YouTubeURLValidator::ValidationResult validation = YouTubeURLValidator::is_valid(url, account_cookies);
     if (!validation.valid) {
         emit showError(UNREACHABLE);
         return std::nullopt;

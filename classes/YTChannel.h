@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "login_cookie_source.h"
 #include "page_fetcher.h"
 #include "video_entry.h"
 
@@ -44,6 +45,8 @@ public:
     VideoList video_titles_links;
     // Time-out of each wait for the channel page.
     int page_timeout_ms = PageFetcher::DEFAULT_TIMEOUT_MS;
+    // The account cookies of every yt-dlp run of this fetch (listing and validation).
+    AccountCookies account_cookies;
 
 signals:
     void showError(const QString &message);

@@ -138,13 +138,28 @@ private:
     QStringList m_unclaimedErrors;
 };
 
-void metadataChunk(const QStringList &urls, int offset, const VideoProbe::ResultHandler &onResult)
+// One catalogue run with the account cookies. Cookies that cannot be used answer no address, so
+// that failure is the whole run's.
+YtDlpRun runWithCookies(
+    const AccountCookies &cookies, const QStringList &options, const QStringList &urls, const YtDlp::Options &how = {})
+{
+    const CookieRunArguments arguments(cookies);
+    if (arguments.problem())
+        throw CatalogueError({YtDlpFailure::Kind::Downloader, *arguments.problem()});
+    const YtDlpRun run = YtDlp::run(options + arguments.options(), urls, how);
+    if (const std::optional<QString> message = arguments.cookieReadingFailure(run))
+        throw CatalogueError({YtDlpFailure::Kind::Downloader, *message});
+    return run;
+}
+
+void metadataChunk(
+    const QStringList &urls, int offset, const VideoProbe::ResultHandler &onResult, const AccountCookies &cookies)
 {
     BatchPairer pairer(int(urls.size()), offset, onResult);
     YtDlp::Options how;
     how.onStderrLine = [&pairer](const QByteArray &line) { pairer.stderrLine(line); };
     how.onStdoutLine = [&pairer](const QByteArray &line) { pairer.stdoutLine(line); };
-    const YtDlpRun run = YtDlp::run(VideoProbe::metadataOptions(), urls, how);
+    const YtDlpRun run = runWithCookies(cookies, VideoProbe::metadataOptions(), urls, how);
     if (run.failure)
         throwUnlessReported(*run.failure);
     pairer.finish(run.errors.isEmpty() ? QString() : run.errors.last());
@@ -159,9 +174,9 @@ void metadataChunk(const QStringList &urls, int offset, const VideoProbe::Result
 // One run that answers with a single JSON record (-J). Failures yt-dlp reports (and answers that
 // cannot be read) land in failure; any other failure is thrown.
 std::optional<QJsonObject> runForRecord(
-    const QStringList &options, const QString &url, std::optional<YtDlpFailure> &failure)
+    const QStringList &options, const QString &url, const AccountCookies &cookies, std::optional<YtDlpFailure> &failure)
 {
-    const YtDlpRun run = YtDlp::run(options, {url});
+    const YtDlpRun run = runWithCookies(cookies, options, {url});
     if (run.failure) {
         throwUnlessReported(*run.failure);
         failure = normalised(*run.failure);
@@ -214,8 +229,9 @@ std::optional<QString> entryAddress(const QJsonObject &entry)
     return std::nullopt;
 }
 
-PlaylistReader::PlaylistReader(QString url)
+PlaylistReader::PlaylistReader(QString url, AccountCookies cookies)
     : m_url(std::move(url))
+    , m_cookies(std::move(cookies))
 { }
 
 PlaylistListing PlaylistReader::read(bool firstOnly) const
@@ -225,7 +241,7 @@ PlaylistListing PlaylistReader::read(bool firstOnly) const
     if (firstOnly)
         options << QStringLiteral("--playlist-items") << QStringLiteral("1");
     PlaylistListing listing;
-    const std::optional<QJsonObject> result = runForRecord(options, m_url, listing.failure);
+    const std::optional<QJsonObject> result = runForRecord(options, m_url, m_cookies, listing.failure);
     if (!result)
         return listing;
     if (!result->contains(QLatin1String("entries"))) {
@@ -245,13 +261,13 @@ QString ChannelVideoLister::uploadsUrl(const QString &channelId)
         + QStringLiteral("/videos");
 }
 
-ChannelListing ChannelVideoLister::list(const QString &channelId)
+ChannelListing ChannelVideoLister::list(const QString &channelId, const AccountCookies &cookies)
 {
     const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"),
         QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--socket-timeout"),
         QStringLiteral("10")};
     ChannelListing listing;
-    const std::optional<QJsonObject> result = runForRecord(options, uploadsUrl(channelId), listing.failure);
+    const std::optional<QJsonObject> result = runForRecord(options, uploadsUrl(channelId), cookies, listing.failure);
     if (!result)
         return listing;
     const QJsonArray entries = result->value(QLatin1String("entries")).toArray();
@@ -260,10 +276,10 @@ ChannelListing ChannelVideoLister::list(const QString &channelId)
     return listing;
 }
 
-std::optional<YtDlpFailure> VideoProbe::extract(const QString &url)
+std::optional<YtDlpFailure> VideoProbe::extract(const QString &url, const AccountCookies &cookies)
 {
     const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J")};
-    const YtDlpRun run = YtDlp::run(options, {url});
+    const YtDlpRun run = runWithCookies(cookies, options, {url});
     if (!run.failure)
         return std::nullopt;
     throwUnlessReported(*run.failure);
@@ -278,8 +294,8 @@ QStringList VideoProbe::metadataOptions()
         QStringLiteral("youtube:skip=signature")};
 }
 
-void VideoProbe::metadata(const QStringList &urls, const ResultHandler &onResult)
+void VideoProbe::metadata(const QStringList &urls, const ResultHandler &onResult, const AccountCookies &cookies)
 {
     for (int offset = 0; offset < urls.size(); offset += ADDRESSES_PER_RUN)
-        metadataChunk(urls.mid(offset, ADDRESSES_PER_RUN), offset, onResult);
+        metadataChunk(urls.mid(offset, ADDRESSES_PER_RUN), offset, onResult, cookies);
 }

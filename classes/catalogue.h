@@ -2,6 +2,7 @@
 #pragma once
 
 #include "diagnostics.h"
+#include "login_cookie_source.h"
 #include "ytdlp.h"
 
 #include <QJsonObject>
@@ -14,7 +15,9 @@
 
 // The listing side of the downloader layer: the playlist reader, the channel video lister and the
 // metadata probe, all one yt-dlp run each. Failures that the callers handle come back as values;
-// the others (yt-dlp missing, killed, stopped on request) are thrown as CatalogueError.
+// the others (yt-dlp missing, killed, stopped on request) are thrown as CatalogueError. Each run
+// gets the account cookies it is handed; cookies that cannot be used fail the whole run, which is
+// thrown as CatalogueError with a message naming their source.
 
 class CatalogueError : public std::runtime_error
 {
@@ -52,12 +55,13 @@ struct PlaylistListing
 class PlaylistReader
 {
 public:
-    explicit PlaylistReader(QString url);
+    explicit PlaylistReader(QString url, AccountCookies cookies = {});
     // The whole playlist, or only its first entry (yt-dlp then reads no more than that).
     PlaylistListing read(bool firstOnly) const;
 
 private:
     QString m_url;
+    AccountCookies m_cookies;
 };
 
 // The uploads of a channel: id and title of each video, as the service lists them.
@@ -71,7 +75,7 @@ class ChannelVideoLister
 {
 public:
     static QString uploadsUrl(const QString &channelId);
-    static ChannelListing list(const QString &channelId);
+    static ChannelListing list(const QString &channelId, const AccountCookies &cookies = {});
 };
 
 // One video's information without downloading.
@@ -79,12 +83,12 @@ class VideoProbe
 {
 public:
     // Full extraction of one address; the failure yt-dlp reported, or nullopt when it succeeded.
-    static std::optional<YtDlpFailure> extract(const QString &url);
+    static std::optional<YtDlpFailure> extract(const QString &url, const AccountCookies &cookies = {});
 
     // Flat information of each address, all in one run. `onResult` is called once per address,
     // in order, as the results arrive: with the information, or without it and the error text.
     using ResultHandler = std::function<void(int index, const std::optional<QJsonObject> &info, const QString &error)>;
-    static void metadata(const QStringList &urls, const ResultHandler &onResult);
+    static void metadata(const QStringList &urls, const ResultHandler &onResult, const AccountCookies &cookies = {});
     // The options of a metadata run (console quiet, flat, no playlist, 10 s network time-out).
     static QStringList metadataOptions();
 };

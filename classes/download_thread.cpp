@@ -3,10 +3,11 @@
 
 #include "completion_index.h"
 #include "constants.h"
-#include "cookie_copy.h"
 #include "diagnostics.h"
 #include "download_naming.h"
+#include "download_progress.h"
 #include "download_working_folder.h"
+#include "login_cookie_source.h"
 #include "mainwindow.h"
 #include "network_proxy.h"
 #include "settings_manager.h"
@@ -14,6 +15,7 @@
 #include "ytdlp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,7 +25,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -33,6 +34,10 @@ const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 
 const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
 const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
+const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
+const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
+// Progress payloads of one job at most this often (stage changes and the end always go out).
+constexpr qint64 REPORT_INTERVAL_MS = 250;
 
 // How yt-dlp is told to end in a container: merge and remux options, limited to the sources whose
 // streams the container takes without re-encoding (a remux that ffmpeg refuses would fail the
@@ -250,12 +255,12 @@ void DownloadThread::work()
     // A job killed with the application may have left a file cut short in the working folder.
     m_working->prune();
 
-    // The login state as it is now that the permit is granted, not when the job was created.
+    // The login state as it is now that the permit is granted, not when the job was created; the
+    // cookie source as the job's preferences name it.
     const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
-    std::unique_ptr<CookieCopy> cookies;
-    if (login.logged_in && !login.cookie_jar_path.isEmpty())
-        cookies = std::make_unique<CookieCopy>(login.cookie_jar_path);
-    const std::optional<QString> cookieFile = cookies ? cookies->path() : std::nullopt;
+    const CookieRunArguments cookies(AccountCookies(CookieSource::fromSettings(user_settings), login));
+    if (cookies.problem())
+        throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
     const std::optional<QString> proxy = proxy_address(user_settings).value_or(QString());
 
@@ -264,7 +269,8 @@ void DownloadThread::work()
     std::optional<QString> container;
     if (user_settings.flag(QStringLiteral("audio_only"), false)) {
         expression = audio_format_expression(user_settings);
-        if (const std::optional<QString> conversion = audio_conversion(user_settings)) {
+        m_conversion = audio_conversion(user_settings);
+        if (const std::optional<QString> conversion = m_conversion) {
             extra << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
             extra += audio_quality_options(user_settings);
         }
@@ -274,7 +280,7 @@ void DownloadThread::work()
         container = chosenContainer(containerToken);
         std::optional<QString> formatId;
         try {
-            formatId = get_video_format_details(url, quality, containerToken, cookieFile, proxy);
+            formatId = get_video_format_details(url, quality, containerToken, cookies.options(), proxy);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
@@ -284,7 +290,7 @@ void DownloadThread::work()
     if (isInterruptionRequested())
         throw JobStopped {};
 
-    QStringList options = downloadOptions(expression, cookieFile, proxy);
+    QStringList options = downloadOptions(expression, cookies.options(), proxy);
     options += extra;
     options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
             << output_pattern();
@@ -292,18 +298,26 @@ void DownloadThread::work()
     YtDlp::Options how;
     how.workingDirectory = home;
     how.environment = {{OUTPUT_NAME_VARIABLE, output_name_value(file_name)}};
-    how.onStdoutLine = [this](const QByteArray &line) {
+    DownloadProgress progress(user_settings.flag(QStringLiteral("audio_only"), false));
+    QElapsedTimer clock;
+    clock.start();
+    m_clock = &clock;
+    how.onStdoutLine = [this, &progress](const QByteArray &line) {
         if (line.startsWith(PROGRESS_MARK)) {
-            const QString rest = QString::fromUtf8(line.mid(PROGRESS_MARK.size()));
-            const qsizetype space = rest.indexOf(QLatin1Char(' '));
-            dl_hook({rest.left(space), space < 0 ? QString() : rest.mid(space + 1)});
+            reportProgress(progress, QString::fromUtf8(line.mid(PROGRESS_MARK.size())));
+        } else if (line.startsWith(STREAMS_MARK)) {
+            progress.setStreams(QString::fromUtf8(line.mid(STREAMS_MARK.size())));
         } else if (line.startsWith(FILE_MARK)) {
             m_downloaded_file = jsonText(line.mid(FILE_MARK.size()));
+        } else if (line.startsWith(POSTPROC_MARK)) {
+            if (m_conversion)
+                reportStage(progress, QStringLiteral("converting"));
         }
     };
     const YtDlpRun run = YtDlp::run(options, {url}, how);
-    if (!run.ok())
-        failWith(*run.failure);
+    m_clock = nullptr;
+    if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
+        failWith(*failure);
     checkFinishedFile(*m_working);
     m_working->remove();
     noteContainer(container);
@@ -335,17 +349,56 @@ void DownloadThread::noteContainer(const std::optional<QString> &container)
     printDiagnostic(QStringLiteral("%1: %2").arg(url, m_container_note));
 }
 
-QStringList DownloadThread::downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-    const std::optional<QString> &proxy) const
+void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)
+{
+    const std::optional<ProgressSample> sample = ProgressSample::parse(fields);
+    if (!sample)
+        return;
+    if (sample->status != QLatin1String("downloading") && sample->status != QLatin1String("finished"))
+        return;
+    const double before = progress.view().percent;
+    const DownloadProgress::View view = progress.update(*sample);
+    const bool stageChanged = view.stage != m_last_stage;
+    const bool due = m_last_report_ms < 0 || m_clock->elapsed() - m_last_report_ms >= REPORT_INTERVAL_MS;
+    if (stageChanged || due || (view.percent >= 100 && before < 100)) {
+        m_last_stage = view.stage;
+        m_last_report_ms = m_clock->elapsed();
+        dl_hook({QStringLiteral("downloading"), QString::number(view.percent, 'f', 1) + QLatin1Char('%'),
+            DownloadProgress::details(view), view.speed, view.eta});
+    }
+    // Split streams are merged by ffmpeg once the last one is in.
+    if (sample->status == QLatin1String("finished") && progress.isSplit() && progress.allFinished())
+        reportStage(progress, QStringLiteral("merging"));
+}
+
+void DownloadThread::reportStage(DownloadProgress &progress, const QString &stage)
+{
+    const DownloadProgress::View view = progress.enterStage(stage);
+    m_last_stage = stage;
+    if (m_clock)
+        m_last_report_ms = m_clock->elapsed();
+    dl_hook({QStringLiteral("downloading"), QString::number(view.percent, 'f', 1) + QLatin1Char('%'),
+        DownloadProgress::details(view), std::nullopt, std::nullopt});
+}
+
+QStringList DownloadThread::downloadOptions(
+    const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
         QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
-        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(progress._percent_str)s"),
+        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(info.format_id)s %(progress.downloaded_bytes)s "
+                       "%(progress.total_bytes)s %(progress.total_bytes_estimate)s %(progress.speed)s "
+                       "%(progress.eta)s %(progress._percent_str)s"),
+        // The streams of a split download with their sizes, so that one figure covers them all.
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
+                       "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
+                       "%(requested_formats.:.vcodec)j"),
+        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
         QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j"), QStringLiteral("--format"),
         formatExpression};
-    if (cookieFile)
-        options << QStringLiteral("--cookies") << *cookieFile;
+    options << cookieOptions;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;
     return options;
@@ -361,6 +414,9 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
     ProgressPayload payload;
     payload.index = QString::number(index);
     payload.progress = *text;
+    payload.details = record.details;
+    payload.speed = record.speed;
+    payload.eta = record.eta;
     emit downloadProgressSignal(payload);
 }
 

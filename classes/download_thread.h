@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 
+class DownloadProgress;
 class DownloadWorkingFolder;
 class MainWindow;
+class QElapsedTimer;
 class QSemaphore;
 class SettingsManager;
 
@@ -40,6 +42,10 @@ public:
     {
         QString status;
         QString percent_str;
+        // What the payload carries besides the percentage (see ProgressPayload).
+        QString details = {};
+        std::optional<double> speed = {};
+        std::optional<double> eta = {};
     };
     // Emits a progress payload for a "downloading" record whose percentage reads as a number.
     void dl_hook(const ProgressRecord &record);
@@ -104,8 +110,11 @@ protected:
 private:
     bool acquirePermit();
     void work();
-    QStringList downloadOptions(const QString &formatExpression, const std::optional<QString> &cookieFile,
-        const std::optional<QString> &proxy) const;
+    // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
+    void reportProgress(DownloadProgress &progress, const QString &fields);
+    void reportStage(DownloadProgress &progress, const QString &stage);
+    QStringList downloadOptions(
+        const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
     void checkFinishedFile(const DownloadWorkingFolder &working);
     void noteContainer(const std::optional<QString> &container);
@@ -115,4 +124,8 @@ private:
     QString m_downloaded_file;
     QString m_container_note;
     std::unique_ptr<DownloadWorkingFolder> m_working;
+    std::optional<QString> m_conversion; // the audio codec asked for, if any
+    const QElapsedTimer *m_clock = nullptr; // set while the download runs
+    qint64 m_last_report_ms = -1; // when the last progress payload went out (job clock)
+    QString m_last_stage;
 };

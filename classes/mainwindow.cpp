@@ -3,6 +3,7 @@
 
 #include "app_paths.h"
 #include "cookie_copy.h"
+#include "mainwindow_buttons.h"
 #include "network_proxy.h"
 #include "settings.h"
 #include "settings_manager.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardItemModel>
 
 // The built-in images are registered as soon as this code is loaded, before any window exists.
 static void registerBuiltInImages()
@@ -49,18 +49,24 @@ MainWindow::~MainWindow()
     destroy_youtube_login_dialog();
 }
 
+// Backgrounds come from the desktop's palette together with their text colours, so that the
+// window reads as well on a dark theme as on a light one; only the buttons keep a fixed colour
+// pair of their own.
 void MainWindow::init_styles()
 {
     setStyleSheet(QStringLiteral(
         "* { font-family: \"Arial\"; font-size: 12pt; }\n"
-        "MainWindow { background-color: #f0f0f0; border-radius: 10px; font-family: Arial; font-size: 14pt; }\n"
+        "MainWindow { background-color: palette(window); color: palette(window-text); border-radius: 10px;"
+        " font-family: Arial; font-size: 14pt; }\n"
         "QLabel { font-family: Arial; font-size: 14pt; }\n"
         "QLineEdit, QComboBox { border: 1px solid #A0A0A0; padding: 4px; border-radius: 4px; }\n"
         "QGroupBox { border: 1px solid #d3d3d3; padding: 10px; margin-top: 10px; border-radius: 5px; }\n"
         "QPushButton { background-color: #0066ff; color: white; border-radius: 4px; padding: 6px 12px; }\n"
         "QPushButton:hover { background-color: #0000b3; }\n"
-        "QTreeView { border: 1px solid #A0A0A0; padding: 4px; background-color: #FFFFFF; }\n"
-        "QTreeView::item { padding: 5px; }\n"));
+        "QTreeView { border: 1px solid #A0A0A0; padding: 4px; background-color: palette(base);"
+        " color: palette(text); }\n"
+        "QTreeView::item { padding: 5px; }\n"
+        "QTreeView::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }\n"));
 }
 
 void MainWindow::set_icon()
@@ -86,7 +92,6 @@ void MainWindow::setup_ui()
 {
     ui = std::make_unique<Ui_MainWindow>();
     ui->setupUi(this);
-    model = new QStandardItemModel(this);
     setup_buttons();
     setup_tree_view_delegate();
     connect(ui->actionDonate, &QAction::triggered, this, &MainWindow::open_donate_url);
@@ -104,14 +109,15 @@ void MainWindow::setup_button(QPushButton *button, void (MainWindow::*handler)()
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
     button->setFont(font);
+    ButtonTextFit::attach(button);
 }
 
 void MainWindow::init_download_structs()
 {
     yt_chan_vids_titles_links.clear();
     vid_dl_indexes.clear();
-    dl_threads.clear();
-    dl_path_correspondences.clear();
+    setup_download_queue();
+    setup_row_actions();
 }
 
 void MainWindow::connect_signals()
@@ -119,12 +125,9 @@ void MainWindow::connect_signals()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::show_about_dialog);
     connect(ui->actionSettings, &QAction::triggered, this, &MainWindow::showSettingsDialog);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::exit);
-    // Only the check boxes of column 0 can change the rule's answer; progress texts (many per
-    // second, on lists of thousands of rows) need no scan.
-    connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
-        if (!item || item->column() == 0)
-            update_download_button_state();
-    });
+    // Only the check marks change the rule's answer; the model counts them as they change.
+    connect(model, &ListModel::checksChanged, this, &MainWindow::update_download_button_state);
+    connect(model, &ListModel::scanFinished, this, &MainWindow::fit_list_to_rows);
     update_download_button_state();
 }
 
@@ -142,6 +145,8 @@ void MainWindow::showSettingsDialog()
 {
     SettingsDialog dialog;
     dialog.exec();
+    // The account source may have changed, and the login item names it.
+    update_youtube_login_menu();
 }
 
 void MainWindow::exit()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "list_model.h"
 #include "login_state.h"
 #include "progress_payload.h"
+#include "settings_record.h"
 #include "video_entry.h"
 
 #include <QHash>
@@ -10,17 +12,24 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSet>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDialog;
 class QPushButton;
-class QStandardItem;
-class QStandardItemModel;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
+class QMimeData;
+class QUrl;
 class Ui_MainWindow;
 class Ui_aboutDialog;
 class CheckBoxDelegate;
-class DownloadThread;
+class DownloadQueue;
 class GetListThread;
 class SettingsManager;
 class YoutubeLoginDialog;
@@ -92,21 +101,19 @@ public:
     // --- members, in the order in which they come into being
     QSemaphore download_semaphore {4};
     std::unique_ptr<Ui_MainWindow> ui;
-    QStandardItemModel *model = nullptr;
+    // The video list; it keeps each video's download state across rebuilds.
+    ListModel *model = new ListModel(this);
     std::unique_ptr<QDialog> about_dialog;
     std::unique_ptr<Ui_aboutDialog> about_ui;
     VideoList yt_chan_vids_titles_links;
     QList<int> vid_dl_indexes;
-    QList<DownloadThread *> dl_threads;
-    QHash<QString, QString> dl_path_correspondences;
-    // Each listed video's address -> its path without extension (two videos may share a title).
-    QHash<QString, QString> dl_url_paths;
-    // Address -> a note for the row of a completed download (a container that could not be had).
-    QHash<QString, QString> download_notes;
+    // Every download job, waiting or running; the one place that starts, cancels and stops them.
+    DownloadQueue *download_queue = nullptr;
+    // Title text -> path without extension, written by every rebuild (kept by the model).
+    const QHash<QString, QString> &dl_path_correspondences = model->pathsByTitle();
     SettingsManager *settings_manager = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     YoutubeLoginDialog *youtube_login_dialog = nullptr;
-    QStandardItem *root_item = nullptr;
     QPointer<GetListThread> get_list_thread;
 
     // What download jobs read of the login: kept in step with youtube_login_dialog.
@@ -117,28 +124,62 @@ public:
     QString list_download_directory() const;
     // The one delegate of column 0, reinstalled at every rebuild.
     CheckBoxDelegate *check_box_delegate = nullptr;
-    // Set while "Select All" writes many rows: the "Download" rule then runs once at the end.
-    bool select_all_running = false;
+    // Column widths, the indicator style and the window width once the rows are known (again
+    // when their completion is known).
+    void fit_list_to_rows();
 
     // --- fetch flow members
     // Connects a new list job to its list handler, keeps it until its thread ends, and starts it.
     void start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &));
     // Every list job whose thread has not ended yet; each is deleted once its thread ends.
     QList<GetListThread *> list_jobs;
+    // Stops the listing under way (Escape); the rows already shown stay.
+    void cancel_listing();
+    // Listings stopped by the user: the empty list they hand over is not shown.
+    QSet<const GetListThread *> cancelled_list_jobs;
+    // A link dropped on the window (a URL, or text holding one), when the data carries one.
+    static std::optional<QString> dropped_address(const QMimeData *data);
 
     // --- download members
     // The delegate that draws the "Progress" column as a bar while a row shows a percentage.
     // Installed once, by setup_progress_delegate (dl_vids calls it; calling it again does nothing).
     void setup_progress_delegate();
     class ProgressDelegate *progress_delegate = nullptr;
-    // A job's report, applied only while the row at its index still holds the job's video.
+    // Creates the download queue and shows what its jobs report in their videos' rows.
+    void setup_download_queue();
+    // A job's report, shown in the rows of its video (wherever they are in the list now).
     void on_download_progress(const QString &url, const ProgressPayload &payload);
     void on_download_complete(const QString &url, int index);
-    bool row_holds_video(int index, const QString &url) const;
     // Shows a failed job's error kind in its row, with yt-dlp's message as the tool tip.
     void show_row_error(const ProgressPayload &payload);
-    // Whether a job for this address or this file is waiting or running.
-    bool download_in_progress(const QString &url, const QString &target) const;
+    // What a failed video's row shows: the error kind, with yt-dlp's message as the tool tip.
+    static RowState row_error_state(const ProgressPayload &payload);
+    // Queues the download of the video in row, with the preferences of this moment shared by a
+    // press. False when a job for its address or file is already waiting or running.
+    bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
+    // The counts of the queue in the status bar.
+    void update_download_status();
+    QTimer download_status_timer;
+    // The desktop's notification at the end of a batch, only while the window is not active.
+    void notify_batch_end(int completed, int failed);
+
+    // --- row actions (mainwindow_rows.cpp)
+    // The context menu of a row: what its state allows.
+    QMenu *row_context_menu(int row);
+    void setup_row_actions();
+    void cancel_row(int row);
+    void retry_row(int row);
+    void open_row_file(int row);
+    void show_row_in_folder(int row);
+    void copy_row_link(int row);
+    // Cancels the downloads of the selected rows (the Delete key).
+    void cancel_selected_rows();
+    void cancel_all_downloads();
+    // The finished file of a complete row, when there is one.
+    QString row_file(int row) const;
+    QAction *cancel_all_action = nullptr;
+    // The desktop's opener for files and folders (tests put a recorder in its place).
+    std::function<bool(const QUrl &)> open_url;
 
     // --- login members
     // The cookie file: the configuration directory joined with "youtube_cookies.txt".
@@ -151,4 +192,12 @@ public:
     void destroy_youtube_login_dialog();
     // Copies the login window's state into login_state.
     void sync_login_state();
+    // With another account source chosen: says which, and offers to switch back to the login
+    // window. Returns whether the login flow goes on.
+    bool use_login_window_source();
+
+protected:
+    // A link dropped on the window fills the address field and is fetched.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };

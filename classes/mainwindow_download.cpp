@@ -2,41 +2,20 @@
 #include "diagnostics.h"
 #include "mainwindow.h"
 
-#include "download_naming.h"
-#include "download_thread.h"
+#include "download_notifier.h"
+#include "download_progress.h"
+#include "download_queue.h"
 #include "progress_delegate.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
 #include <QMessageBox>
-#include <QStandardItemModel>
+#include <QStatusBar>
 
 namespace {
 
-const int TITLE_COLUMN = 1;
-const int LINK_COLUMN = 2;
-const int PROGRESS_COLUMN = 3;
-
-QString cellText(const QStandardItemModel *model, int row, int column)
-{
-    const QStandardItem *item = model->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// The file (without extension) that a job writes with these preferences.
-QString targetPath(const SettingsRecord &settings, const QString &fileName)
-{
-    return DownloadThread::join_path(settings.text(QStringLiteral("download_directory"), QString()), fileName);
-}
-
-// Where the last separator of a path is; file names hold neither '/' nor '\\'.
-qsizetype separatorAt(const QString &path)
-{
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-}
-
 // The row a payload names, when the list has such a row.
-std::optional<int> payloadRow(const ProgressPayload &payload, const QStandardItemModel *model)
+std::optional<int> payloadRow(const ProgressPayload &payload, const ListModel *model)
 {
     bool ok = false;
     const int index = payload.index.toInt(&ok);
@@ -52,76 +31,88 @@ void MainWindow::setup_progress_delegate()
     if (progress_delegate)
         return;
     progress_delegate = new ProgressDelegate(this);
-    ui->treeView->setItemDelegateForColumn(PROGRESS_COLUMN, progress_delegate);
+    ui->treeView->setItemDelegateForColumn(ListModel::ProgressColumn, progress_delegate);
+}
+
+void MainWindow::setup_download_queue()
+{
+    download_queue = new DownloadQueue(&download_semaphore, &login_state, this);
+    connect(download_queue, &DownloadQueue::jobStarted, this, [this](const QString &url) {
+        model->setState(url, {RowState::Stage::Running, QString(), QString()});
+    });
+    connect(download_queue, &DownloadQueue::jobProgress, this, &MainWindow::on_download_progress);
+    connect(download_queue, &DownloadQueue::jobProgress, this, [this] {
+        if (!download_status_timer.isActive())
+            download_status_timer.start();
+    });
+    connect(download_queue, &DownloadQueue::jobFailed, this, &MainWindow::on_download_progress);
+    connect(download_queue, &DownloadQueue::jobCompleted, this,
+        [this](const QString &url, int index, const QString &) { on_download_complete(url, index); });
+    connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
+        model->setState(url, {RowState::Stage::Cancelled, QStringLiteral("Cancelled"), QString()});
+    });
+    // One status text per pass of the event loop, however many jobs a press queues.
+    download_status_timer.setSingleShot(true);
+    download_status_timer.setInterval(0);
+    connect(&download_status_timer, &QTimer::timeout, this, &MainWindow::update_download_status);
+    connect(download_queue, &DownloadQueue::countsChanged, this, [this] {
+        cancel_all_action->setEnabled(download_queue->runningCount() + download_queue->waitingCount() > 0);
+        download_status_timer.start();
+    });
+    connect(download_queue, &DownloadQueue::batchFinished, this, &MainWindow::notify_batch_end);
+}
+
+void MainWindow::notify_batch_end(int completed, int failed)
+{
+    // The user who watches the window sees the rows; one who went elsewhere gets told.
+    if (!isActiveWindow())
+        DownloadNotifier().notifyBatch(completed, failed);
 }
 
 void MainWindow::dl_vids()
 {
     setup_progress_delegate();
-    vid_dl_indexes.clear();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QStandardItem *check = model->item(row, 0);
-        if (check && check->data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            vid_dl_indexes.append(row);
-    }
-
-    const SettingsRecord &settings = SettingsManager::instance().get_settings();
+    vid_dl_indexes = model->checkedRows();
+    // One copy of the preferences for every job of this press.
+    const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
     for (const int index : std::as_const(vid_dl_indexes)) {
-        const QString link = cellText(model, index, LINK_COLUMN);
-        const QString title = cellText(model, index, TITLE_COLUMN);
-        // The name the list gave the row (it tells videos of one title apart).
-        const QString listed = dl_url_paths.value(link);
-        const QString fileName
-            = listed.isEmpty() ? DownloadNaming::fileName(title, link) : listed.mid(separatorAt(listed) + 1);
-        // Two yt-dlp processes writing the same file would corrupt it.
-        if (download_in_progress(link, targetPath(settings, fileName))) {
-            printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(link));
-            continue;
-        }
-        model->setItem(index, PROGRESS_COLUMN, new QStandardItem());
-
-        auto *job = new DownloadThread(link, index, title, this);
-        job->file_name = fileName;
-        connect(job, &DownloadThread::downloadCompleteSignal, this, [this, link, job](int jobIndex) {
-            if (!job->container_note().isEmpty())
-                download_notes.insert(link, job->container_note());
-            on_download_complete(link, jobIndex);
-        });
-        connect(job, &DownloadThread::downloadProgressSignal, this,
-            [this, link](const ProgressPayload &payload) { on_download_progress(link, payload); });
-        dl_threads.append(job);
-        job->start();
+        if (!queue_row(index, settings))
+            printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(model->url(index)));
     }
 }
 
-bool MainWindow::download_in_progress(const QString &url, const QString &target) const
+bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings)
 {
-    for (const DownloadThread *job : dl_threads) {
-        if (job->isRunning() && (job->url == url || targetPath(job->user_settings, job->file_name) == target))
-            return true;
-    }
+    const QString link = model->url(row);
+    // Waiting until the queue starts it (which it may do at once).
+    const RowState before = model->state(link);
+    model->setState(link, {RowState::Stage::Waiting, QString(), QString()});
+    // The name the list gave the row (it tells videos of one title apart).
+    const QString listed = model->pathsByUrl().value(link);
+    const QString fileName
+        = listed.mid(std::max(listed.lastIndexOf(QLatin1Char('/')), listed.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (download_queue->enqueue(link, row, model->title(row), settings, fileName))
+        return true;
+    model->setState(link, before);
     return false;
-}
-
-bool MainWindow::row_holds_video(int index, const QString &url) const
-{
-    return index >= 0 && index < model->rowCount() && cellText(model, index, LINK_COLUMN) == url;
 }
 
 void MainWindow::on_download_progress(const QString &url, const ProgressPayload &payload)
 {
-    const std::optional<int> row = payloadRow(payload, model);
-    if (!row || !row_holds_video(*row, url))
+    if (payload.error) {
+        model->setState(url, row_error_state(payload));
         return;
-    if (payload.error)
-        show_row_error(payload);
-    else
-        update_progress(payload);
+    }
+    if (payload.progress)
+        model->setState(url, {RowState::Stage::Running, *payload.progress, payload.details});
 }
 
-void MainWindow::on_download_complete(const QString &url, int index)
+void MainWindow::on_download_complete(const QString &url, int)
 {
-    if (row_holds_video(index, url))
+    model->setState(url, {RowState::Stage::Done, QString(), QString()});
+    // The finished rows read "Complete" at once; the rebuild confirms it from the disk.
+    model->markComplete(url);
+    if (!model->rowsOf(url).isEmpty())
         populate_window_list();
 }
 
@@ -136,19 +127,40 @@ void MainWindow::update_progress(const ProgressPayload &payload)
     }
     if (!payload.progress)
         return;
-    model->setItem(*row, PROGRESS_COLUMN, new QStandardItem(*payload.progress));
-    ui->treeView->viewport()->update();
+    model->setState(model->url(*row), {RowState::Stage::Running, *payload.progress, QString()});
 }
 
 void MainWindow::show_row_error(const ProgressPayload &payload)
 {
     const std::optional<int> row = payloadRow(payload, model);
-    if (!row)
+    if (row)
+        model->setState(model->url(*row), row_error_state(payload));
+}
+
+RowState MainWindow::row_error_state(const ProgressPayload &payload)
+{
+    return {RowState::Stage::Failed, payload.error.value_or(QStringLiteral("Unexpected error")), payload.message};
+}
+
+void MainWindow::update_download_status()
+{
+    const int running = download_queue->runningCount();
+    const int waiting = download_queue->waitingCount();
+    if (cancel_all_action)
+        cancel_all_action->setEnabled(running + waiting > 0);
+    if (running + waiting == 0) {
+        statusBar()->clearMessage();
         return;
-    auto *item = new QStandardItem(payload.error.value_or(QStringLiteral("Unexpected error")));
-    item->setToolTip(payload.message);
-    model->setItem(*row, PROGRESS_COLUMN, item);
-    ui->treeView->viewport()->update();
+    }
+    QString text = QStringLiteral("%1 downloading, %2 waiting").arg(running).arg(waiting);
+    QStringList rates;
+    if (const std::optional<double> speed = download_queue->totalSpeed())
+        rates << DownloadProgress::bytesText(*speed) + QStringLiteral("/s");
+    if (const std::optional<double> left = download_queue->longestTimeLeft())
+        rates << DownloadProgress::timeLeftText(*left);
+    if (!rates.isEmpty())
+        text += QStringLiteral(" — ") + rates.join(QStringLiteral(", "));
+    statusBar()->showMessage(text);
 }
 
 void MainWindow::handle_download_error(const ProgressPayload &payload)
@@ -196,15 +208,9 @@ void MainWindow::show_download_complete(int index)
     box.exec();
 }
 
-// Window teardown: each job stops its yt-dlp process group (yt-dlp and the ffmpeg it started) or
-// gives up waiting for a permit; then the threads are waited for and the jobs deleted. Partial
-// files stay where yt-dlp left them.
+// Window teardown: each running job stops its yt-dlp process group (yt-dlp and the ffmpeg it
+// started); waiting jobs never start. Partial files stay where yt-dlp left them.
 void MainWindow::stop_download_jobs()
 {
-    for (DownloadThread *job : std::as_const(dl_threads))
-        job->requestInterruption();
-    for (DownloadThread *job : std::as_const(dl_threads))
-        job->wait();
-    qDeleteAll(dl_threads);
-    dl_threads.clear();
+    download_queue->stopAll();
 }

@@ -5,10 +5,16 @@
 #include "dialogs.h"
 #include "get_list_thread.h"
 #include "network_proxy.h"
+#include "settings_manager.h"
 #include "ui_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
 
 void MainWindow::show_vid_list()
 {
@@ -16,6 +22,9 @@ void MainWindow::show_vid_list()
     const QString url = ui->chanUrlEdit->text();
     auto *channel = new YTChannel;
     connect(channel, &YTChannel::showError, this, &MainWindow::display_error_dialog);
+    // The list job gets the account as a value: the chosen source and the login state of now.
+    channel->account_cookies
+        = AccountCookies(CookieSource::fromSettings(settings_manager->get_settings()), login_state.snapshot());
 
     // Playlists first, so that a video shown inside a playlist lists the whole playlist.
     if (channel->is_video_with_playlist_url(url) || channel->is_playlist_url(url)) {
@@ -41,18 +50,79 @@ void MainWindow::show_vid_list()
 
 void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &))
 {
-    // Queued to this thread in this order: the rows are rebuilt before "Fetch" comes back.
-    connect(job, &GetListThread::finished, this, handler);
+    // Queued to this thread in this order: the rows are rebuilt before "Fetch" comes back. A
+    // cancelled listing hands over an empty list, which must not replace the rows shown.
+    connect(job, &GetListThread::finished, this, [this, job, handler](const VideoList &list) {
+        if (cancelled_list_jobs.contains(job)) {
+            statusBar()->showMessage(QStringLiteral("Listing cancelled"), 5000);
+            return;
+        }
+        statusBar()->clearMessage();
+        (this->*handler)(list);
+    });
     connect(job, &GetListThread::finished, this, &MainWindow::enable_get_vid_list_button);
     // A job replaced by a newer fetch still runs and may still deliver its list; it goes only
     // once its thread has ended.
     connect(job, &QThread::finished, this, [this, job] {
         list_jobs.removeOne(job);
+        cancelled_list_jobs.remove(job);
         job->deleteLater();
     });
     list_jobs.append(job);
     get_list_thread = job;
+    statusBar()->showMessage(QStringLiteral("Listing videos… (Esc to cancel)"));
     job->start();
+}
+
+void MainWindow::cancel_listing()
+{
+    if (!get_list_thread || !get_list_thread->isRunning() || cancelled_list_jobs.contains(get_list_thread))
+        return;
+    cancelled_list_jobs.insert(get_list_thread);
+    get_list_thread->requestInterruption();
+}
+
+std::optional<QString> MainWindow::dropped_address(const QMimeData *data)
+{
+    if (!data)
+        return std::nullopt;
+    const auto web = [](const QUrl &url) {
+        return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    };
+    if (data->hasUrls()) {
+        for (const QUrl &url : data->urls()) {
+            if (web(url))
+                return url.toString();
+        }
+        return std::nullopt;
+    }
+    if (!data->hasText())
+        return std::nullopt;
+    // The first line of the text (a browser may drop the title on a line of its own below).
+    const QString text = data->text().trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (text.isEmpty() || text.contains(QLatin1Char(' ')))
+        return std::nullopt;
+    if (text.contains(QLatin1String("://")) && !web(QUrl(text)))
+        return std::nullopt;
+    return text;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (dropped_address(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> address = dropped_address(event->mimeData());
+    if (!address)
+        return;
+    event->acceptProposedAction();
+    ui->chanUrlEdit->setText(*address);
+    // A fetch under way finishes first; the address waits in the field.
+    if (ui->getVidListButton->isEnabled())
+        show_vid_list();
 }
 
 void MainWindow::handle_video_list(const VideoList &list)

@@ -3,8 +3,6 @@
 
 #include "completion_index.h"
 #include "delegates.h"
-#include "download_naming.h"
-#include "download_thread.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -13,7 +11,6 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <algorithm>
 
@@ -21,26 +18,13 @@ namespace {
 
 const QString DISABLED_INDICATOR_STYLE = QStringLiteral("QTreeView::indicator:disabled { background-color: gray; }");
 
-// Greys a row whose file is complete: its box can no longer be checked and its progress cell
-// says so.
-void markComplete(QStandardItem *check, QStandardItem *title, QStandardItem *link, QStandardItem *progress)
-{
-    check->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
-    const QBrush grey(QColor(QStringLiteral("grey")));
-    for (QStandardItem *item : {check, title, link})
-        item->setForeground(grey);
-    progress->setText(QStringLiteral("Complete"));
-}
-
 } // namespace
 
 void MainWindow::reinit_model()
 {
     model->clear();
-    root_item = model->invisibleRootItem();
-    model->setHorizontalHeaderLabels(
-        {QStringLiteral("Download?"), QStringLiteral("Title"), QStringLiteral("Link"), QStringLiteral("Progress")});
-    ui->treeView->setModel(model);
+    if (ui->treeView->model() != model)
+        ui->treeView->setModel(model);
     // Every row is one line high. Without this the view measures every row of the list each time
     // it computes its size hint, which for 10,000 rows froze the window for a quarter second.
     ui->treeView->setUniformRowHeights(true);
@@ -56,38 +40,24 @@ QString MainWindow::list_download_directory() const
         .value_or(QStringLiteral("./"));
 }
 
+// The rows come at once; which of them are complete is worked out on a worker thread and shown
+// in one step (the model's scanFinished, which fits the list again).
 void MainWindow::populate_window_list()
 {
-    reinit_model();
-    const QString directory = list_download_directory();
-    // One listing of the download directory decides every row.
-    CompletionIndex completion;
-    const QStringList names = DownloadNaming::fileNames(yt_chan_vids_titles_links);
-    dl_url_paths.clear();
-    for (qsizetype row = 0; row < yt_chan_vids_titles_links.size(); ++row) {
-        const VideoEntry &entry = yt_chan_vids_titles_links.at(row);
-        auto *check = new QStandardItem;
-        check->setCheckable(true);
-        auto *title = new QStandardItem(entry.title);
-        auto *link = new QStandardItem(entry.url);
-        auto *progress = new QStandardItem;
-
-        const QString path = CompletionIndex::joinPath(directory, names.at(row));
-        if (completion.isComplete(path)) {
-            markComplete(check, title, link, progress);
-            progress->setToolTip(download_notes.value(entry.url));
-        }
-        root_item->appendRow({check, title, link, progress});
-        dl_path_correspondences.insert(entry.title, path);
-        dl_url_paths.insert(entry.url, path);
-    }
-
+    if (select_all_checkbox)
+        select_all_checkbox->hide();
+    model->setVideos(yt_chan_vids_titles_links, list_download_directory());
     setup_tree_view_delegate();
-    for (int column = 0; column < 4; ++column)
+    fit_list_to_rows();
+    update_download_button_state();
+}
+
+void MainWindow::fit_list_to_rows()
+{
+    for (int column = 0; column < ListModel::ColumnCount; ++column)
         ui->treeView->resizeColumnToContents(column);
     if (ui->treeView->styleSheet() != DISABLED_INDICATOR_STYLE)
         ui->treeView->setStyleSheet(DISABLED_INDICATOR_STYLE);
-    update_download_button_state();
     if (model->rowCount() > 0) {
         select_all_checkbox->show();
         autoAdjustWindowWidth();
@@ -115,30 +85,17 @@ void MainWindow::onSelectAllStateChanged(int state)
     // Rows are skipped by what lies on disk now, not by their grey marking: a download that
     // finished since the last rebuild is skipped too.
     CompletionIndex completion;
-    select_all_running = true;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const auto path = dl_url_paths.constFind(model->item(row, 2)->text());
-        if (path != dl_url_paths.cend() && completion.isComplete(*path))
-            continue;
-        QStandardItem *check = model->item(row, 0);
-        check->setData(checked, Qt::EditRole);
-        check->setData(checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    }
-    select_all_running = false;
+    const QHash<QString, QString> &paths = model->pathsByUrl();
+    model->setAllChecked(checked, [&](int row) {
+        const auto path = paths.constFind(model->url(row));
+        return path != paths.cend() && completion.isComplete(*path);
+    });
     update_download_button_state();
 }
 
 void MainWindow::update_download_button_state()
 {
-    if (select_all_running)
-        return;
-    ui->downloadSelectedVidsButton->setEnabled(false);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->checkState() == Qt::Checked) {
-            ui->downloadSelectedVidsButton->setEnabled(true);
-            return;
-        }
-    }
+    ui->downloadSelectedVidsButton->setEnabled(model->hasCheckedRows());
 }
 
 void MainWindow::autoAdjustWindowWidth()

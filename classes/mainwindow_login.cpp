@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "login_cookie_source.h"
 #include "login_prompt_dialog.h"
+#include "login_window_setup.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 #include "youtube_login_dialog.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 void MainWindow::initialize_youtube_login()
 {
@@ -24,12 +27,19 @@ void MainWindow::check_youtube_login_status()
 
 void MainWindow::update_youtube_login_menu()
 {
+    const CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
+    if (source.kind != CookieSource::Kind::LoginWindow) {
+        ui->actionYoutube_login->setText(source.menuText());
+        return;
+    }
     const bool loggedIn = youtube_login_dialog && youtube_login_dialog->logged_in();
     ui->actionYoutube_login->setText(loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
 }
 
 void MainWindow::handle_youtube_login()
 {
+    if (!use_login_window_source())
+        return;
     if (!youtube_login_dialog)
         create_youtube_login_dialog();
     connect(youtube_login_dialog, &YoutubeLoginDialog::logged_in_signal, this, &MainWindow::update_youtube_login_menu,
@@ -60,6 +70,7 @@ void MainWindow::show_youtube_login_dialog()
         connect(youtube_login_dialog, &YoutubeLoginDialog::logged_in_signal, this,
             &MainWindow::update_youtube_login_menu, Qt::UniqueConnection);
     }
+    placeLoginWindowOver(youtube_login_dialog, this);
     youtube_login_dialog->show();
     youtube_login_dialog->raise();
     youtube_login_dialog->activateWindow();
@@ -98,4 +109,34 @@ void MainWindow::sync_login_state()
         login_state.set(youtube_login_dialog->logged_in(), youtube_login_dialog->cookie_jar_path);
     else
         login_state.clear();
+}
+
+bool MainWindow::use_login_window_source()
+{
+    CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
+    if (source.kind == CookieSource::Kind::LoginWindow)
+        return true;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("YouTube account"),
+        QStringLiteral("Downloads and listings use %1 for your YouTube account (chosen in File > Settings > "
+                       "Account cookies).\n\nSwitch back to the login window?")
+            .arg(source.description()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return false;
+
+    SettingsRecord record = settings_manager->get_settings();
+    source.kind = CookieSource::Kind::LoginWindow;
+    source.writeTo(record);
+    QString reason;
+    if (!settings_manager->save_settings_to_file(record, &reason)) {
+        QMessageBox::warning(this, QStringLiteral("YouTube account"),
+            QStringLiteral("The settings could not be saved to %1:\n%2")
+                .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
+        return false;
+    }
+    settings_manager->get_settings() = record;
+    update_youtube_login_menu();
+    // Already signed in there: the item now offers the logout, which the user did not ask for yet.
+    return !(youtube_login_dialog && youtube_login_dialog->logged_in());
 }

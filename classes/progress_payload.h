@@ -14,6 +14,11 @@ struct ProgressPayload
     std::optional<QString> error;
     // Details for the user: yt-dlp's message for an error payload (shown as the cell's tool tip).
     QString message;
+    // For a progress payload: the stage, size, speed and time left as the row's tool tip shows
+    // them, and the speed (bytes per second) and time left (seconds) when yt-dlp knows them.
+    QString details;
+    std::optional<double> speed;
+    std::optional<double> eta;
 };
 
 Q_DECLARE_METATYPE(ProgressPayload)

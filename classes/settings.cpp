@@ -2,6 +2,8 @@
 #include "settings.h"
 #include "network_proxy.h"
 
+#include "login_browser_profiles.h"
+#include "login_cookie_source.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
@@ -62,12 +64,18 @@ SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     connect(ui->proxy_server_type, &QComboBox::currentIndexChanged, this, &SettingsDialog::toggle_proxy_fields);
     connect(ui->save_button, &QPushButton::clicked, this, &SettingsDialog::save_settings);
     connect(ui->check_audio_only, &QCheckBox::stateChanged, this, &SettingsDialog::toggle_video_fields);
+    connect(ui->account_cookies_source, &QComboBox::currentIndexChanged, this, &SettingsDialog::toggle_cookie_fields);
+    connect(ui->account_cookies_browse, &QPushButton::clicked, this, &SettingsDialog::browse_cookie_file);
+    // Only the browsers this user has: yt-dlp would find no cookies of the others.
+    ui->account_cookies_browser->addItems(BrowserProfiles::installed());
+    ui->account_cookies_browser->setPlaceholderText(tr("No browser found"));
 
     default_directory = SettingsManager::set_default_directory();
     populate_ui_from_settings();
     // Populating may not change an index or the check box, so the toggles may not have run yet.
     toggle_proxy_fields();
     toggle_video_fields();
+    toggle_cookie_fields();
 }
 
 SettingsDialog::~SettingsDialog()
@@ -87,6 +95,10 @@ void SettingsDialog::populate_ui_from_settings()
     ui->proxy_server_addr->setText(record.text(QStringLiteral("proxy_server_addr"), {}));
     ui->proxy_server_port->setText(record.text(QStringLiteral("proxy_server_port"), {}));
     ui->check_audio_only->setChecked(record.flag(QStringLiteral("audio_only"), false));
+    set_dropdown_index(ui->account_cookies_source, record.text(CookieSource::KEY_SOURCE, {}));
+    set_dropdown_index(ui->account_cookies_browser, record.text(CookieSource::KEY_BROWSER, {}));
+    ui->account_cookies_profile->setText(record.text(CookieSource::KEY_PROFILE, {}));
+    ui->account_cookies_file->setText(record.text(CookieSource::KEY_FILE, {}));
 }
 
 void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
@@ -112,6 +124,31 @@ void SettingsDialog::toggle_video_fields()
     ui->pref_aud_quality_dropdown->setEnabled(audioOnly);
 }
 
+void SettingsDialog::toggle_cookie_fields()
+{
+    const QString source = ui->account_cookies_source->currentText();
+    const bool browser = source == CookieSource::labelOf(CookieSource::Kind::Browser);
+    const bool file = source == CookieSource::labelOf(CookieSource::Kind::File);
+    ui->account_cookies_browser->setVisible(browser);
+    ui->account_cookies_browser->setEnabled(ui->account_cookies_browser->count() > 0);
+    ui->account_cookies_profile->setVisible(browser);
+    ui->account_cookies_file->setVisible(file);
+    ui->account_cookies_browse->setVisible(file);
+}
+
+void SettingsDialog::browse_cookie_file()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Select Cookie File"), QString(), tr("Cookie files (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> problem = cookieFileProblem(path)) {
+        QMessageBox::warning(this, tr("Cookie file"), *problem);
+        return;
+    }
+    ui->account_cookies_file->setText(QDir::toNativeSeparators(path));
+}
+
 void SettingsDialog::browse_directory()
 {
     const QString directory
@@ -122,7 +159,26 @@ void SettingsDialog::browse_directory()
 
 bool SettingsDialog::save_settings()
 {
-    return update_settings(valuesOnScreen());
+    const Values values = valuesOnScreen();
+    if (const std::optional<QString> problem = cookieChoiceProblem(values)) {
+        QMessageBox::warning(this, tr("Account cookies"), *problem);
+        return false;
+    }
+    return update_settings(values);
+}
+
+std::optional<QString> SettingsDialog::cookieChoiceProblem(const Values &values) const
+{
+    if (values.account_cookies == CookieSource::labelOf(CookieSource::Kind::Browser)) {
+        if (values.account_cookies_browser.isEmpty())
+            return tr("No browser profile folder was found for this user, so no browser can give its cookies. "
+                      "Choose \"Cookie file\" or \"None\" instead.");
+        return browserProfileProblem(values.account_cookies_profile);
+    }
+    if (values.account_cookies == CookieSource::labelOf(CookieSource::Kind::File)
+        && values.account_cookies_file.isEmpty())
+        return tr("Choose the cookie file with \"Browse\" first.");
+    return std::nullopt;
 }
 
 SettingsDialog::Values SettingsDialog::valuesOnScreen() const
@@ -137,6 +193,10 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.proxy_server_addr = ui->proxy_server_addr->text();
     values.proxy_server_port = ui->proxy_server_port->text();
     values.audio_only = ui->check_audio_only->isChecked();
+    values.account_cookies = ui->account_cookies_source->currentText();
+    values.account_cookies_browser = ui->account_cookies_browser->currentText();
+    values.account_cookies_profile = ui->account_cookies_profile->text().trimmed();
+    values.account_cookies_file = ui->account_cookies_file->text();
     return values;
 }
 
@@ -153,6 +213,10 @@ bool SettingsDialog::update_settings(const Values &values)
     record.setText(QStringLiteral("proxy_server_addr"), values.proxy_server_addr);
     record.setText(QStringLiteral("proxy_server_port"), values.proxy_server_port);
     record.setFlag(QStringLiteral("audio_only"), values.audio_only);
+    record.setText(CookieSource::KEY_SOURCE, values.account_cookies);
+    record.setText(CookieSource::KEY_BROWSER, values.account_cookies_browser);
+    record.setText(CookieSource::KEY_PROFILE, values.account_cookies_profile);
+    record.setText(CookieSource::KEY_FILE, values.account_cookies_file);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {

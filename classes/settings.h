@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QComboBox;
 class SettingsManager;
@@ -29,6 +30,11 @@ public:
         QString proxy_server_addr;
         QString proxy_server_port;
         bool audio_only = false;
+        // The account cookies: source label, browser label, browser profile, cookie file.
+        QString account_cookies;
+        QString account_cookies_browser;
+        QString account_cookies_profile;
+        QString account_cookies_file;
     };
 
     // Over the process-wide store.
@@ -47,11 +53,17 @@ public:
 public slots:
     void toggle_proxy_fields();
     void toggle_video_fields();
+    // Shows the browser fields for "From browser" and the file fields for "Cookie file".
+    void toggle_cookie_fields();
     void browse_directory();
+    // Chooses a cookie file; one that is not a Netscape cookie file is refused with a message.
+    void browse_cookie_file();
     bool save_settings();
 
 private:
     Values valuesOnScreen() const;
+    // Why the account cookie choice on screen cannot be saved; nullopt when it can.
+    std::optional<QString> cookieChoiceProblem(const Values &values) const;
 
     SettingsManager *settings_manager = nullptr;
     Ui::Settings *ui = nullptr;

@@ -57,14 +57,12 @@ FormatList formats_from_metadata(const QJsonObject &metadata)
 }
 
 std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
-    const std::optional<QString> &target_ext, const std::optional<QString> &cookie_file_path,
-    const std::optional<QString> &proxy)
+    const std::optional<QString> &target_ext, const QStringList &cookie_options, const std::optional<QString> &proxy)
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--dump-single-json"),
         QStringLiteral("--no-playlist"), QStringLiteral("--socket-timeout"),
         QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS)};
-    if (cookie_file_path)
-        options << QStringLiteral("--cookies") << *cookie_file_path;
+    options << cookie_options;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -42,9 +43,10 @@ FormatList formats_from_metadata(const QJsonObject &metadata);
 // Asks yt-dlp for the formats of url (nothing is downloaded) and returns the id of the one closest
 // to target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
 // container). A yt-dlp error prints "Error extracting info: ..." and gives none; other failures
-// throw ProbeError. The proxy, when given, carries the probe like the download.
+// throw ProbeError. The account's cookie options (--cookies FILE or --cookies-from-browser ...) and
+// the proxy, when given, carry the probe like the download.
 std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
-    const std::optional<QString> &target_ext, const std::optional<QString> &cookie_file_path = std::nullopt,
+    const std::optional<QString> &target_ext, const QStringList &cookie_options = {},
     const std::optional<QString> &proxy = std::nullopt);
 
 // The selection itself: pure, list order breaks every tie. A resolution token whose leading part is

@@ -62,9 +62,9 @@ YouTubeURLValidator::Form YouTubeURLValidator::form_of(const QString &input, QSt
     return Form::None;
 }
 
-bool YouTubeURLValidator::check_existence(const QString &videoId)
+bool YouTubeURLValidator::check_existence(const QString &videoId, const AccountCookies &cookies)
 {
-    const std::optional<YtDlpFailure> failure = VideoProbe::extract(WATCH_URL_PREFIX + videoId);
+    const std::optional<YtDlpFailure> failure = VideoProbe::extract(WATCH_URL_PREFIX + videoId, cookies);
     // A proxy that failed says nothing about the video: the user is told which proxy failed.
     if (failure && NetworkProxy::namesProxy(failure->message))
         throw CatalogueError(*failure);
@@ -96,16 +96,16 @@ bool judge_playlist_listing(const PlaylistListing &listing)
     return true;
 }
 
-bool YouTubeURLValidator::playlist_exists(const QString &url)
+bool YouTubeURLValidator::playlist_exists(const QString &url, const AccountCookies &cookies)
 {
-    return judge_playlist_listing(PlaylistReader(url).read(true));
+    return judge_playlist_listing(PlaylistReader(url, cookies).read(true));
 }
 
-YouTubeURLValidator::ValidationResult YouTubeURLValidator::is_valid(const QString &input)
+YouTubeURLValidator::ValidationResult YouTubeURLValidator::is_valid(const QString &input, const AccountCookies &cookies)
 {
     QString videoId;
     const Form form = form_of(input, &videoId);
-    if (form == Form::None || !check_existence(videoId))
+    if (form == Form::None || !check_existence(videoId, cookies))
         return {};
     return {true, form == Form::Watch ? input : WATCH_URL_PREFIX + videoId};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "login_cookie_source.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,14 +18,14 @@ public:
         std::optional<QString> url; // present exactly when valid
     };
 
-    // Whether the service gives the information of the video with this id (no cookies: a video
-    // only a signed-in account may see counts as missing).
-    static bool check_existence(const QString &videoId);
+    // Whether the service gives the information of the video with this id to the account of
+    // these cookies (without an account, a video only a signed-in account may see counts as missing).
+    static bool check_existence(const QString &videoId, const AccountCookies &cookies = {});
     // Whether the playlist address names a playlist with a first video; prints why not.
-    static bool playlist_exists(const QString &url);
+    static bool playlist_exists(const QString &url, const AccountCookies &cookies = {});
     // Whether the input (watch address, Shorts address or bare id) names an existing video, and
     // the address to use for it.
-    static ValidationResult is_valid(const QString &input);
+    static ValidationResult is_valid(const QString &input, const AccountCookies &cookies = {});
 
     // The video id of a watch-form, Shorts-form or bare-id input, without asking the service.
     enum class Form { None, Watch, Shorts, BareId };

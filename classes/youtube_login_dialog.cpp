@@ -2,6 +2,7 @@
 #include "youtube_login_dialog.h"
 
 #include "constants.h"
+#include "login_window_setup.h"
 
 #include <QDateTime>
 #include <QNetworkCookie>
@@ -27,8 +28,10 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     , cookie_jar(cookieJarPath)
 {
     setCentralWidget(browser);
+    applyLoginWindowLook(this);
     profile = QWebEngineProfile::defaultProfile();
     cookie_store = profile->cookieStore();
+    prepare_sign_in(browser->page());
 
     load_cookies();
     if (cookies_loaded) {
@@ -43,6 +46,12 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     expiry_timer.setInterval(EXPIRY_CHECK_INTERVAL_MS);
     connect(&expiry_timer, &QTimer::timeout, this, &YoutubeLoginDialog::check_cookie_expiry);
     expiry_timer.start();
+}
+
+void YoutubeLoginDialog::prepare_sign_in(QWebEnginePage *page)
+{
+    presentFirefoxToSignInHost(page->profile());
+    connect(new SignInRefusalWatch(page), &SignInRefusalWatch::refused, this, [this] { showSignInRefusedHint(this); });
 }
 
 bool YoutubeLoginDialog::isLoginCookieName(const QString &name)

@@ -10,6 +10,7 @@
 
 class QNetworkCookie;
 class QWebEngineCookieStore;
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -57,6 +58,9 @@ signals:
     void login_state_changed(bool logged_in);
 
 private:
+    // The sign-in host sees a desktop Firefox, and a refusal of the sign-in shows a hint; for the
+    // page of the window's browser, whenever that is created.
+    void prepare_sign_in(QWebEnginePage *page);
     void set_logged_in(bool loggedIn);
     void record_expiry(const JarCookie &cookie);
 

@@ -10,7 +10,10 @@ PACKAGES=(
   nlohmann-json3-dev
   yt-dlp ffmpeg
   xvfb xauth
+  fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
   python3 ca-certificates
+  dbus-daemon
+  desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
 
 missing=()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_naming.h"
+#include "download_queue.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "mainwindow.h"
 #include "progress_delegate.h"
 #include "settings_manager.h"
 #include "ui_form.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -107,6 +109,13 @@ private slots:
 private:
     void setRows(const QList<VideoEntry> &entries);
     void check(int row);
+    QString text(int row, int column) const { return cellText(*m_window, row, column); }
+    // The running job for url.
+    DownloadThread *runningJob(const QString &url) const;
+    bool queueIdle() const
+    {
+        return m_window->download_queue->runningCount() == 0 && m_window->download_queue->waitingCount() == 0;
+    }
 
     std::unique_ptr<FixtureServer> m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -139,20 +148,24 @@ void TestDownloadWindow::cleanup()
 void TestDownloadWindow::setRows(const QList<VideoEntry> &entries)
 {
     m_window->yt_chan_vids_titles_links = entries;
-    m_window->reinit_model();
-    for (const VideoEntry &entry : entries) {
-        auto *box = new QStandardItem();
-        box->setCheckable(true);
-        m_window->model->appendRow(
-            {box, new QStandardItem(entry.title), new QStandardItem(entry.url), new QStandardItem()});
-    }
+    m_window->populate_window_list();
+    waitForListScan(*m_window);
 }
 
 void TestDownloadWindow::check(int row)
 {
-    QStandardItem *box = m_window->model->item(row, 0);
-    box->setData(true, Qt::DisplayRole);
-    box->setCheckState(Qt::Checked);
+    const QModelIndex box = m_window->model->index(row, 0);
+    m_window->model->setData(box, true, Qt::DisplayRole);
+    m_window->model->setData(box, Qt::Checked, Qt::CheckStateRole);
+}
+
+DownloadThread *TestDownloadWindow::runningJob(const QString &url) const
+{
+    for (DownloadThread *job : m_window->download_queue->runningJobs()) {
+        if (job->url == url)
+            return job;
+    }
+    return nullptr;
 }
 
 void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
@@ -162,26 +175,29 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
         {QStringLiteral("Third"), m_server->url(QStringLiteral("/slow/60000/clip.mp4?c"))}});
     check(0);
     check(2);
-    m_window->model->item(2, 3)->setText(QStringLiteral("old text"));
-    m_window->model->item(2, 1)->setText(QStringLiteral("Third, edited"));
+    const QString thirdUrl = m_server->url(QStringLiteral("/slow/60000/clip.mp4?c"));
+    m_window->model->setState(thirdUrl, {RowState::Stage::Failed, QStringLiteral("old text"), QString()});
+    QCOMPARE(text(2, 3), QStringLiteral("old text"));
+    QVERIFY(m_window->model->setData(m_window->model->index(2, 1), QStringLiteral("Third, edited")));
 
+    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
     m_window->dl_vids();
     QCOMPARE(m_window->vid_dl_indexes, (QList<int> {0, 2}));
-    QCOMPARE(m_window->dl_threads.size(), 2);
-    QCOMPARE(m_window->model->item(2, 3)->text(), QString());
-    const DownloadThread *third = m_window->dl_threads.at(1);
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(text(2, 3), QString());
+    const DownloadThread *third = runningJob(thirdUrl);
+    QVERIFY(third);
     QCOMPARE(third->index, 2);
     QCOMPARE(third->title, QStringLiteral("Third, edited"));
     QCOMPARE(third->url, m_server->url(QStringLiteral("/slow/60000/clip.mp4?c")));
     // The press unchecks nothing.
-    QCOMPARE(m_window->model->item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // Preferences saved later do not reach jobs that exist already.
     SettingsManager::instance().get_settings().setText(
         QStringLiteral("download_directory"), QStringLiteral("/elsewhere"));
     QCOMPARE(third->user_settings.text(QStringLiteral("download_directory")), std::optional<QString>(m_dir->path()));
 
-    for (DownloadThread *job : std::as_const(m_window->dl_threads))
-        QVERIFY(job->wait(90000));
+    QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 90000);
     QVERIFY(QFile::exists(
         QDir(m_dir->path())
             .filePath(DownloadThread::sanitize_filename(QStringLiteral("Third, edited")) + QStringLiteral(".mp4"))));
@@ -194,19 +210,19 @@ void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
         {QStringLiteral("Slow"), m_server->url(QStringLiteral("/clip.mp4?other"))}});
     check(0);
     check(1);
+    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(m_window->dl_threads.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->model->item(0, 3)->text().isEmpty(), 60000);
+    QCOMPARE(started.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!text(0, 3).isEmpty(), 60000);
     m_window->dl_vids();
-    QCOMPARE(m_window->dl_threads.size(), 1);
+    QCOMPARE(started.size(), 1);
     // Its progress cell was not cleared either.
-    QVERIFY(!m_window->model->item(0, 3)->text().isEmpty());
+    QVERIFY(!text(0, 3).isEmpty());
 
-    QVERIFY(m_window->dl_threads.first()->wait(90000));
-    m_window->model->item(0, 0)->setCheckState(Qt::Unchecked); // as after the rebuild the completion asks for
+    QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 90000);
     check(0);
     m_window->dl_vids(); // finished: a new press may download it again
-    QCOMPARE(m_window->dl_threads.size(), 2);
+    QCOMPARE(started.size(), 2);
 }
 
 void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
@@ -217,9 +233,10 @@ void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
     payload.index = QStringLiteral("1");
     payload.progress = QStringLiteral("45.3 %");
     m_window->update_progress(payload);
-    QCOMPARE(m_window->model->item(1, 3)->text(), QStringLiteral("45.3 %"));
+    QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
+    QCOMPARE(text(0, 3), QString());
 
-    QSignalSpy changes(m_window->model, &QStandardItemModel::itemChanged);
+    QSignalSpy changes(m_window->model, &ListModel::dataChanged);
     payload.index = QStringLiteral("7");
     m_window->update_progress(payload);
     QCOMPARE(m_window->model->rowCount(), 2);
@@ -229,9 +246,9 @@ void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
     payload.index = QStringLiteral("0");
     payload.progress = QStringLiteral("99.0 %");
     m_window->on_download_progress(QStringLiteral("https://example.invalid/old"), payload);
-    QCOMPARE(m_window->model->item(0, 3)->text(), QString());
+    QCOMPARE(text(0, 3), QString());
     m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
-    QCOMPARE(m_window->model->item(0, 3)->text(), QStringLiteral("99.0 %"));
+    QCOMPARE(text(0, 3), QStringLiteral("99.0 %"));
 }
 
 void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
@@ -248,13 +265,13 @@ void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
     });
     m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(m_window->model->item(0, 3)->text(), QStringLiteral("Network error"));
-    QCOMPARE(m_window->model->item(0, 3)->toolTip(), payload.message);
-    QCOMPARE(m_window->model->item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(text(0, 3), QStringLiteral("Network error"));
+    QCOMPARE(m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
+    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // An error payload given to update_progress is never taken for progress.
     payload.error = QStringLiteral("Download error");
     m_window->update_progress(payload);
-    QCOMPARE(m_window->model->item(0, 3)->text(), QStringLiteral("Download error"));
+    QCOMPARE(text(0, 3), QStringLiteral("Download error"));
 }
 
 void TestDownloadWindow::messageBoxes_data()
@@ -358,14 +375,16 @@ void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
         = {{QStringLiteral("Split Streams"), m_server->url(QStringLiteral("/dash/manifest.mpd"))},
             {QStringLiteral("Other"), QStringLiteral("https://example.invalid/o")}};
     m_window->populate_window_list();
+    waitForListScan(*m_window);
     if (m_window->model->rowCount() == 0)
         QSKIP("the list rebuild is not part of this build");
     check(0);
+    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(m_window->dl_threads.size(), 1);
-    QVERIFY(m_window->dl_threads.first()->wait(120000));
-    QTRY_COMPARE(m_window->model->item(0, 3)->text(), QStringLiteral("Complete"));
-    QCOMPARE(m_window->model->item(1, 3)->text(), QString());
+    QCOMPARE(started.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 120000);
+    QTRY_COMPARE(text(0, 3), QStringLiteral("Complete"));
+    QCOMPARE(text(1, 3), QString());
     QVERIFY(QFile::exists(
         QDir(m_dir->path())
             .filePath(DownloadThread::sanitize_filename(QStringLiteral("Split Streams")) + QStringLiteral(".mp4"))));

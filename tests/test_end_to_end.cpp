@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,7 +42,7 @@ QStringList TestEndToEnd::progressTexts(const MainWindow &window)
 {
     QStringList texts;
     for (int row = 0; row < window.model->rowCount(); ++row)
-        texts << window.model->item(row, 3)->text();
+        texts << cellText(window, row, 3);
     return texts;
 }
 
@@ -76,15 +75,16 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     files.sort();
     QCOMPARE(files, QStringList({"Morning_Walk.mp4", "Night_Drive.mp4"}));
     for (int row = 0; row < 2; ++row)
-        QCOMPARE(window->model->item(row, 0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
+        QCOMPARE(window->model->index(row, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
     QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
 
     // The next session finds both downloads complete.
     window.reset();
     window = openMainWindow(downloads.path());
     fetch(*window, address);
+    waitForListScan(*window);
     QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
-    QCOMPARE(window->model->item(1, 1)->foreground().color(), QColor(128, 128, 128));
+    QCOMPARE(window->model->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(128, 128, 128));
 }
 
 // Two different videos of one list share a title: both are saved (under the title with each one's

@@ -10,9 +10,10 @@
 #include "window_fixture.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QSemaphore>
-#include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -63,6 +64,10 @@ private slots:
     void enterInAddressFieldDoesNothing();
     void replacedJobStaysAliveAndLastListWins();
     void closingWindowStopsRunningJobs();
+    void escapeStopsTheListingAndKeepsRows();
+    void droppedAddresses_data();
+    void droppedAddresses();
+    void droppedLinkFillsTheFieldAndFetches();
 
 private:
     VideoList rows() const { return listedRows(*window); }
@@ -167,6 +172,77 @@ void TestFetchFlow::closingWindowStopsRunningJobs()
     // for it and then deletes it.
     window.reset();
     QCOMPARE(destroyed.size(), 1);
+}
+
+void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
+{
+    const VideoList previous {{"Kept", "https://www.youtube.com/watch?v=keptkeptkep"}};
+    window->handle_video_list(previous);
+    auto *job = new GatedListJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
+    QPointer<GetListThread> alive(job);
+    window->ui->getVidListButton->setEnabled(false);
+    window->start_list_job(job, &MainWindow::handle_video_list);
+    QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Listing videos")));
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->ui->treeView, Qt::Key_Escape);
+    QTRY_VERIFY(window->ui->getVidListButton->isEnabled());
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(rows(), previous);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
+}
+
+void TestFetchFlow::droppedAddresses_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    const QString playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLabcdefghijkl");
+    QTest::newRow("a link") << QList<QUrl> {QUrl(playlist)} << QString() << playlist;
+    QTest::newRow("a file, then a link") << QList<QUrl> {QUrl::fromLocalFile("/tmp/x.mp4"), QUrl(playlist)} << QString()
+                                         << playlist;
+    QTest::newRow("text with a title below") << QList<QUrl> {} << "  https://youtu.be/abcdefghijk\nA title"
+                                             << "https://youtu.be/abcdefghijk";
+    QTest::newRow("a bare video id") << QList<QUrl> {} << "abcdefghijk"
+                                     << "abcdefghijk";
+    QTest::newRow("a sentence") << QList<QUrl> {} << "look at this video" << QString();
+    QTest::newRow("only a file") << QList<QUrl> {QUrl::fromLocalFile("/tmp/x.mp4")} << QString() << QString();
+    QTest::newRow("nothing") << QList<QUrl> {} << QString() << QString();
+}
+
+void TestFetchFlow::droppedAddresses()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(text);
+    const std::optional<QString> found = MainWindow::dropped_address(&data);
+    QCOMPARE(found.value_or(QString()), address);
+}
+
+void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
+{
+    QMimeData data;
+    data.setText(QStringLiteral("nochannel"));
+    const QPoint where = window->ui->chanUrlEdit->mapTo(window.get(), window->ui->chanUrlEdit->rect().center());
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+
+    // Dropped on the address field: the window takes it, fills the field and fetches, which here
+    // fails as any unresolved channel does.
+    const auto dialogs = watchDialogs();
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
+    QCOMPARE(dialogs->seen().size(), 1);
+    QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
+    QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
 }
 
 QTEST_MAIN(TestFetchFlow)

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -30,7 +29,7 @@ const QString WATCH = QStringLiteral("https://www.youtube.com/watch?v=");
 class EnableRecorder : public QObject
 {
 public:
-    EnableRecorder(QWidget *button, const QStandardItemModel *model)
+    EnableRecorder(QWidget *button, const QAbstractItemModel *model)
         : m_model(model)
     {
         button->installEventFilter(this);
@@ -46,7 +45,7 @@ protected:
     }
 
 private:
-    const QStandardItemModel *m_model;
+    const QAbstractItemModel *m_model;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "login_cookie_source.h"
 #include "login_prompt_dialog.h"
 #include "login_test_support.h"
 #include "mainwindow.h"
@@ -8,8 +9,11 @@
 #include "youtube_login_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 #include <memory>
 
@@ -64,6 +68,19 @@ void setPromptFlag(bool value)
     QVERIFY(store.save_settings_to_file(store.get_settings()));
 }
 
+void setCookieSource(const CookieSource &source)
+{
+    SettingsManager &store = SettingsManager::instance();
+    source.writeTo(store.get_settings());
+    QVERIFY(store.save_settings_to_file(store.get_settings()));
+}
+
+CookieSource savedCookieSource()
+{
+    const auto record = SettingsRecord::fromFileBytes(fileBytes(SettingsManager::instance().config_file_path));
+    return record ? CookieSource::fromSettings(*record) : CookieSource {CookieSource::Kind::None, {}, {}, {}};
+}
+
 void clickOk(QDialog *dialog)
 {
     auto *prompt = qobject_cast<LoginPromptDialog *>(dialog);
@@ -85,6 +102,8 @@ void tickShowAgain(QDialog *dialog)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CookieSource)
+
 class TestLoginMenu : public QObject
 {
     Q_OBJECT
@@ -104,6 +123,14 @@ private slots:
     void newLoginWindowAfterLogout();
     void loginNoticeUpdatesMenu();
 
+    void otherSourceNamedInMenu_data();
+    void otherSourceNamedInMenu();
+    void otherSourceOffersSwitchBack_data();
+    void otherSourceOffersSwitchBack();
+    void switchBackWhileSignedInKeepsTheLogin();
+    void settingsSaveRenamesTheMenu();
+    void loginWindowOpensOverMainWindow();
+
 private:
     static std::unique_ptr<MainWindow> newMainWindow() { return std::make_unique<MainWindow>(); }
     static QString cookiePath() { return MainWindow::youtube_cookie_jar_path(); }
@@ -115,6 +142,7 @@ private:
 void TestLoginMenu::init()
 {
     QFile::remove(cookiePath());
+    setCookieSource(CookieSource());
     setPromptFlag(false);
     clearBrowserCookies();
 }
@@ -304,6 +332,125 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     QCOMPARE(m_probe.seen(), QString());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
     QVERIFY(!window->login_state.snapshot().logged_in);
+}
+
+void TestLoginMenu::otherSourceNamedInMenu_data()
+{
+    QTest::addColumn<CookieSource>("source");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("browser") << CookieSource {CookieSource::Kind::Browser, "Firefox", "", ""}
+                             << "YouTube account: cookies from Firefox";
+    QTest::newRow("cookie file") << CookieSource {CookieSource::Kind::File, "", "", "/x/cookies.txt"}
+                                 << "YouTube account: cookie file";
+    QTest::newRow("none") << CookieSource {CookieSource::Kind::None, "", "", ""} << "YouTube account: none";
+}
+
+// With another source the item says which one is in use, whatever the login window's state.
+void TestLoginMenu::otherSourceNamedInMenu()
+{
+    QFETCH(CookieSource, source);
+    QFETCH(QString, text);
+    writeCookieFile(cookiePath(), loginCookies());
+    setCookieSource(source);
+    auto window = newMainWindow();
+    QCOMPARE(actionText(*window), text);
+    QVERIFY(window->login_state.snapshot().logged_in);
+}
+
+void TestLoginMenu::otherSourceOffersSwitchBack_data()
+{
+    QTest::addColumn<bool>("switchBack");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// The item offers to switch back to the login window; No changes nothing, Yes makes the login
+// window the source again (saved) and goes on to open it.
+void TestLoginMenu::otherSourceOffersSwitchBack()
+{
+    QFETCH(bool, switchBack);
+    setPromptFlag(true);
+    setCookieSource({CookieSource::Kind::Browser, "Chromium", "Profile 1", ""});
+    auto window = newMainWindow();
+
+    QString question;
+    m_probe.arm([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        question = box->text();
+        box->button(switchBack ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    window->ui->actionYoutube_login->trigger();
+    QCOMPARE(m_probe.seen(), QStringLiteral("QMessageBox"));
+    QVERIFY2(question.contains("the browser Chromium (profile \"Profile 1\")"), qPrintable(question));
+    QVERIFY2(question.contains("Switch back to the login window?"), qPrintable(question));
+
+    if (!switchBack) {
+        QCOMPARE(savedCookieSource().kind, CookieSource::Kind::Browser);
+        QCOMPARE(actionText(*window), "YouTube account: cookies from Chromium");
+        QVERIFY(!window->youtube_login_dialog->isVisible());
+        return;
+    }
+    const CookieSource saved = savedCookieSource();
+    QCOMPARE(saved.kind, CookieSource::Kind::LoginWindow);
+    QCOMPARE(saved.browser, "Chromium"); // the browser choice stays for a later switch
+    QCOMPARE(
+        CookieSource::fromSettings(SettingsManager::instance().get_settings()).kind, CookieSource::Kind::LoginWindow);
+    QCOMPARE(actionText(*window), "YouTube login");
+    QVERIFY(window->youtube_login_dialog->isVisible());
+}
+
+// Switching back while the login window holds a login shows that login; it does not log out.
+void TestLoginMenu::switchBackWhileSignedInKeepsTheLogin()
+{
+    writeCookieFile(cookiePath(), loginCookies());
+    const QByteArray cookies = fileBytes(cookiePath());
+    setCookieSource({CookieSource::Kind::None, "", "", ""});
+    auto window = newMainWindow();
+    m_probe.arm([](QDialog *dialog) { qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::Yes)->click(); });
+    window->ui->actionYoutube_login->trigger();
+    QCOMPARE(m_probe.seen(), QStringLiteral("QMessageBox"));
+    QCOMPARE(actionText(*window), "YouTube logout");
+    QVERIFY(window->youtube_login_dialog && window->youtube_login_dialog->logged_in());
+    QCOMPARE(fileBytes(cookiePath()), cookies);
+}
+
+// A choice saved in the settings window renames the item when the window closes.
+void TestLoginMenu::settingsSaveRenamesTheMenu()
+{
+    auto window = newMainWindow();
+    QCOMPARE(actionText(*window), "YouTube login");
+    m_probe.arm([](QDialog *dialog) {
+        dialog->findChild<QComboBox *>("account_cookies_source")->setCurrentText("None");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "save_settings"));
+        dialog->close();
+    });
+    window->ui->actionSettings->trigger();
+    QCOMPARE(m_probe.seen(), QStringLiteral("SettingsDialog"));
+    QCOMPARE(actionText(*window), "YouTube account: none");
+}
+
+// The login window has a title and a size a sign-in page needs, and opens over the main window.
+void TestLoginMenu::loginWindowOpensOverMainWindow()
+{
+    setPromptFlag(true);
+    auto window = newMainWindow();
+    window->resize(600, 400);
+    window->move(60, 50);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    m_probe.arm();
+    window->ui->actionYoutube_login->trigger();
+    YoutubeLoginDialog *loginWindow = window->youtube_login_dialog;
+    QVERIFY(loginWindow && loginWindow->isVisible());
+    QCOMPARE(loginWindow->windowTitle(), "Sign in to YouTube");
+    const QRect available = window->screen()->availableGeometry();
+    QCOMPARE(loginWindow->size(), QSize(1000, 720).boundedTo(available.size()));
+    // Over the main window: centred on it as far as the screen allows.
+    QVERIFY(window->frameGeometry().contains(loginWindow->frameGeometry().center()));
+    const QPoint offset = loginWindow->frameGeometry().center() - window->frameGeometry().center();
+    if (loginWindow->width() < available.width() - 2 * 60)
+        QVERIFY2(qAbs(offset.x()) <= 2, qPrintable(QString::number(offset.x())));
 }
 
 QTEST_MAIN(TestLoginMenu)

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -127,8 +126,9 @@ void MainWindowTest::actions_data()
                               << "menuFile" << 0 << "Ctrl+S" << int(QAction::ApplicationSpecificRole) << "Settings";
     QTest::newRow("login") << "actionYoutube_login"
                            << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "";
+    // "Cancel all downloads" stands between the login and Exit.
     QTest::newRow("exit") << "actionExit"
-                          << "menuFile" << 2 << "Ctrl+Q" << int(QAction::QuitRole) << "";
+                          << "menuFile" << 3 << "Ctrl+Q" << int(QAction::QuitRole) << "";
     QTest::newRow("about") << "actionAbout"
                            << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "";
     QTest::newRow("donate") << "actionDonate"

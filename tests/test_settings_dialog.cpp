@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window under the offscreen platform, over real settings files in temporary folders.
+#include "login_cookie_source.h"
 #include "mainwindow.h"
 #include "settings.h"
 #include "settings_manager.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -108,6 +110,11 @@ struct Store
     QByteArray file() const { return readFile(filePath()); }
 };
 
+// The account cookie keys as Save appends them after the known ones, for the default choice in a
+// HOME without browser profiles.
+const QByteArray ACCOUNT_COOKIE_KEYS = ", \"account_cookies\": \"Login window\", \"account_cookies_browser\": \"\", "
+                                       "\"account_cookies_profile\": \"\", \"account_cookies_file\": \"\"";
+
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -138,6 +145,18 @@ private slots:
     void browseDirectory_data();
     void browseDirectory();
     void closeDropsUnsavedEdits();
+
+    void cookieRowStates_data();
+    void cookieRowStates();
+    void browsersListedForHome_data();
+    void browsersListedForHome();
+    void cookieChoiceShownFromRecord();
+    void saveWritesCookieKeysAfterKnownOnes();
+    void earlierSettingsFileReadUnchanged();
+    void cookieFileCheckedWhenChosen_data();
+    void cookieFileCheckedWhenChosen();
+    void saveRefusesIncompleteCookieChoice_data();
+    void saveRefusesIncompleteCookieChoice();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -169,6 +188,7 @@ void TestSettingsDialog::firstOpeningShowsTheDefaults()
     QVERIFY(combo(&dialog, "pref_vid_quality_dropdown")->isEnabled());
     QVERIFY(!combo(&dialog, "pref_aud_format_dropdown")->isEnabled());
     QVERIFY(!combo(&dialog, "pref_aud_quality_dropdown")->isEnabled());
+    QCOMPARE(combo(&dialog, "account_cookies_source")->currentText(), "Login window");
 }
 
 void TestSettingsDialog::settingsActionOpensAFreshWindowEachTime()
@@ -225,6 +245,11 @@ void TestSettingsDialog::formRows_data()
     QTest::newRow("directory") << "layoutWidget_6" << QRect(20, 40, 601, 72) << "dl_dir_layout" << false
                                << QStringList {"QLabel:save_downloads_label:Save downloads to:",
                                       "QLineEdit:save_downloads_edit:", "QPushButton:browse_btn:Browse"};
+    QTest::newRow("account cookies") << "layoutWidget_8" << QRect(20, 462, 914, 44) << "account_cookies_layout" << false
+                                     << QStringList {"QLabel:account_cookies_label:Account cookies:",
+                                            "QComboBox:account_cookies_source:", "QComboBox:account_cookies_browser:",
+                                            "QLineEdit:account_cookies_profile:", "QLineEdit:account_cookies_file:",
+                                            "QPushButton:account_cookies_browse:Browse"};
     QTest::newRow("audio only") << "layoutWidget_7" << QRect(520, 120, 414, 125) << "verticalLayout" << true
                                 << QStringList {"QCheckBox:check_audio_only:Only the associated audio tracks",
                                        "QLabel:label:(Entire videos may be downloaded, then",
@@ -303,6 +328,8 @@ void TestSettingsDialog::formComboItems_data()
                                   << QStringList {
                                          "Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac", "wav"};
     QTest::newRow("proxy") << "proxy_server_type" << QStringList {"None", "HTTPS", "SOCKS4", "SOCKS5"};
+    QTest::newRow("account cookies") << "account_cookies_source"
+                                     << QStringList {"Login window", "From browser", "Cookie file", "None"};
 }
 
 void TestSettingsDialog::formComboItems()
@@ -329,7 +356,9 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
     ui.setupUi(&form);
     const QList<QWidget *> expected {ui.save_button, ui.close_button, ui.pref_vid_quality_dropdown,
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
-        ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only};
+        ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
+        ui.account_cookies_source, ui.account_cookies_browser, ui.account_cookies_profile, ui.account_cookies_file,
+        ui.account_cookies_browse};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
@@ -492,7 +521,8 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
               "\"mp3\", \"preferred_video_quality\": \"1080p (Full HD)\", "
               "\"preferred_audio_quality\": \"Best available\", \"proxy_server_type\": "
               "\"None\", \"proxy_server_addr\": \"\", \"proxy_server_port\": \"\", "
-              "\"audio_only\": false, \"dont_show_login_prompt\": false}";
+              "\"audio_only\": false, \"dont_show_login_prompt\": false"
+            + ACCOUNT_COOKIE_KEYS + "}";
     QTest::newRow("login prompt flag, unknown keys, missing keys")
         << QByteArray("{\"theme\": \"dark\", \"preferred_video_quality\": \"720p (HD)\", \"dont_show_login_prompt\": "
                       "true, \"window\": {\"w\": 3, \"tags\": [\"a\", \"\\u00e9\"]}, \"audio_only\": true}")
@@ -501,7 +531,8 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
             + dir
             + "\", \"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
               "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", \"proxy_server_addr\": "
-              "\"\", \"proxy_server_port\": \"\"}";
+              "\"\", \"proxy_server_port\": \"\""
+            + ACCOUNT_COOKIE_KEYS + "}";
     QTest::newRow("non-ASCII directory, proxy as typed")
         << QByteArray("{\"download_directory\": \"/srv/V\\u00eddeos \\ud83c\\udfac\", \"proxy_server_type\": "
                       "\"SOCKS5\", \"proxy_server_addr\": \" 10.0.0.1 \", \"proxy_server_port\": \"-1\"}")
@@ -509,13 +540,15 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
                       "\"SOCKS5\", \"proxy_server_addr\": \" 10.0.0.1 \", \"proxy_server_port\": \"-1\", "
                       "\"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_quality\": \"144p\", \"preferred_audio_quality\": \"32 kbps\", "
-                      "\"audio_only\": false}");
+                      "\"audio_only\": false"
+               + ACCOUNT_COOKIE_KEYS + "}");
     QTest::newRow("empty directory, wrong types")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": \"yes\", \"preferred_audio_format\": 3}")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": false, \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_format\": \"Any\", \"preferred_video_quality\": \"144p\", "
                       "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", "
-                      "\"proxy_server_addr\": \"\", \"proxy_server_port\": \"\"}");
+                      "\"proxy_server_addr\": \"\", \"proxy_server_port\": \"\""
+               + ACCOUNT_COOKIE_KEYS + "}");
 }
 
 // Save without edits, twice: every other key kept in place, missing keys appended in order, same bytes each time.
@@ -559,7 +592,8 @@ void TestSettingsDialog::saveStoresEditsAndLeavesWindowOpen()
                                 "[Vorbis]\", \"preferred_video_quality\": \"Best available\", "
                                 "\"preferred_audio_quality\": \"320 kbps\", \"proxy_server_type\": \"HTTPS\", "
                                 "\"proxy_server_addr\": \"127.0.0.1\", \"proxy_server_port\": \"3128\", "
-                                "\"audio_only\": true, \"dont_show_login_prompt\": true}";
+                                "\"audio_only\": true, \"dont_show_login_prompt\": true"
+        + ACCOUNT_COOKIE_KEYS + "}";
     QCOMPARE(store.file(), expected);
 }
 
@@ -658,6 +692,248 @@ void TestSettingsDialog::closeDropsUnsavedEdits()
 
     SettingsDialog reopened(*store.manager);
     QCOMPARE(combo(&reopened, "pref_aud_format_dropdown")->currentText(), "mp3");
+}
+
+void TestSettingsDialog::cookieRowStates_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("shown"); // the row's fields that are visible besides label and source
+    QTest::newRow("login window") << "Login window" << QStringList();
+    QTest::newRow("from browser") << "From browser"
+                                  << QStringList {"account_cookies_browser", "account_cookies_profile"};
+    QTest::newRow("cookie file") << "Cookie file" << QStringList {"account_cookies_file", "account_cookies_browse"};
+    QTest::newRow("none") << "None" << QStringList();
+}
+
+// Each choice shows its own fields only; the others keep their values.
+void TestSettingsDialog::cookieRowStates()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, shown);
+
+    Store store;
+    SettingsDialog dialog(*store.manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    child<QLineEdit>(&dialog, "account_cookies_profile")->setText("work");
+    combo(&dialog, "account_cookies_source")->setCurrentText(source);
+    QVERIFY(child<QLabel>(&dialog, "account_cookies_label")->isVisible());
+    QVERIFY(combo(&dialog, "account_cookies_source")->isVisible());
+    for (const char *name :
+        {"account_cookies_browser", "account_cookies_profile", "account_cookies_file", "account_cookies_browse"})
+        QVERIFY2(child<QWidget>(&dialog, name)->isVisible() == shown.contains(QLatin1String(name)), name);
+    QCOMPARE(child<QLineEdit>(&dialog, "account_cookies_profile")->text(), "work");
+    QVERIFY(child<QLineEdit>(&dialog, "account_cookies_file")->isReadOnly());
+}
+
+void TestSettingsDialog::browsersListedForHome_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made under HOME for the test
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("no profile folders") << QStringList() << QStringList();
+    QTest::newRow("Firefox") << QStringList {".mozilla/firefox"} << QStringList {"Firefox"};
+    QTest::newRow("Chromium, Brave and Firefox") << QStringList {".config/BraveSoftware/Brave-Browser",
+        ".config/chromium", ".mozilla/firefox"} << QStringList {"Firefox", "Chromium", "Brave"};
+    QTest::newRow("every browser") << QStringList {".mozilla/firefox", ".config/google-chrome", ".config/chromium",
+        ".config/BraveSoftware/Brave-Browser", ".config/microsoft-edge", ".config/opera",
+        ".config/vivaldi"} << QStringList {"Firefox", "Chrome", "Chromium", "Brave", "Edge", "Opera", "Vivaldi"};
+    QTest::newRow("a file is no profile folder, a parent folder neither")
+        << QStringList {".config/vivaldi-file", ".mozilla"} << QStringList();
+}
+
+// The browser list holds the browsers whose profile folder exists in this HOME, in a fixed order.
+void TestSettingsDialog::browsersListedForHome()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, listed);
+    QVERIFY2(QDir::homePath().contains("velmora-test"), "the test makes folders in the sandbox's HOME only");
+
+    const QDir home = QDir::home();
+    QStringList made;
+    for (const QString &folder : folders) {
+        if (folder.endsWith("-file")) {
+            QVERIFY(home.mkpath(QFileInfo(folder).path()));
+            QVERIFY(writeFile(home.filePath(folder.chopped(5)), "not a folder"));
+            made << folder.chopped(5);
+        } else {
+            QVERIFY(home.mkpath(folder));
+            made << folder;
+        }
+    }
+    Store store;
+    SettingsDialog dialog(*store.manager);
+    QComboBox *browsers = combo(&dialog, "account_cookies_browser");
+    QStringList items;
+    for (int i = 0; i < browsers->count(); ++i)
+        items << browsers->itemText(i);
+    for (const QString &folder : made) {
+        QFile::remove(home.filePath(folder));
+        QDir(home.filePath(folder)).removeRecursively();
+    }
+    QDir(home.filePath(".mozilla")).removeRecursively();
+    QDir(home.filePath(".config/BraveSoftware")).removeRecursively();
+
+    QCOMPARE(items, listed);
+    QCOMPARE(browsers->isEnabled(), !listed.isEmpty());
+    if (listed.isEmpty())
+        QCOMPARE(browsers->placeholderText(), "No browser found");
+}
+
+// A record's choice shows as it was saved.
+void TestSettingsDialog::cookieChoiceShownFromRecord()
+{
+    QVERIFY(QDir::home().mkpath(".config/chromium"));
+    QVERIFY(QDir::home().mkpath(".mozilla/firefox"));
+    Store store("{\"account_cookies\": \"From browser\", \"account_cookies_browser\": \"Chromium\", "
+                "\"account_cookies_profile\": \"Profile 2\", \"account_cookies_file\": \"/srv/c.txt\"}");
+    SettingsDialog dialog(*store.manager);
+    QCOMPARE(combo(&dialog, "account_cookies_source")->currentText(), "From browser");
+    QCOMPARE(combo(&dialog, "account_cookies_browser")->currentText(), "Chromium");
+    QCOMPARE(child<QLineEdit>(&dialog, "account_cookies_profile")->text(), "Profile 2");
+    QCOMPARE(child<QLineEdit>(&dialog, "account_cookies_file")->text(), "/srv/c.txt");
+    QDir(QDir::home().filePath(".config/chromium")).removeRecursively();
+    QDir(QDir::home().filePath(".mozilla")).removeRecursively();
+}
+
+// Save writes the four new keys after every known key, and the login prompt flag keeps its place.
+void TestSettingsDialog::saveWritesCookieKeysAfterKnownOnes()
+{
+    QVERIFY(QDir::home().mkpath(".mozilla/firefox"));
+    Store store;
+    SettingsDialog dialog(*store.manager);
+    combo(&dialog, "account_cookies_source")->setCurrentText("From browser");
+    child<QLineEdit>(&dialog, "account_cookies_profile")->setText(" abc.default-release ");
+    QVERIFY(dialog.save_settings());
+    QDir(QDir::home().filePath(".mozilla")).removeRecursively();
+
+    const QByteArray file = store.file();
+    QVERIFY2(file.endsWith("\"audio_only\": false, \"dont_show_login_prompt\": false, \"account_cookies\": "
+                           "\"From browser\", \"account_cookies_browser\": \"Firefox\", \"account_cookies_profile\": "
+                           "\"abc.default-release\", \"account_cookies_file\": \"\"}"),
+        file.constData());
+    QCOMPARE(store.manager->get_settings().keys().mid(0, 10), SettingsManager::load_default_settings().keys());
+    const CookieSource source = CookieSource::fromSettings(store.manager->get_settings());
+    QCOMPARE(source.kind, CookieSource::Kind::Browser);
+    QCOMPARE(source.browser, "Firefox");
+    QCOMPARE(source.profile, "abc.default-release");
+}
+
+// A settings file written before the cookie choice existed is read and kept as it is: nothing is
+// added until Save, and the choice reads as the login window, as before.
+void TestSettingsDialog::earlierSettingsFileReadUnchanged()
+{
+    const QByteArray earlier = "{\"download_directory\": \"/home/u/Downloads\", \"preferred_video_format\": \"mp4\", "
+                               "\"preferred_audio_format\": \"mp3\", \"preferred_video_quality\": \"720p (HD)\", "
+                               "\"preferred_audio_quality\": \"Best available\", \"proxy_server_type\": \"None\", "
+                               "\"proxy_server_addr\": \"\", \"proxy_server_port\": \"\", \"audio_only\": false, "
+                               "\"dont_show_login_prompt\": true, \"future_key\": [1, 2]}";
+    Store store(earlier);
+    QCOMPARE(store.manager->get_settings().toFileBytes(), earlier);
+    QCOMPARE(CookieSource::fromSettings(store.manager->get_settings()).kind, CookieSource::Kind::LoginWindow);
+    {
+        SettingsDialog dialog(*store.manager);
+        QCOMPARE(combo(&dialog, "account_cookies_source")->currentText(), "Login window");
+        QCOMPARE(combo(&dialog, "pref_vid_format_dropdown")->currentText(), "mp4");
+    }
+    QCOMPARE(store.file(), earlier);
+
+    SettingsDialog dialog(*store.manager);
+    QVERIFY(dialog.save_settings());
+    QCOMPARE(store.file(), earlier.chopped(1) + ACCOUNT_COOKIE_KEYS + "}");
+}
+
+void TestSettingsDialog::cookieFileCheckedWhenChosen_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: the chooser is cancelled
+    QTest::addColumn<QString>("message"); // a part of the message shown; empty: accepted without one
+    QTest::newRow("Netscape cookie file")
+        << QByteArray("# Netscape HTTP Cookie File\n.youtube.com\tTRUE\t/\tTRUE\t4102444800\tSID\tx\n") << QString();
+    QTest::newRow("JSON export") << QByteArray("[{\"domain\": \".youtube.com\", \"name\": \"SID\"}]")
+                                 << "holds cookies in JSON";
+    QTest::newRow("text without header") << QByteArray("hello\n") << "is not a Netscape cookie file";
+    QTest::newRow("cancelled") << QByteArray() << QString();
+}
+
+// The chosen file is checked at once: a file that is not a Netscape cookie file gets a message
+// and the field keeps what it had.
+void TestSettingsDialog::cookieFileCheckedWhenChosen()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+
+    Store store;
+    QTemporaryDir files;
+    const QString chosen = files.filePath("cookies.txt");
+    if (!contents.isEmpty())
+        QVERIFY(writeFile(chosen, contents));
+    SettingsDialog dialog(*store.manager);
+    dialog.show();
+    combo(&dialog, "account_cookies_source")->setCurrentText("Cookie file");
+    auto *field = child<QLineEdit>(&dialog, "account_cookies_file");
+    field->setText("/earlier/choice.txt");
+
+    QString caption;
+    ModalWatcher choosers(std::function([&](QFileDialog *chooser) {
+        caption = chooser->windowTitle();
+        if (!contents.isEmpty()) {
+            chooser->selectFile(chosen);
+            static_cast<QDialog *>(chooser)->accept();
+        }
+    }));
+    QString shown;
+    ModalWatcher messages(std::function([&shown](QMessageBox *box) { shown = box->text(); }));
+    child<QPushButton>(&dialog, "account_cookies_browse")->click();
+
+    QCOMPARE(choosers.seen(), 1);
+    QCOMPARE(caption, "Select Cookie File");
+    const bool accepted = !contents.isEmpty() && message.isEmpty();
+    QCOMPARE(field->text(), accepted ? QDir::toNativeSeparators(chosen) : QStringLiteral("/earlier/choice.txt"));
+    QCOMPARE(messages.seen(), message.isEmpty() ? 0 : 1);
+    QVERIFY2(shown.contains(message) && shown.contains(QDir::toNativeSeparators(chosen)) == !message.isEmpty(),
+        qPrintable(shown));
+}
+
+void TestSettingsDialog::saveRefusesIncompleteCookieChoice_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cookie file not chosen") << "Cookie file"
+                                            << ""
+                                            << "Choose the cookie file with \"Browse\" first.";
+    QTest::newRow("no browser found") << "From browser"
+                                      << ""
+                                      << "No browser profile folder was found";
+    QTest::newRow("container in the profile") << "From browser (Firefox)"
+                                              << "a::b"
+                                              << "cannot contain \"::\"";
+}
+
+void TestSettingsDialog::saveRefusesIncompleteCookieChoice()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, profile);
+    QFETCH(QString, message);
+
+    const bool firefox = source.endsWith("(Firefox)");
+    if (firefox)
+        QVERIFY(QDir::home().mkpath(".mozilla/firefox"));
+    Store store;
+    const QByteArray before = store.file();
+    SettingsDialog dialog(*store.manager);
+    dialog.show();
+    combo(&dialog, "account_cookies_source")->setCurrentText(source.section(" (", 0, 0));
+    child<QLineEdit>(&dialog, "account_cookies_profile")->setText(profile);
+    QString shown;
+    ModalWatcher messages(std::function([&shown](QMessageBox *box) { shown = box->text(); }));
+    child<QPushButton>(&dialog, "save_button")->click();
+    if (firefox)
+        QDir(QDir::home().filePath(".mozilla")).removeRecursively();
+
+    QCOMPARE(messages.seen(), 1);
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    QCOMPARE(store.file(), before);
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -79,7 +78,13 @@ private:
     void fill(const VideoList &list);
     void touch(const QString &name);
     QTreeView *view() const { return window->ui->treeView; }
-    QStandardItem *item(int row, int column) const { return window->model->item(row, column); }
+    QModelIndex at(int row, int column) const { return window->model->index(row, column); }
+    QString text(int row, int column) const { return at(row, column).data().toString(); }
+    Qt::CheckState checkState(int row) const { return Qt::CheckState(at(row, 0).data(Qt::CheckStateRole).toInt()); }
+    QColor foreground(int row, int column) const
+    {
+        return at(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+    }
     bool checked(int row) const;
     QRect boxRect(int row) const;
     void sendMouse(Action action, int row);
@@ -105,6 +110,7 @@ void TestVideoList::fill(const VideoList &list)
 {
     window->yt_chan_vids_titles_links = list;
     window->populate_window_list();
+    waitForListScan(*window);
 }
 
 void TestVideoList::touch(const QString &name)
@@ -116,8 +122,8 @@ void TestVideoList::touch(const QString &name)
 bool TestVideoList::checked(int row) const
 {
     // The painted value and the check state must always agree.
-    const bool shown = item(row, 0)->data(Qt::DisplayRole).toBool();
-    const Qt::CheckState state = item(row, 0)->checkState();
+    const bool shown = at(row, 0).data(Qt::DisplayRole).toBool();
+    const Qt::CheckState state = checkState(row);
     if (shown != (state == Qt::Checked))
         qWarning("row %d: display value %d, check state %d", row, shown, int(state));
     return shown && state == Qt::Checked;
@@ -164,7 +170,7 @@ void TestVideoList::emptyListKeepsHeadersAndWidth()
     QCOMPARE(window->model->columnCount(), 4);
     const QStringList headers {"Download?", "Title", "Link", "Progress"};
     for (int column = 0; column < 4; ++column)
-        QCOMPARE(window->model->horizontalHeaderItem(column)->text(), headers.at(column));
+        QCOMPARE(window->model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
     QCOMPARE(window->model->rowCount(), 0);
     QVERIFY(!window->select_all_checkbox->isVisible());
     QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
@@ -188,23 +194,23 @@ void TestVideoList::completeRowsGreyAndLocked()
     QVERIFY(window->select_all_checkbox->isVisible());
     const QColor grey(128, 128, 128);
     for (const int row : {0, 2}) {
-        QCOMPARE(item(row, 0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
+        QCOMPARE(at(row, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
         for (int column = 0; column < 3; ++column)
-            QCOMPARE(item(row, column)->foreground().color(), grey);
-        QCOMPARE(item(row, 3)->text(), QStringLiteral("Complete"));
+            QCOMPARE(foreground(row, column), grey);
+        QCOMPARE(text(row, 3), QStringLiteral("Complete"));
         QVERIFY(!checked(row));
     }
     // A partial file beside the finished one: not complete yet.
-    QVERIFY(item(1, 0)->flags().testFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEditable | Qt::ItemIsEnabled));
-    QCOMPARE(item(1, 0)->checkState(), Qt::Unchecked);
-    QVERIFY(item(1, 3)->text().isEmpty());
-    QCOMPARE(item(1, 1)->text(), QStringLiteral("Outro"));
-    QCOMPARE(item(1, 2)->text(), QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb"));
+    QVERIFY(at(1, 0).flags().testFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEditable | Qt::ItemIsEnabled));
+    QCOMPARE(checkState(1), Qt::Unchecked);
+    QVERIFY(text(1, 3).isEmpty());
+    QCOMPARE(text(1, 1), QStringLiteral("Outro"));
+    QCOMPARE(text(1, 2), QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb"));
 
     QCOMPARE(window->dl_path_correspondences.value(QStringLiteral("Intro Song")),
         downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_ccccccccccc"));
     QCOMPARE(window->dl_path_correspondences.size(), 2);
-    QCOMPARE(window->dl_url_paths.value(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")),
+    QCOMPARE(window->model->pathsByUrl().value(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")),
         downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_aaaaaaaaaaa"));
 }
 
@@ -212,14 +218,15 @@ void TestVideoList::rebuildUsesCurrentDownloadDirectory()
 {
     touch(QStringLiteral("Intro.webm"));
     fill({{"Intro", "https://www.youtube.com/watch?v=aaaaaaaaaaa"}});
-    QCOMPARE(item(0, 3)->text(), QStringLiteral("Complete"));
+    QCOMPARE(text(0, 3), QStringLiteral("Complete"));
 
     QTemporaryDir other;
     QVERIFY(other.isValid());
     SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), other.path());
     window->populate_window_list();
-    QVERIFY(item(0, 3)->text().isEmpty());
-    QVERIFY(item(0, 0)->isCheckable());
+    waitForListScan(*window);
+    QVERIFY(text(0, 3).isEmpty());
+    QVERIFY(at(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
     // Entries of earlier rebuilds are overwritten, never removed.
     QCOMPARE(window->dl_path_correspondences.value(QStringLiteral("Intro")),
         other.path() + QDir::separator() + QStringLiteral("Intro"));
@@ -274,7 +281,7 @@ void TestVideoList::boxEvents()
     }
 
     QCOMPARE(checked(row), toggles);
-    QCOMPARE(item(row, 0)->checkState(), toggles ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(checkState(row), toggles ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(toggled.size(), toggles ? 1 : (action == Action::DoubleClickBox && !complete ? 2 : 0));
     QVERIFY(!checked(0));
     QCOMPARE(window->ui->downloadSelectedVidsButton->isEnabled(), toggles);
@@ -339,7 +346,7 @@ void TestVideoList::selectAllSkipsCompleteRows()
     // Finished after the rebuild: still drawn as open, but Select All asks the disk again.
     touch(QStringLiteral("Three.mp4"));
     // A title edited in place has no path and is selected like any open row.
-    item(3, 1)->setText(QStringLiteral("Four, renamed"));
+    QVERIFY(window->model->setData(at(3, 1), QStringLiteral("Four, renamed")));
     touch(QStringLiteral("Four,_renamed.mp4"));
 
     window->select_all_checkbox->click();
@@ -364,6 +371,7 @@ void TestVideoList::selectAllStateSurvivesRebuild()
 
     touch(QStringLiteral("Two.mp4"));
     window->populate_window_list();
+    waitForListScan(*window);
     QVERIFY(window->select_all_checkbox->isChecked());
     QVERIFY(!checked(0) && !checked(1));
 

@@ -3,7 +3,6 @@
 
 #include "settings_manager.h"
 
-#include <QStandardItemModel>
 #include <QTest>
 
 std::unique_ptr<MainWindow> openMainWindow(const QString &downloadDirectory)
@@ -21,6 +20,17 @@ VideoList listedRows(const MainWindow &window)
 {
     VideoList rows;
     for (int row = 0; row < window.model->rowCount(); ++row)
-        rows.append({window.model->item(row, 1)->text(), window.model->item(row, 2)->text()});
+        rows.append({window.model->title(row), window.model->url(row)});
     return rows;
+}
+
+void waitForListScan(const MainWindow &window)
+{
+    if (!QTest::qWaitFor([&] { return !window.model->isScanning(); }, 60000))
+        qWarning("the list's completion search did not finish");
+}
+
+QString cellText(const MainWindow &window, int row, int column)
+{
+    return window.model->index(row, column).data().toString();
 }

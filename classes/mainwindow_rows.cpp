@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "completion_index.h"
+#include "download_queue.h"
+#include "download_thread.h"
+#include "settings_manager.h"
+#include "ui_form.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+#include <QUrl>
+
+void MainWindow::setup_row_actions()
+{
+    open_url = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex index = ui->treeView->indexAt(position);
+        if (!index.isValid())
+            return;
+        QMenu *menu = row_context_menu(index.row());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(ui->treeView->viewport()->mapToGlobal(position));
+    });
+    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Delete), ui->treeView);
+    cancel->setContext(Qt::WidgetShortcut);
+    connect(cancel, &QShortcut::activated, this, &MainWindow::cancel_selected_rows);
+
+    // Escape stops a listing under way; drops of links anywhere on the window (also on the
+    // address field, which would otherwise only insert the text) fetch them.
+    auto *stopListing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopListing, &QShortcut::activated, this, &MainWindow::cancel_listing);
+    setAcceptDrops(true);
+    ui->chanUrlEdit->setAcceptDrops(false);
+
+    cancel_all_action = new QAction(QStringLiteral("Cancel all downloads"), this);
+    cancel_all_action->setObjectName(QStringLiteral("actionCancel_all_downloads"));
+    cancel_all_action->setEnabled(false);
+    ui->menuFile->insertAction(ui->actionExit, cancel_all_action);
+    connect(cancel_all_action, &QAction::triggered, this, &MainWindow::cancel_all_downloads);
+}
+
+QMenu *MainWindow::row_context_menu(int row)
+{
+    auto *menu = new QMenu(this);
+    const QString url = model->url(row);
+    const RowState state = model->state(url);
+    const auto add = [&](const QString &text, void (MainWindow::*action)(int)) {
+        connect(menu->addAction(text), &QAction::triggered, this, [this, row, url, action] {
+            // The list may have been rebuilt while the menu was open: act on the video, not the index.
+            if (row < model->rowCount() && model->url(row) == url)
+                (this->*action)(row);
+        });
+    };
+    if (download_queue->isActive(url))
+        add(QStringLiteral("Cancel"), &MainWindow::cancel_row);
+    else if (state.stage == RowState::Stage::Failed || state.stage == RowState::Stage::Cancelled)
+        add(QStringLiteral("Retry"), &MainWindow::retry_row);
+    if (model->isComplete(row) && !row_file(row).isEmpty()) {
+        add(QStringLiteral("Open file"), &MainWindow::open_row_file);
+        add(QStringLiteral("Show in folder"), &MainWindow::show_row_in_folder);
+    }
+    add(QStringLiteral("Copy link"), &MainWindow::copy_row_link);
+    return menu;
+}
+
+void MainWindow::cancel_row(int row)
+{
+    download_queue->cancel(model->url(row));
+}
+
+void MainWindow::retry_row(int row)
+{
+    const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
+    queue_row(row, settings);
+}
+
+QString MainWindow::row_file(int row) const
+{
+    const QString stem
+        = CompletionIndex::joinPath(list_download_directory(), DownloadThread::sanitize_filename(model->title(row)));
+    const QFileInfo info(stem);
+    const QDir directory = info.dir();
+    // The name never holds wildcard characters, so it can serve as a pattern as it is.
+    const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl")))
+            return directory.filePath(name);
+    }
+    return QString();
+}
+
+void MainWindow::open_row_file(int row)
+{
+    const QString file = row_file(row);
+    if (!file.isEmpty())
+        open_url(QUrl::fromLocalFile(file));
+}
+
+void MainWindow::show_row_in_folder(int row)
+{
+    const QString file = row_file(row);
+    if (!file.isEmpty())
+        open_url(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+}
+
+void MainWindow::copy_row_link(int row)
+{
+    QGuiApplication::clipboard()->setText(model->url(row));
+}
+
+void MainWindow::cancel_selected_rows()
+{
+    QModelIndexList rows = ui->treeView->selectionModel()->selectedRows();
+    if (rows.isEmpty() && ui->treeView->currentIndex().isValid())
+        rows.append(ui->treeView->currentIndex());
+    for (const QModelIndex &index : std::as_const(rows))
+        cancel_row(index.row());
+}
+
+void MainWindow::cancel_all_downloads()
+{
+    download_queue->cancelAll();
+}

@@ -80,6 +80,8 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     });
     connect(thread, &DownloadThread::downloadCompleteSignal, this, [this, job](int index) {
         job->completed = true;
+        if (job->thread && !job->thread->container_note().isEmpty())
+            emit jobNote(job->url, job->thread->container_note());
         emit jobCompleted(job->url, index, job->thread ? job->thread->downloaded_file() : QString());
     });
     connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });

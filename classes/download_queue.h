@@ -61,6 +61,8 @@ signals:
     void jobStarted(const QString &url);
     void jobProgress(const QString &url, const ProgressPayload &payload);
     void jobCompleted(const QString &url, int index, const QString &file);
+    // A completed job's remark for its row (the chosen container could not be had); before jobCompleted.
+    void jobNote(const QString &url, const QString &note);
     void jobFailed(const QString &url, const ProgressPayload &payload);
     void jobCancelled(const QString &url);
     // Waiting or running counts changed.

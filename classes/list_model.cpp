@@ -159,9 +159,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             const auto state = m_states.constFind(url(index.row()));
             return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
         }
-        if (role == Qt::ToolTipRole && !row.complete) {
+        if (role == Qt::ToolTipRole) {
+            // A complete row keeps only the remark of the download that completed it.
             const auto state = m_states.constFind(url(index.row()));
-            return state == m_states.cend() ? QVariant() : QVariant(state->toolTip);
+            if (state == m_states.cend())
+                return QVariant();
+            if (!row.complete)
+                return QVariant(state->toolTip);
+            return state->stage == RowState::Stage::Done && !state->toolTip.isEmpty() ? QVariant(state->toolTip)
+                                                                                      : QVariant();
         }
         return {};
     default:

@@ -111,6 +111,8 @@ public:
     DownloadQueue *download_queue = nullptr;
     // Title text -> path without extension, written by every rebuild (kept by the model).
     const QHash<QString, QString> &dl_path_correspondences = model->pathsByTitle();
+    // Address -> a remark for the row of a completed download (a container that could not be had).
+    QHash<QString, QString> download_notes;
     SettingsManager *settings_manager = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     YoutubeLoginDialog *youtube_login_dialog = nullptr;

@@ -46,6 +46,8 @@ void MainWindow::setup_download_queue()
             download_status_timer.start();
     });
     connect(download_queue, &DownloadQueue::jobFailed, this, &MainWindow::on_download_progress);
+    connect(download_queue, &DownloadQueue::jobNote, this,
+        [this](const QString &url, const QString &note) { download_notes.insert(url, note); });
     connect(download_queue, &DownloadQueue::jobCompleted, this,
         [this](const QString &url, int index, const QString &) { on_download_complete(url, index); });
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
@@ -109,7 +111,8 @@ void MainWindow::on_download_progress(const QString &url, const ProgressPayload 
 
 void MainWindow::on_download_complete(const QString &url, int)
 {
-    model->setState(url, {RowState::Stage::Done, QString(), QString()});
+    // The tool tip tells when the chosen container could not be had.
+    model->setState(url, {RowState::Stage::Done, QString(), download_notes.value(url)});
     // The finished rows read "Complete" at once; the rebuild confirms it from the disk.
     model->markComplete(url);
     if (!model->rowsOf(url).isEmpty())

@@ -2,6 +2,7 @@
 #include "diagnostics.h"
 #include "mainwindow.h"
 
+#include "download_naming.h"
 #include "download_notifier.h"
 #include "download_progress.h"
 #include "download_queue.h"
@@ -77,22 +78,35 @@ void MainWindow::dl_vids()
     vid_dl_indexes = model->checkedRows();
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
+    const QStringList names = row_file_names();
     for (const int index : std::as_const(vid_dl_indexes)) {
-        if (!queue_row(index, settings))
+        if (!queue_row(index, settings, names.value(index)))
             printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(model->url(index)));
     }
 }
 
+QStringList MainWindow::row_file_names() const
+{
+    // The titles as the rows show them (edited ones included), so that videos sharing a title are
+    // told apart exactly as the list tells them apart.
+    VideoList rows;
+    rows.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append({model->title(row), model->url(row)});
+    return DownloadNaming::fileNames(rows);
+}
+
 bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings)
+{
+    return queue_row(row, settings, row_file_names().value(row));
+}
+
+bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {
     const QString link = model->url(row);
     // Waiting until the queue starts it (which it may do at once).
     const RowState before = model->state(link);
     model->setState(link, {RowState::Stage::Waiting, QString(), QString()});
-    // The name the list gave the row (it tells videos of one title apart).
-    const QString listed = model->pathsByUrl().value(link);
-    const QString fileName
-        = listed.mid(std::max(listed.lastIndexOf(QLatin1Char('/')), listed.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (download_queue->enqueue(link, row, model->title(row), settings, fileName))
         return true;
     model->setState(link, before);

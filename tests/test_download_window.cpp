@@ -205,24 +205,25 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
 
 void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
 {
-    // Two videos under one title would be written to one file.
+    // Two videos under one title go to two files (each with its id); a second press starts no
+    // second job for either file.
     setRows({{QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4"))},
-        {QStringLiteral("Slow"), m_server->url(QStringLiteral("/clip.mp4?other"))}});
+        {QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4?other"))}});
     check(0);
     check(1);
     QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!text(0, 3).isEmpty(), 60000);
     m_window->dl_vids();
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.size(), 2);
     // Its progress cell was not cleared either.
     QVERIFY(!text(0, 3).isEmpty());
 
     QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 90000);
     check(0);
     m_window->dl_vids(); // finished: a new press may download it again
-    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.size(), 3);
 }
 
 void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()

@@ -117,13 +117,16 @@ void TestEndToEnd::twoVideosWithOneTitle()
     QTRY_COMPARE_WITH_TIMEOUT(progressTexts(*window), QStringList({"Complete", "Complete"}), 120000);
     QVERIFY(dialogs.seen().isEmpty());
 
-    // Both files, and no working folder left beside them.
-    QStringList files = QDir(downloads.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    files.sort();
+    // Both files, and (once the jobs have ended) no working folder beside them.
     QStringList expected {QStringLiteral("Same_Title_%1.mp4").arg(DownloadNaming::videoId(first)),
         QStringLiteral("Same_Title_%1.m4a").arg(DownloadNaming::videoId(second))};
     expected.sort();
-    QCOMPARE(files, expected);
+    const auto files = [&downloads] {
+        QStringList names = QDir(downloads.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(files(), expected, 30000);
 
     window.reset();
     window = openMainWindow(downloads.path());

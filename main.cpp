@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.reinit_model();
     window.show();
+    window.start_engine_check();
     if (qEnvironmentVariableIsSet("VELMORA_STARTUP_CHECK"))
         QTimer::singleShot(0, &window, [&window, bundleExported] { reportStartupCheck(window, bundleExported); });
     return app.exec();

@@ -2,6 +2,7 @@
 #include "cookie_copy.h"
 
 #include "app_paths.h"
+#include "cookie_jar.h"
 #include "diagnostics.h"
 
 #include <QCoreApplication>
@@ -39,16 +40,16 @@ bool processRuns(qint64 pid)
 CookieCopy::CookieCopy(const QString &source)
     : m_file(copyTemplate())
 {
-    QFile original(source);
-    if (!original.open(QIODevice::ReadOnly) || !m_file.open()) {
+    // yt-dlp gets only what Velmora itself writes from the cookies it could read: a line that
+    // yt-dlp's stricter reader refused would make it quote that line, value and all, in an error.
+    const qint64 now = CookieJar::currentTime();
+    CookieJar jar(source);
+    if (!jar.load(now) || !m_file.open()) {
         printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
         return;
     }
     m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QByteArray contents = original.readAll();
-    // yt-dlp refuses a cookie file whose first line is not the format's header.
-    if (!contents.startsWith("# Netscape HTTP Cookie File") && !contents.startsWith("# HTTP Cookie File"))
-        contents.prepend("# Netscape HTTP Cookie File\n");
+    const QByteArray contents = CookieJar::serialize(jar.cookies(), now);
     m_ok = m_file.write(contents) == contents.size() && m_file.flush();
     m_file.close();
 }

@@ -5,11 +5,11 @@
 #include <QTemporaryFile>
 #include <optional>
 
-// A private copy of a cookie file for one yt-dlp run. yt-dlp rewrites the cookie file it is given
-// when it exits, so it never gets the user's own file. The copy lies in a folder of the
-// configuration directory that only the user can enter (cookieCopyDirectory), is readable by the
-// user alone, and is removed with this object; copies of a process that died are removed at the
-// next start (removeLeftovers).
+// A private copy of a cookie file for one yt-dlp run, written by CookieJar from the cookies it
+// could read. yt-dlp rewrites the cookie file it is given when it exits, so it never gets the
+// user's own file. The copy lies in a folder of the configuration directory that only the user can
+// enter (cookieCopyDirectory), is readable by the user alone, and is removed with this object;
+// copies of a process that died are removed at the next start (removeLeftovers).
 class CookieCopy
 {
 public:

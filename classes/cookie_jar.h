@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QNetworkCookie>
 #include <QString>
@@ -27,6 +28,15 @@ struct JarCookie
     bool operator==(const JarCookie &other) const = default;
 };
 
+// What a cookie file's contents give: its cookies in file order (expired ones left out), and the
+// lines that were neither cookies, comments nor blank.
+struct CookieFileContents
+{
+    QList<JarCookie> cookies;
+    int skippedLines = 0;
+    int firstSkippedLine = 0; // 1-based; 0 when none was skipped
+};
+
 // A browser cookie ready for QWebEngineCookieStore::setCookie(cookie, origin).
 struct BrowserCookie
 {
@@ -38,32 +48,49 @@ struct BrowserCookie
 // each domain, path and name. The file holds the account's session, so it is written with
 // owner-only permissions and atomically (yt-dlp may read it at any time), and cookie values never
 // appear in any message.
+//
+// The reader and the writer follow one set of field rules, the ones yt-dlp's reader applies: a
+// line is read only when the cookie on it would be written back the same, and the jar never holds
+// a cookie that a rewrite would drop.
 class CookieJar
 {
 public:
+    // A cookie file larger than this is refused as a whole: no login keeps that many cookies.
+    static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
+
     explicit CookieJar(const QString &filePath);
 
     const QString &filePath() const { return m_filePath; }
     const QList<JarCookie> &cookies() const { return m_cookies; }
 
-    // Adds cookie, replacing the one with the same domain, path and name.
-    void put(const JarCookie &cookie);
+    // Adds cookie, replacing the one with the same domain, path and name. A cookie that the file
+    // cannot hold is refused (false).
+    bool put(const JarCookie &cookie);
     // Whether the jar holds exactly this cookie, value and attributes included.
     bool holds(const JarCookie &cookie) const;
-    void clear() { m_cookies.clear(); }
+    void clear();
     void removeExpired(qint64 now);
 
     // Adds the unexpired cookies of the file to those held; lines that do not follow the format
-    // are skipped. Returns false when the file does not exist or cannot be read.
+    // are skipped (one line says how many). Returns false, changing nothing, when the file does not
+    // exist, is not a regular file, is larger than MAX_FILE_BYTES or cannot be read; all but the
+    // first print one line.
     bool load(qint64 now);
     // Rewrites the file from the unexpired cookies held. On failure prints one line and returns false.
     bool save(qint64 now) const;
 
-    // The file's form of the cookies (header line first); expired ones and those that cannot be
-    // written as one line of seven fields are left out.
+    // The file's form of the cookies (header line first); expired ones and those that the file
+    // cannot hold are left out.
     static QByteArray serialize(const QList<JarCookie> &cookies, qint64 now);
+    // The cookies of a file's contents. Lines end at "\n", "\r\n" or a lone "\r", as yt-dlp reads
+    // them; a byte-order mark before the first line is passed over.
+    static CookieFileContents parse(const QByteArray &contents, qint64 now);
     // The cookie on one line of the file; none for comments, blank, malformed or expired lines.
     static std::optional<JarCookie> parseLine(const QByteArray &line, qint64 now);
+    // Whether the file can hold cookie on one line that reads back as the same cookie.
+    static bool representable(const JarCookie &cookie);
+    // The one line that load prints about skipped lines: line numbers only, never their text.
+    static QString skippedLinesMessage(const QString &filePath, const CookieFileContents &contents);
 
     // Mapping between the browser's cookies and the jar's. A browser cookie whose name or value is
     // not valid UTF-8 gives none.
@@ -73,6 +100,21 @@ public:
     static qint64 currentTime();
 
 private:
+    struct Identifier
+    {
+        QString domain;
+        QString path;
+        QString name;
+        bool operator==(const Identifier &other) const = default;
+    };
+    friend size_t qHash(const Identifier &identifier, size_t seed)
+    {
+        return qHashMulti(seed, identifier.domain, identifier.path, identifier.name);
+    }
+    static Identifier identifierOf(const JarCookie &cookie) { return {cookie.domain, cookie.path, cookie.name}; }
+    void rebuildIndex();
+
     QString m_filePath;
     QList<JarCookie> m_cookies;
+    QHash<Identifier, qsizetype> m_index; // position in m_cookies of each identifier
 };

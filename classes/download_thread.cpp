@@ -147,6 +147,32 @@ QString pythonFloatText(double value)
     return sign + digits.left(point) + QLatin1Char('.') + digits.mid(point);
 }
 
+// Whether a decimal number that QLocale refused lies below the range of a double rather than above
+// it: the power of ten of its first non-zero digit is negative.
+bool belowDoubleRange(const QString &number)
+{
+    const qsizetype e = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    QString mantissa = e < 0 ? number : number.left(e);
+    qint64 exponent = 0;
+    if (e >= 0) {
+        QString power = number.mid(e + 1);
+        const bool negative = power.startsWith(QLatin1Char('-'));
+        power.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+        while (power.startsWith(QLatin1Char('0')))
+            power.remove(0, 1);
+        exponent = power.size() > 9 ? 1'000'000'000 : power.toLongLong();
+        if (negative)
+            exponent = -exponent;
+    }
+    mantissa.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    const qsizetype point = mantissa.contains(QLatin1Char('.')) ? mantissa.indexOf(QLatin1Char('.')) : mantissa.size();
+    mantissa.remove(QLatin1Char('.'));
+    qsizetype first = 0;
+    while (first < mantissa.size() && mantissa.at(first) == QLatin1Char('0'))
+        ++first;
+    return first < mantissa.size() && qint64(point - first - 1) + exponent < 0;
+}
+
 } // namespace
 
 DownloadThread::DownloadThread(
@@ -440,8 +466,10 @@ std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
     if (!decimal.match(number).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (!ok || !std::isfinite(value))
+    double value = QLocale::c().toDouble(number, &ok);
+    if (!ok && belowDoubleRange(number))
+        value = number.startsWith(QLatin1Char('-')) ? -0.0 : 0.0; // as Python's float() reads it
+    else if (!ok || !std::isfinite(value))
         return std::nullopt;
     return format_number(value) + QStringLiteral(" %");
 }

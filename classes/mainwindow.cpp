@@ -34,6 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
     center_on_screen();
     setup_ui();
     setup_about_dialog();
+    setup_engine();
     init_download_structs();
     connect_signals();
     initialize_settings();
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    stop_engine_check();
     stop_download_jobs();
     stop_list_jobs();
     // The login window's web page must go before the web engine profile, which ends with the application.

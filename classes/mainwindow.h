@@ -33,6 +33,13 @@ class DownloadQueue;
 class GetListThread;
 class SettingsManager;
 class YoutubeLoginDialog;
+class NoticeBar;
+class EngineUpdateController;
+class EngineProbeJob;
+class QProgressDialog;
+struct EngineState;
+struct EngineUpdateRequest;
+struct EngineUpdateResult;
 
 // The main window: owns the video list, the jobs, the About dialog and the login window, and
 // hosts the fetch, list and download flows. Everything here runs on the GUI thread.
@@ -155,7 +162,7 @@ public:
     // Shows a failed job's error kind in its row, with yt-dlp's message as the tool tip.
     void show_row_error(const ProgressPayload &payload);
     // What a failed video's row shows: the error kind, with yt-dlp's message as the tool tip.
-    static RowState row_error_state(const ProgressPayload &payload);
+    RowState row_error_state(const ProgressPayload &payload) const;
     // Queues the download of the video in row, with the preferences of this moment shared by a
     // press. False when a job for its address or file is already waiting or running.
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
@@ -197,6 +204,42 @@ public:
     void destroy_youtube_login_dialog();
     // Copies the login window's state into login_state.
     void sync_login_state();
+    // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
+    // The notice bar above the list, the Help menu's engine actions and the update controller.
+    void setup_engine();
+    // Asks, off the GUI thread, which yt-dlp runs and how current it is; shows a notice when it
+    // is missing or too old, or has no JavaScript runtime. main() calls it once at start-up.
+    void start_engine_check();
+    // Waits for a running check (window teardown).
+    void stop_engine_check();
+    void show_engine_state(const EngineState &state);
+    // Help › "Update yt-dlp…", "Install JavaScript runtime", "Use previous yt-dlp".
+    void update_engine();
+    void install_js_runtime();
+    void use_previous_engine();
+    void start_engine_update(const EngineUpdateRequest &request, const QString &title);
+    void finish_engine_update(const EngineUpdateResult &result);
+    // Whether a download or a listing runs: updates wait until none does.
+    bool engine_jobs_running() const;
+    // Shows what to do about a failure message, once per batch (one Download press, one Fetch).
+    void offer_failure_guidance(const QString &message);
+    // The row tool tip for a failure: yt-dlp's message and, when known, what to do about it.
+    QString failure_tool_tip(const QString &message) const;
+    // Whether runs send an account's cookies (the chosen source, or the embedded login).
+    bool account_source_in_use() const;
+
+    NoticeBar *notice_bar = nullptr;
+    EngineUpdateController *engine_updates = nullptr;
+    QProgressDialog *engine_progress = nullptr;
+    EngineProbeJob *engine_probe = nullptr;
+    QAction *action_update_engine = nullptr;
+    QAction *action_install_js_runtime = nullptr;
+    QAction *action_use_previous_engine = nullptr;
+    // Shown before the next engine notice (the result of an update that just ended).
+    QString engine_message;
+    // Set once the current batch of downloads has shown its failure guidance.
+    bool failure_guidance_shown = false;
+
     // With another account source chosen: says which, and offers to switch back to the login
     // window. Returns whether the login flow goes on.
     bool use_login_window_source();

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "constants.h"
+#include "engine_status.h"
 #include "ui_about.h"
 
 #include <QDesktopServices>
@@ -18,6 +19,12 @@ void MainWindow::setup_about_dialog()
 void MainWindow::show_about_dialog()
 {
     about_ui->aboutLabel->setOpenExternalLinks(true);
+    const std::optional<EngineState> engine = EngineStatus::known();
+    about_ui->engineLabel->setText(engine
+            ? engine->engineDescription() + QLatin1Char('\n') + engine->runtimeDescription()
+            : QStringLiteral("yt-dlp: not checked yet"));
+    if (!engine)
+        start_engine_check();
     // Connected once, however often the dialog is shown.
     connect(about_ui->aboutOkButton, &QPushButton::clicked, about_dialog.get(), &QDialog::accept, Qt::UniqueConnection);
     about_dialog->exec();

@@ -75,6 +75,7 @@ void MainWindow::notify_batch_end(int completed, int failed)
 void MainWindow::dl_vids()
 {
     setup_progress_delegate();
+    failure_guidance_shown = false;
     vid_dl_indexes = model->checkedRows();
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
@@ -117,6 +118,7 @@ void MainWindow::on_download_progress(const QString &url, const ProgressPayload 
 {
     if (payload.error) {
         model->setState(url, row_error_state(payload));
+        offer_failure_guidance(payload.message);
         return;
     }
     if (payload.progress)
@@ -152,11 +154,13 @@ void MainWindow::show_row_error(const ProgressPayload &payload)
     const std::optional<int> row = payloadRow(payload, model);
     if (row)
         model->setState(model->url(*row), row_error_state(payload));
+    offer_failure_guidance(payload.message);
 }
 
-RowState MainWindow::row_error_state(const ProgressPayload &payload)
+RowState MainWindow::row_error_state(const ProgressPayload &payload) const
 {
-    return {RowState::Stage::Failed, payload.error.value_or(QStringLiteral("Unexpected error")), payload.message};
+    return {RowState::Stage::Failed, payload.error.value_or(QStringLiteral("Unexpected error")),
+        failure_tool_tip(payload.message)};
 }
 
 void MainWindow::update_download_status()

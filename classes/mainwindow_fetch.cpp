@@ -21,6 +21,9 @@ void MainWindow::show_vid_list()
     ui->getVidListButton->setEnabled(false);
     const QString url = ui->chanUrlEdit->text();
     auto *channel = new YTChannel;
+    // A listing is a batch of its own: its failure may say what to do, before the error box.
+    failure_guidance_shown = false;
+    connect(channel, &YTChannel::showError, this, &MainWindow::offer_failure_guidance);
     connect(channel, &YTChannel::showError, this, &MainWindow::display_error_dialog);
     // The list job gets the account as a value: the chosen source and the login state of now.
     channel->account_cookies

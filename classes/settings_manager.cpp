@@ -2,6 +2,7 @@
 #include "settings_manager.h"
 #include "app_paths.h"
 #include "diagnostics.h"
+#include "regular_file.h"
 
 #include "constants.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <limits>
 
 namespace {
 
@@ -24,7 +26,8 @@ void keepDamagedFile(const QString &path, const QString &why)
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(path, aside))
+    // QDir::rename never falls back to copying, which would block on a FIFO.
+    if (QDir().rename(path, aside))
         printDiagnostic(
             QStringLiteral("Settings file %1 %2; kept it as %3 and started from the defaults.").arg(path, why, aside));
     else
@@ -87,17 +90,24 @@ SettingsRecord SettingsManager::load_settings()
 
 SettingsRecord SettingsManager::read_settings_from_file()
 {
-    QFile file(config_file_path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            keepDamagedFile(config_file_path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        } else {
-            const std::optional<SettingsRecord> record = SettingsRecord::fromFileBytes(file.readAll());
-            file.close();
-            if (record)
-                return *record;
-            keepDamagedFile(config_file_path, QStringLiteral("does not hold a JSON object"));
-        }
+    const RegularFileRead file = readRegularFile(config_file_path, std::numeric_limits<qint64>::max());
+    switch (file.status) {
+    case RegularFileRead::Status::Read: {
+        QString why;
+        if (const std::optional<SettingsRecord> record = SettingsRecord::fromFileBytes(file.contents, &why))
+            return *record;
+        keepDamagedFile(config_file_path, why);
+        break;
+    }
+    case RegularFileRead::Status::Missing:
+        break;
+    case RegularFileRead::Status::NotRegular:
+        keepDamagedFile(config_file_path, QStringLiteral("is not a regular file"));
+        break;
+    case RegularFileRead::Status::TooLarge:
+    case RegularFileRead::Status::Unreadable:
+        keepDamagedFile(config_file_path, QStringLiteral("cannot be read (%1)").arg(file.reason));
+        break;
     }
     SettingsRecord defaults = load_default_settings();
     save_settings_to_file(defaults);

@@ -1,17 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_record.h"
 
+#include <QStringDecoder>
+#include <cmath>
+
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 std::string utf8(const QString &text)
 {
     return text.toStdString();
 }
 
+// Every character comes back, a byte-order mark at the start of a string included (the plain
+// conversion drops it, which would merge keys that differ only by it).
+QString fromUtf8(const std::string &text)
+{
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
 void appendEscapedString(QByteArray &out, const std::string &value)
 {
     out.append('"');
-    const QString text = QString::fromStdString(value);
+    const QString text = fromUtf8(value);
     for (QChar ch : text) { // UTF-16 units: astral characters come out as surrogate pairs, as JSON wants
         const char16_t unit = ch.unicode();
         switch (unit) {
@@ -92,7 +106,7 @@ QStringList SettingsRecord::keys() const
 {
     QStringList result;
     for (const auto &[key, value] : m_json.items())
-        result.append(QString::fromStdString(key));
+        result.append(fromUtf8(key));
     return result;
 }
 
@@ -101,7 +115,7 @@ std::optional<QString> SettingsRecord::text(const QString &key) const
     const auto it = m_json.find(utf8(key));
     if (it == m_json.end() || !it->is_string())
         return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
+    return fromUtf8(it->get_ref<const std::string &>());
 }
 
 QString SettingsRecord::text(const QString &key, const QString &fallback) const
@@ -134,11 +148,36 @@ QByteArray SettingsRecord::toFileBytes() const
     return out;
 }
 
-std::optional<SettingsRecord> SettingsRecord::fromFileBytes(const QByteArray &bytes)
+std::optional<SettingsRecord> SettingsRecord::fromFileBytes(const QByteArray &bytes, QString *why)
 {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    // The parser itself does not recurse, but copying, comparing and writing a value do: a value
+    // nested deeper than the limit is not even built, and makes the whole file unusable. A number
+    // too large for a double could not be written back as it was read.
+    bool tooDeep = false;
+    bool unwritableNumber = false;
+    const Json::parser_callback_t check = [&](int depth, Json::parse_event_t event, Json &parsed) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            && depth >= MAX_DEPTH) {
+            tooDeep = true;
+            return false;
+        }
+        if (event == Json::parse_event_t::value && parsed.is_number_float() && !std::isfinite(parsed.get<double>()))
+            unwritableNumber = true;
+        return true;
+    };
+    Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), check, false);
+    QString reason;
     if (parsed.is_discarded() || !parsed.is_object())
+        reason = QStringLiteral("does not hold a JSON object");
+    else if (tooDeep)
+        reason = QStringLiteral("is nested deeper than %1 levels").arg(MAX_DEPTH);
+    else if (unwritableNumber)
+        reason = QStringLiteral("holds a number too large to keep");
+    if (!reason.isEmpty()) {
+        if (why)
+            *why = reason;
         return std::nullopt;
+    }
     SettingsRecord record;
     record.m_json = std::move(parsed);
     return record;

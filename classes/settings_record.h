@@ -29,8 +29,11 @@ public:
     // The settings file's form: one line, ", " and ": " separators, every character outside ASCII
     // written as a \u escape, no line break at the end.
     QByteArray toFileBytes() const;
-    // A record from a settings file's contents; nullopt when it is not JSON or not a JSON object.
-    static std::optional<SettingsRecord> fromFileBytes(const QByteArray &bytes);
+    // A record from a settings file's contents; nullopt, with the reason in *why when given, when
+    // it is not JSON, not a JSON object, nested deeper than MAX_DEPTH arrays and objects (the
+    // record's own object counts), or holds a number that no double can hold.
+    static std::optional<SettingsRecord> fromFileBytes(const QByteArray &bytes, QString *why = nullptr);
+    static constexpr int MAX_DEPTH = 64;
 
     bool operator==(const SettingsRecord &other) const { return m_json == other.m_json; }
 

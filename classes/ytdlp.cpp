@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ytdlp.h"
 
-#include "app_paths.h"
+#include "cookie_redaction.h"
+#include "engine_locator.h"
+#include "engine_status.h"
 #include "network_proxy.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -21,9 +19,6 @@
 #endif
 
 namespace {
-
-QMutex overrideMutex;
-QString programOverride;
 
 // Splits complete lines off the front of a buffer; a partial last line stays for later.
 void takeLines(QByteArray &buffer, const YtDlp::LineHandler &handler)
@@ -94,28 +89,18 @@ QString lastStderrLine(const QByteArray &standardError)
 
 QString YtDlp::program()
 {
-    {
-        QMutexLocker lock(&overrideMutex);
-        if (!programOverride.isEmpty())
-            return programOverride;
-    }
-    const QString beside = QDir(applicationDirectory()).filePath(QStringLiteral("yt-dlp"));
-    if (QFileInfo(beside).isExecutable() && QFileInfo(beside).isFile())
-        return beside;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
-    return onPath.isEmpty() ? QStringLiteral("yt-dlp") : onPath;
+    return EngineLocator::current().path;
 }
 
 void YtDlp::setProgramOverride(const QString &path)
 {
-    QMutexLocker lock(&overrideMutex);
-    programOverride = path;
+    EngineLocator::setOverride(path);
 }
 
 QString YtDlp::notFoundMessage()
 {
-    return QStringLiteral("yt-dlp was not found. Install it (on Debian or Ubuntu: sudo apt install yt-dlp) "
-                          "or place the yt-dlp program beside velmora.");
+    return QStringLiteral("yt-dlp was not found. Install it with Help › Update yt-dlp…, or place the yt-dlp "
+                          "program beside velmora.");
 }
 
 QString YtDlp::cleanErrorLine(const QString &line)
@@ -150,7 +135,9 @@ static QString proxyOf(const QStringList &options)
 YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
 {
     const QString proxy = proxyOf(options);
+    const QString executable = program();
     QStringList arguments {QStringLiteral("--ignore-config")};
+    arguments += EngineStatus::runtimeOptionsFor(executable);
     arguments += options;
     if (!options.contains(QStringLiteral("--proxy")))
         arguments << QStringLiteral("--proxy") << proxy;
@@ -158,7 +145,7 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     arguments += urls;
 
     QProcess process;
-    process.setProgram(program());
+    process.setProgram(executable);
     process.setArguments(arguments);
     if (!how.workingDirectory.isEmpty())
         process.setWorkingDirectory(how.workingDirectory);
@@ -183,6 +170,13 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         process.write(how.standardInput);
     process.closeWriteChannel();
 
+    // Some of yt-dlp's messages quote lines of the cookie file: no cookie value leaves this layer.
+    CookieRedaction redaction = CookieRedaction::forOptions(options);
+    const LineHandler onStderrLine = [&](const QByteArray &line) {
+        if (how.onStderrLine)
+            how.onStderrLine(redaction.apply(line));
+    };
+
     const QDeadlineTimer deadline(how.timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(how.timeoutMs));
     QByteArray outPending;
     QByteArray errPending;
@@ -195,7 +189,7 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         result.standardError += err;
         outPending += out;
         errPending += err;
-        takeLines(errPending, how.onStderrLine);
+        takeLines(errPending, onStderrLine);
         takeLines(outPending, how.onStdoutLine);
     };
     while (process.state() != QProcess::NotRunning) {
@@ -216,12 +210,15 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     drain();
     if (!errPending.isEmpty()) {
         errPending.append('\n');
-        takeLines(errPending, how.onStderrLine);
+        takeLines(errPending, onStderrLine);
     }
     if (!outPending.isEmpty()) {
         outPending.append('\n');
         takeLines(outPending, how.onStdoutLine);
     }
+
+    redaction.rereadCookieFile();
+    result.standardError = redaction.apply(result.standardError);
 
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = errorMessages(result.standardError);

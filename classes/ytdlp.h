@@ -36,10 +36,11 @@ struct YtDlpRun
 };
 
 // The only place where the application starts yt-dlp. Every run gets --ignore-config (a user's
-// yt-dlp configuration must not change what we ask for) and "--" before the addresses (so an
-// address beginning with '-' is never read as an option). No shell is involved. A run whose
-// options name no --proxy gets the proxy in force (NetworkProxy), or a direct connection, so no
-// run ever goes around the user's proxy; failures to connect through a proxy name it.
+// yt-dlp configuration must not change what we ask for), the JavaScript runtime options that the
+// yt-dlp in use understands (see EngineStatus), and "--" before the addresses (so an address
+// beginning with '-' is never read as an option). No shell is involved. A run whose options name
+// no --proxy gets the proxy in force (NetworkProxy), or a direct connection, so no run ever goes
+// around the user's proxy; failures to connect through a proxy name it.
 class YtDlp
 {
 public:
@@ -55,7 +56,8 @@ public:
         QList<QPair<QString, QString>> environment; // variables added to the program's environment
     };
 
-    // The program: the override (tests), else yt-dlp beside the executable, else yt-dlp on PATH.
+    // The program EngineLocator chooses: the override (tests), else yt-dlp beside the executable,
+    // else the application's own copy, else yt-dlp on PATH.
     static QString program();
     static void setProgramOverride(const QString &path);
 

@@ -7,11 +7,12 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl1-mesa-dev
   qt6-qpa-plugins
-  nlohmann-json3-dev
+  nlohmann-json3-dev libarchive-dev gpgv gnupg
   yt-dlp ffmpeg
   xvfb xauth
   fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
   python3 ca-certificates
+  clang libclang-rt-14-dev
   dbus-daemon
   desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+// One file of a release, as the release API describes it.
+struct ReleaseAsset
+{
+    QString name;
+    QUrl url;
+    QString sha256; // lower-case hex from the API's "digest" ("sha256:<hex>"); empty when absent
+};
+
+// A release as the GitHub release API (or a mirror of it) answers for releases/latest.
+struct ReleaseInfo
+{
+    QString tag;
+    QList<ReleaseAsset> assets;
+
+    std::optional<ReleaseAsset> asset(const QString &name) const;
+    // The first of names that the release has.
+    std::optional<ReleaseAsset> firstAsset(const QStringList &names) const;
+
+    // Addresses are resolved against the metadata's own address, so that a mirror may give
+    // relative ones. nullopt (and error set) when the answer is not a release.
+    static std::optional<ReleaseInfo> parse(const QByteArray &json, const QUrl &metadataUrl, QString *error);
+};
+
+// Blocking HTTP GETs for a worker thread. A request stops early when the thread is asked to stop
+// (requestInterruption), when the answer grows beyond its limit, or when nothing arrives for a
+// while.
+class ReleaseDownloader
+{
+public:
+    using Progress = std::function<void(qint64 received, qint64 total)>;
+    // The body of a successful answer; nullopt with error set otherwise (HTTP status, network
+    // failure, an answer cut short, too large, stopped).
+    static std::optional<QByteArray> get(
+        const QUrl &url, qint64 maxBytes, QString *error, const Progress &progress = {});
+};
+
+QString sha256Hex(const QByteArray &bytes);
+// The hex checksum that a GNU sha256sum listing gives for name.
+std::optional<QString> checksumFromList(const QByteArray &sums, const QString &name);
+// Checks a detached signature with gpgv against the keys of a binary keyring file. nullopt when
+// the signature is good, else what is wrong.
+std::optional<QString> signatureProblem(
+    const QString &keyringPath, const QByteArray &data, const QByteArray &signature);
+// The bytes of the file called entryName in a zip archive (read with libarchive).
+std::optional<QByteArray> zipEntry(const QByteArray &zip, const QString &entryName, QString *error);

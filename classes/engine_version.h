@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A yt-dlp version as `yt-dlp --version` prints it: YYYY.MM.DD, optionally followed by a build
+// number (stable) or a time of day (nightly). Versions are compared by their date.
+class EngineVersion
+{
+public:
+    static std::optional<EngineVersion> parse(const QString &text);
+
+    QDate date() const { return m_date; }
+    QString text() const { return m_text; }
+    bool isAtLeast(const QDate &date) const { return m_date >= date; }
+
+    // The first release that needs an external JavaScript runtime for YouTube and knows the
+    // options that name one; older releases exit with "no such option" when given them.
+    static QDate runtimeOptionsSince() { return QDate(2025, 11, 12); }
+    // Beyond this many days YouTube has usually changed in ways only a newer release handles.
+    static constexpr int maximumAgeDays = 90;
+    // Too old for YouTube today: before runtimeOptionsSince() or older than maximumAgeDays.
+    bool isOutdated(const QDate &today) const;
+
+private:
+    QDate m_date;
+    QString m_text;
+};
+
+// What a program printed when asked about itself (`--version`, `--help`).
+struct ProgramAnswer
+{
+    int exitCode = -1;
+    QString output; // stdout followed by stderr
+};
+
+// Runs program with arguments, without a shell, and waits at most timeoutMs. nullopt when the
+// program did not start, was killed or did not answer in time. Blocks: call it off the GUI thread.
+std::optional<ProgramAnswer> askProgram(const QString &program, const QStringList &arguments, int timeoutMs = 20000);
+
+// The version a yt-dlp program reports (its first output line), when it starts and exits with 0.
+std::optional<QString> engineVersionOf(const QString &program);

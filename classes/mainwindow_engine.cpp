@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "download_queue.h"
+#include "download_thread.h"
+#include "engine_failure_guidance.h"
+#include "engine_install.h"
+#include "engine_locator.h"
+#include "engine_status.h"
+#include "engine_updater.h"
+#include "get_list_thread.h"
+#include "login_cookie_source.h"
+#include "mainwindow_notice_bar.h"
+#include "settings_manager.h"
+#include "ui_form.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+
+namespace {
+
+const char updateText[] = "Update yt-dlp";
+const char runtimeText[] = "Install JavaScript runtime";
+
+} // namespace
+
+void MainWindow::setup_engine()
+{
+    notice_bar = new NoticeBar(ui->centralwidget);
+    // Above the list: after the address row, before the tree view.
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->treeView), notice_bar);
+
+    action_update_engine = ui->menuHelp->addAction(QStringLiteral("Update yt-dlp…"));
+    action_update_engine->setObjectName(QStringLiteral("actionUpdate_yt_dlp"));
+    action_install_js_runtime = ui->menuHelp->addAction(QStringLiteral("Install JavaScript runtime"));
+    action_install_js_runtime->setObjectName(QStringLiteral("actionInstall_JavaScript_runtime"));
+    action_use_previous_engine = ui->menuHelp->addAction(QStringLiteral("Use previous yt-dlp"));
+    action_use_previous_engine->setObjectName(QStringLiteral("actionUse_previous_yt_dlp"));
+    connect(action_update_engine, &QAction::triggered, this, &MainWindow::update_engine);
+    connect(action_install_js_runtime, &QAction::triggered, this, &MainWindow::install_js_runtime);
+    connect(action_use_previous_engine, &QAction::triggered, this, &MainWindow::use_previous_engine);
+    connect(ui->menuHelp, &QMenu::aboutToShow, this, [this] {
+        action_use_previous_engine->setEnabled(ProgramInstaller::hasPrevious(EngineLocator::ownCopyPath()));
+    });
+
+    engine_updates = new EngineUpdateController(this);
+    engine_updates->setBusyCheck([this] { return engine_jobs_running(); });
+    connect(engine_updates, &EngineUpdateController::waitingForJobs, this, [this] {
+        if (engine_progress)
+            engine_progress->setLabelText(QStringLiteral("Waiting for the running downloads and listings to end…"));
+    });
+    connect(engine_updates, &EngineUpdateController::stageChanged, this, [this](const QString &text, int percent) {
+        if (!engine_progress)
+            return;
+        engine_progress->setLabelText(text);
+        engine_progress->setRange(0, percent < 0 ? 0 : 100);
+        if (percent >= 0)
+            engine_progress->setValue(percent);
+    });
+    connect(engine_updates, &EngineUpdateController::finished, this, &MainWindow::finish_engine_update);
+}
+
+bool MainWindow::engine_jobs_running() const
+{
+    if (download_queue && download_queue->runningCount() + download_queue->waitingCount() > 0)
+        return true;
+    for (const GetListThread *job : list_jobs) {
+        if (job->isRunning())
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::start_engine_check()
+{
+    if (engine_probe)
+        return;
+    engine_probe = new EngineProbeJob(this);
+    connect(engine_probe, &EngineProbeJob::probed, this, &MainWindow::show_engine_state);
+    const QPointer<EngineProbeJob> job = engine_probe;
+    connect(engine_probe, &QThread::finished, this, [this, job] {
+        if (job)
+            job->deleteLater();
+        if (engine_probe == job)
+            engine_probe = nullptr;
+    });
+    engine_probe->start();
+}
+
+void MainWindow::stop_engine_check()
+{
+    delete engine_probe;
+    engine_probe = nullptr;
+}
+
+void MainWindow::show_engine_state(const EngineState &state)
+{
+    QString text = engine_message;
+    if (state.rolledBack)
+        text += QStringLiteral(" The application's yt-dlp did not start; the previous copy is back in use.");
+    engine_message.clear();
+    const std::optional<EngineNotice> notice = engineNoticeFor(state, QDate::currentDate());
+    QList<NoticeBar::Button> buttons;
+    if (notice) {
+        text += QStringLiteral(" ") + notice->text;
+        if (notice->offerUpdate)
+            buttons.append({QString::fromUtf8(updateText), [this] { update_engine(); }});
+        if (notice->offerRuntime)
+            buttons.append({QString::fromUtf8(runtimeText), [this] { install_js_runtime(); }});
+    }
+    text = text.trimmed();
+    if (text.isEmpty())
+        notice_bar->dismiss();
+    else
+        notice_bar->showNotice(text, buttons);
+}
+
+void MainWindow::update_engine()
+{
+    start_engine_update(
+        EngineUpdateRequest::forYtDlp(SettingsManager::instance().get_settings()), QStringLiteral("Update yt-dlp"));
+}
+
+void MainWindow::install_js_runtime()
+{
+    start_engine_update(EngineUpdateRequest::forDeno(), QStringLiteral("Install JavaScript runtime"));
+}
+
+void MainWindow::start_engine_update(const EngineUpdateRequest &request, const QString &title)
+{
+    if (engine_updates->active()) {
+        if (engine_progress)
+            engine_progress->show();
+        return;
+    }
+    // Not modal: the window stays usable while the update waits or runs.
+    engine_progress = new QProgressDialog(QStringLiteral("Starting…"), QStringLiteral("Cancel"), 0, 0, this);
+    engine_progress->setWindowTitle(title);
+    engine_progress->setWindowModality(Qt::NonModal);
+    engine_progress->setAutoClose(false);
+    engine_progress->setAutoReset(false);
+    engine_progress->setMinimumDuration(0);
+    connect(engine_progress, &QProgressDialog::canceled, engine_updates, &EngineUpdateController::cancel);
+    engine_progress->show();
+    engine_updates->start(request);
+}
+
+void MainWindow::finish_engine_update(const EngineUpdateResult &result)
+{
+    if (engine_progress) {
+        engine_progress->disconnect(engine_updates);
+        engine_progress->close();
+        engine_progress->deleteLater();
+        engine_progress = nullptr;
+    }
+    if (!result.ok) {
+        notice_bar->showNotice(result.message);
+        return;
+    }
+    engine_message = result.message;
+    start_engine_check();
+}
+
+void MainWindow::use_previous_engine()
+{
+    QString error;
+    if (!ProgramInstaller::rollback(EngineLocator::ownCopyPath(), &error)) {
+        notice_bar->showNotice(QStringLiteral("The previous yt-dlp could not be put back: %1.").arg(error));
+        return;
+    }
+    EngineStatus::forget();
+    engine_message = QStringLiteral("The previous yt-dlp is back in use.");
+    start_engine_check();
+}
+
+bool MainWindow::account_source_in_use() const
+{
+    return AccountCookies(
+        CookieSource::fromSettings(SettingsManager::instance().get_settings()), login_state.snapshot())
+        .inUse();
+}
+
+QString MainWindow::failure_tool_tip(const QString &message) const
+{
+    const QString advice = engineFailureGuidance(message, account_source_in_use());
+    return advice.isEmpty() ? message : message + QStringLiteral("\n\n") + advice;
+}
+
+void MainWindow::offer_failure_guidance(const QString &message)
+{
+    if (failure_guidance_shown)
+        return;
+    const QString advice = engineFailureGuidance(message, account_source_in_use());
+    if (advice.isEmpty())
+        return;
+    failure_guidance_shown = true;
+    QList<NoticeBar::Button> buttons;
+    if (advice.contains(QLatin1String("Update yt-dlp")))
+        buttons.append({QString::fromUtf8(updateText), [this] { update_engine(); }});
+    notice_bar->showNotice(advice, buttons);
+}

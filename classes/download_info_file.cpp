@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_info_file.h"
 
+#include "app_paths.h"
 #include "catalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 
 DownloadInfoFile::DownloadInfoFile(const QByteArray &metadata)
-    : m_file(QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-info-XXXXXX.json")))
+    // Beside the job's cookie copy, in the folder only the user can enter: newer yt-dlp writes the
+    // cookies of each media address into the metadata. The process id in the name keeps it from
+    // the start-up cleanup of another running Velmora (CookieCopy::removeLeftovers).
+    : m_file(QDir(cookieCopyDirectory())
+                 .filePath(QStringLiteral("info-%1-XXXXXX.json").arg(QCoreApplication::applicationPid())))
 {
     // yt-dlp dies with a traceback on "null" (a failed probe) or on text that is not JSON.
     if (!QJsonDocument::fromJson(metadata).isObject() || !m_file.open())

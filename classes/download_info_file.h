@@ -10,8 +10,9 @@
 
 // Hands the format probe's metadata (yt-dlp -J) to the download run, so that the video is
 // extracted once per download instead of twice: the run reads it with --load-info-json instead of
-// being given the address. The metadata lives in a private temporary file (readable by the user
-// alone: it may carry signed media addresses), removed with this object.
+// being given the address. The metadata lives in a private temporary file in the folder of the
+// job's cookie copies (readable by the user alone: it carries signed media addresses and, with a
+// newer yt-dlp, their cookies), removed with this object; leftovers of a crash go at the next start.
 //
 // Media addresses in the metadata expire. When the download's request is refused with 403 or 410,
 // fall_back_after() says so once; from then on the run is given the address again.

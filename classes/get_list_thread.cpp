@@ -77,14 +77,15 @@ void GetListThread::report_failure(const QString &message)
 // channel_unresolved (or, when stopped, an empty list) and gives false when there is none.
 bool GetListThread::resolve_channel_id()
 {
-    const std::optional<QString> id = yt_channel->get_channel_id(channel_url.value_or(QString()));
+    QString failure;
+    const std::optional<QString> id = yt_channel->get_channel_id(channel_url.value_or(QString()), &failure);
     if (isInterruptionRequested()) {
         emit finished({});
         return false;
     }
     // An empty id would send the job into single-video mode without an address.
     if (!id || id->isEmpty()) {
-        emit channel_unresolved();
+        emit channel_unresolved(failure);
         return false;
     }
     channel_id = *id;

@@ -43,7 +43,8 @@ signals:
     // Hides QThread::finished(); reach that one through static_cast<QThread *>.
     void finished(const VideoList &list);
     // The channel address led to no channel id (its page failed or names none); no list follows.
-    void channel_unresolved();
+    // failure says why (a failing proxy is named there).
+    void channel_unresolved(const QString &failure);
 
 protected:
     void run() override;

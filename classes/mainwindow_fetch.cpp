@@ -4,6 +4,7 @@
 #include "YTChannel.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
+#include "network_proxy.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -39,8 +40,10 @@ void MainWindow::show_vid_list()
     }
     // Anything else is a channel, whose id the job finds (from the channel's page if need be).
     GetListThread *job = GetListThread::for_channel_address(channel, url);
-    connect(job, &GetListThread::channel_unresolved, this,
-        [this] { display_error_dialog(QStringLiteral("Please check your URL")); });
+    connect(job, &GetListThread::channel_unresolved, this, [this](const QString &failure) {
+        // A proxy that failed is named, so the user does not look for a fault in the address.
+        display_error_dialog(NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
+    });
     start_list_job(job, &MainWindow::handle_video_list);
 }
 

@@ -5,8 +5,9 @@
 #include <QString>
 
 // One HTTP GET of a page, blocking the calling thread (a list job's) in a local event loop; a
-// thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed; no proxy
-// and no cookies are used; the time-out bounds each wait for the network, not the whole transfer.
+// thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed; the
+// application proxy (the user's, see NetworkProxy) carries it, and no cookies are used; the
+// time-out bounds each wait for the network, not the whole transfer.
 class PageFetcher
 {
 public:
@@ -23,6 +24,7 @@ public:
         QByteArray body;
         int statusCode = 0;
         QString reason; // the status text, or the network error's description
+        bool proxyFailure = false; // the proxy refused or could not be reached (reason names it)
     };
 
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;

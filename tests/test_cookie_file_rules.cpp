@@ -4,6 +4,7 @@
 // files and oversized files refused with one line, and loading indexed by domain, path and name.
 #include "cookie_copy.h"
 #include "cookie_jar.h"
+#include "cookie_test_support.h"
 #include "fixture_server.h"
 #include "stdout_capture.h"
 #include "ytdlp.h"
@@ -18,29 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace cookie_test;
+
 namespace {
-
-const qint64 NOW = 1'800'000'000;
-
-JarCookie cookie(const QString &domain, const QString &name, const QString &value,
-    std::optional<qint64> expiry = std::nullopt, const QString &path = QStringLiteral("/"), bool secure = false)
-{
-    JarCookie c;
-    c.domain = domain;
-    c.path = path;
-    c.secure = secure;
-    c.expiry = expiry;
-    c.name = name;
-    c.value = value;
-    return c;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList namesOf(const QList<JarCookie> &cookies)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cookie_jar.h"
+#include "cookie_test_support.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,31 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-const qint64 NOW = 1'800'000'000;
-
-JarCookie cookie(const QString &domain, const QString &name, const QString &value,
-    std::optional<qint64> expiry = std::nullopt, const QString &path = QStringLiteral("/"), bool secure = false)
-{
-    JarCookie c;
-    c.domain = domain;
-    c.path = path;
-    c.secure = secure;
-    c.expiry = expiry;
-    c.name = name;
-    c.value = value;
-    return c;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-} // namespace
+using namespace cookie_test;
 
 class TestCookieJar : public QObject
 {

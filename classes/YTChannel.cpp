@@ -178,7 +178,8 @@ void YTChannel::report_metadata_failure(const QString &error)
 
 std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &channelId)
 {
-    const ChannelListing listing = ChannelVideoLister::list(channelId, account_cookies);
+    const ChannelListing listing
+        = ChannelVideoLister::list(channelId, account_cookies, [this](int found) { emit listingProgress(found, -1); });
     if (listing.failure) {
         if (listing.failure->kind == YtDlpFailure::Kind::Timeout) {
             emit showError(QStringLiteral("Failed to fetch channel videos: Timeout reached"));
@@ -194,7 +195,8 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
 {
     // One full read answers both whether the playlist has a first video and what it holds.
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
-    const PlaylistListing listing = PlaylistReader(url, account_cookies).read(false);
+    const PlaylistListing listing
+        = PlaylistReader(url, account_cookies).read(false, [this](int found) { emit listingProgress(found, -1); });
     // A proxy that failed says nothing about the playlist: the user is told which proxy failed.
     if (listing.failure && NetworkProxy::namesProxy(listing.failure->message))
         throw CatalogueError(*listing.failure);
@@ -236,6 +238,7 @@ VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &a
     VideoProbe::metadata(
         urls,
         [&](int index, const std::optional<QJsonObject> &info, const QString &error) {
+            emit listingProgress(int(urls.size()), index + 1);
             if (info) {
                 videos.append(entryFromInfo(*info, urls.at(index)));
                 return;

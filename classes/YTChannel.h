@@ -52,6 +52,9 @@ public:
 
 signals:
     void showError(const QString &message);
+    // How far a listing has come, once per entry (on the listing's thread): the entries found so
+    // far, and, once a playlist's videos are being read, how many have been read (else -1).
+    void listingProgress(int found, int read);
 
 private:
     std::optional<QString> channel_id_from_path(const QString &url, bool *decided, QString *failure);

@@ -171,18 +171,47 @@ void metadataChunk(
     }
 }
 
-// One run that answers with a single JSON record (-J). Failures yt-dlp reports (and answers that
-// cannot be read) land in failure; any other failure is thrown.
-std::optional<QJsonObject> runForRecord(
-    const QStringList &options, const QString &url, const AccountCookies &cookies, std::optional<YtDlpFailure> &failure)
+// The line yt-dlp prints for each entry of a listing as it finds it. It holds no field of the
+// entry, so no title can forge or break one; the record (-J) follows on one line of its own.
+const QByteArray LISTED_MARK = QByteArrayLiteral("VELMORA_LISTED");
+
+// The options that make a -J listing tell of each entry as it is found: entries are taken as
+// the service's pages arrive (not after the last one), and each prints a marker line.
+QStringList countingOptions()
 {
-    const YtDlpRun run = runWithCookies(cookies, options, {url});
+    return {QStringLiteral("--lazy-playlist"), QStringLiteral("--print"),
+        QStringLiteral("video:") + QString::fromLatin1(LISTED_MARK) + QStringLiteral(" %(playlist_autonumber)s")};
+}
+
+// The record of a -J run: its last stdout line (marker lines come before it).
+QByteArray recordLine(const QByteArray &output)
+{
+    const QByteArray trimmed = output.trimmed();
+    return trimmed.mid(trimmed.lastIndexOf('\n') + 1);
+}
+
+// One run that answers with a single JSON record (-J). Failures yt-dlp reports (and answers that
+// cannot be read) land in failure; any other failure is thrown. onFound, when given, is told of
+// each entry as yt-dlp finds it.
+std::optional<QJsonObject> runForRecord(QStringList options, const QString &url, const AccountCookies &cookies,
+    std::optional<YtDlpFailure> &failure, const ListingCountHandler &onFound = {})
+{
+    YtDlp::Options how;
+    int found = 0;
+    if (onFound) {
+        options += countingOptions();
+        how.onStdoutLine = [&](const QByteArray &line) {
+            if (line.startsWith(LISTED_MARK))
+                onFound(++found);
+        };
+    }
+    const YtDlpRun run = runWithCookies(cookies, options, {url}, how);
     if (run.failure) {
         throwUnlessReported(*run.failure);
         failure = normalised(*run.failure);
         return std::nullopt;
     }
-    std::optional<QJsonObject> record = parseObject(run.standardOutput.trimmed());
+    std::optional<QJsonObject> record = parseObject(recordLine(run.standardOutput));
     if (!record)
         failure = unreadable();
     return record;
@@ -234,14 +263,15 @@ PlaylistReader::PlaylistReader(QString url, AccountCookies cookies)
     , m_cookies(std::move(cookies))
 { }
 
-PlaylistListing PlaylistReader::read(bool firstOnly) const
+PlaylistListing PlaylistReader::read(bool firstOnly, const ListingCountHandler &onFound) const
 {
     QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("--flat-playlist"),
         QStringLiteral("-J")};
     if (firstOnly)
         options << QStringLiteral("--playlist-items") << QStringLiteral("1");
     PlaylistListing listing;
-    const std::optional<QJsonObject> result = runForRecord(options, m_url, m_cookies, listing.failure);
+    const std::optional<QJsonObject> result
+        = runForRecord(options, m_url, m_cookies, listing.failure, firstOnly ? ListingCountHandler() : onFound);
     if (!result)
         return listing;
     if (!result->contains(QLatin1String("entries"))) {
@@ -261,13 +291,15 @@ QString ChannelVideoLister::uploadsUrl(const QString &channelId)
         + QStringLiteral("/videos");
 }
 
-ChannelListing ChannelVideoLister::list(const QString &channelId, const AccountCookies &cookies)
+ChannelListing ChannelVideoLister::list(
+    const QString &channelId, const AccountCookies &cookies, const ListingCountHandler &onFound)
 {
     const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"),
         QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--socket-timeout"),
         QStringLiteral("10")};
     ChannelListing listing;
-    const std::optional<QJsonObject> result = runForRecord(options, uploadsUrl(channelId), cookies, listing.failure);
+    const std::optional<QJsonObject> result
+        = runForRecord(options, uploadsUrl(channelId), cookies, listing.failure, onFound);
     if (!result)
         return listing;
     const QJsonArray entries = result->value(QLatin1String("entries")).toArray();

@@ -44,6 +44,10 @@ struct HttpStatus
 };
 std::optional<HttpStatus> httpStatusOf(const QString &message);
 
+// Told the number of entries a listing has found so far, once per entry as yt-dlp finds it
+// (on the listing's thread).
+using ListingCountHandler = std::function<void(int found)>;
+
 // The videos of a playlist address, in order.
 struct PlaylistListing
 {
@@ -56,8 +60,9 @@ class PlaylistReader
 {
 public:
     explicit PlaylistReader(QString url, AccountCookies cookies = {});
-    // The whole playlist, or only its first entry (yt-dlp then reads no more than that).
-    PlaylistListing read(bool firstOnly) const;
+    // The whole playlist, or only its first entry (yt-dlp then reads no more than that). A whole
+    // read tells onFound of each entry as it is found.
+    PlaylistListing read(bool firstOnly, const ListingCountHandler &onFound = {}) const;
 
 private:
     QString m_url;
@@ -75,7 +80,9 @@ class ChannelVideoLister
 {
 public:
     static QString uploadsUrl(const QString &channelId);
-    static ChannelListing list(const QString &channelId, const AccountCookies &cookies = {});
+    // onFound is told of each video as it is found.
+    static ChannelListing list(
+        const QString &channelId, const AccountCookies &cookies = {}, const ListingCountHandler &onFound = {});
 };
 
 // One video's information without downloading.

@@ -22,6 +22,22 @@ GetListThread::GetListThread(
     , channel_url(std::move(channel_url))
 {
     Q_UNUSED(metatypesRegistered);
+    connect(this->yt_channel.get(), &YTChannel::listingProgress, this, &GetListThread::note_listing_count,
+        Qt::DirectConnection);
+}
+
+void GetListThread::note_listing_count(int found, int read)
+{
+    found_so_far = found;
+    read_so_far = read;
+    if (!count_unread.exchange(true))
+        emit listing_progressed();
+}
+
+GetListThread::ListingCount GetListThread::listing_count()
+{
+    count_unread = false;
+    return {found_so_far, read_so_far};
 }
 
 GetListThread::~GetListThread()

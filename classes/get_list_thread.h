@@ -4,6 +4,7 @@
 #include "video_entry.h"
 
 #include <QThread>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,16 @@ public:
     enum class Mode { SingleVideo, Playlist, Channel };
     static Mode mode_of(const std::optional<QString> &channel_id);
 
+    // How far the listing has come (YTChannel::listingProgress): the entries found so far, and
+    // how many of a playlist's videos have been read (-1 before that). Read on the receiver's thread.
+    struct ListingCount
+    {
+        int found = 0;
+        int read = -1;
+        bool operator==(const ListingCount &) const = default;
+    };
+    ListingCount listing_count();
+
     std::optional<QString> channel_id;
     std::unique_ptr<YTChannel> yt_channel;
     std::optional<QString> channel_url;
@@ -45,6 +56,10 @@ signals:
     // The channel address led to no channel id (its page failed or names none); no list follows.
     // failure says why (a failing proxy is named there).
     void channel_unresolved(const QString &failure);
+    // The listing has come further: listing_count() tells how far. Emitted on the job's thread,
+    // and not again until listing_count() has been read, so that a large channel does not
+    // flood the receiver, which still always gets to see the last count.
+    void listing_progressed();
 
 protected:
     void run() override;
@@ -53,4 +68,9 @@ private:
     std::optional<VideoList> retrieve();
     bool resolve_channel_id();
     void report_failure(const QString &message);
+    void note_listing_count(int found, int read);
+
+    std::atomic<int> found_so_far {0};
+    std::atomic<int> read_so_far {-1};
+    std::atomic<bool> count_unread {false};
 };

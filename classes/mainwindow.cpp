@@ -106,6 +106,7 @@ void MainWindow::setup_buttons()
 {
     setup_button(ui->downloadSelectedVidsButton, &MainWindow::dl_vids);
     setup_button(ui->getVidListButton, &MainWindow::show_vid_list);
+    setup_listing_cancel_button();
 }
 
 void MainWindow::setup_button(QPushButton *button, void (MainWindow::*handler)())

@@ -142,8 +142,16 @@ public:
     void start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &));
     // Every list job whose thread has not ended yet; each is deleted once its thread ends.
     QList<GetListThread *> list_jobs;
-    // Stops the listing under way (Escape); the rows already shown stay.
+    // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows
+    // already shown stay.
     void cancel_listing();
+    // "Cancel" in the place of "Fetch" while a listing runs.
+    void setup_listing_cancel_button();
+    QPushButton *cancel_listing_button = nullptr;
+    // Shows "Fetch" (enabled), or "Cancel" in its place while a listing runs.
+    void set_fetch_available(bool available);
+    // The status bar's text while a listing runs: how many videos it has found (or read) so far.
+    static QString listing_status(int found = 0, int read = -1);
     // Listings stopped by the user: the empty list they hand over is not shown.
     QSet<const GetListThread *> cancelled_list_jobs;
     // A link dropped on the window (a URL, or text holding one), when the data carries one.

@@ -12,13 +12,45 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 
+void MainWindow::setup_listing_cancel_button()
+{
+    // Shares the cell of "Fetch", which it takes the place of while a listing runs.
+    cancel_listing_button = new QPushButton(QStringLiteral("Cancel"), ui->gridGroupBox);
+    cancel_listing_button->setObjectName(QStringLiteral("cancelListingButton"));
+    cancel_listing_button->setSizePolicy(ui->getVidListButton->sizePolicy());
+    cancel_listing_button->setMinimumSize(ui->getVidListButton->minimumSize());
+    cancel_listing_button->hide();
+    ui->gridLayout->addWidget(cancel_listing_button, 0, 1);
+    setup_button(cancel_listing_button, &MainWindow::cancel_listing);
+}
+
+void MainWindow::set_fetch_available(bool available)
+{
+    ui->getVidListButton->setEnabled(available);
+    ui->getVidListButton->setVisible(available);
+    cancel_listing_button->setEnabled(!available);
+    cancel_listing_button->setVisible(!available);
+}
+
+QString MainWindow::listing_status(int found, int read)
+{
+    QString progress;
+    if (read >= 0)
+        progress = QStringLiteral(" %1 of %2 videos read").arg(read).arg(found);
+    else if (found > 0)
+        progress = found == 1 ? QStringLiteral(" 1 video found so far")
+                              : QStringLiteral(" %1 videos found so far").arg(found);
+    return QStringLiteral("Listing videos…%1 (Esc to cancel)").arg(progress);
+}
+
 void MainWindow::show_vid_list()
 {
-    ui->getVidListButton->setEnabled(false);
+    set_fetch_available(false);
     const QString url = ui->chanUrlEdit->text();
     auto *channel = new YTChannel;
     // A listing is a batch of its own: its failure may say what to do, before the error box.
@@ -60,6 +92,13 @@ void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(
         (this->*handler)(list);
     });
     connect(job, &GetListThread::finished, this, &MainWindow::enable_get_vid_list_button);
+    connect(job, &GetListThread::listing_progressed, this, [this, job = QPointer<GetListThread>(job)] {
+        if (!job)
+            return;
+        const GetListThread::ListingCount count = job->listing_count();
+        if (job == get_list_thread && !cancelled_list_jobs.contains(job))
+            statusBar()->showMessage(listing_status(count.found, count.read));
+    });
     // A job replaced by a newer fetch still runs and may still deliver its list; it goes only
     // once its thread has ended.
     connect(job, &QThread::finished, this, [this, job] {
@@ -69,7 +108,7 @@ void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(
     });
     list_jobs.append(job);
     get_list_thread = job;
-    statusBar()->showMessage(QStringLiteral("Listing videos… (Esc to cancel)"));
+    statusBar()->showMessage(listing_status());
     job->start();
 }
 
@@ -79,6 +118,8 @@ void MainWindow::cancel_listing()
         return;
     cancelled_list_jobs.insert(get_list_thread);
     get_list_thread->requestInterruption();
+    // Pressed once is enough: "Fetch" comes back when the listing has ended.
+    cancel_listing_button->setEnabled(false);
 }
 
 std::optional<QString> MainWindow::dropped_address(const QMimeData *data)
@@ -137,7 +178,7 @@ void MainWindow::handle_single_video(const VideoList &list)
 
 void MainWindow::enable_get_vid_list_button()
 {
-    ui->getVidListButton->setEnabled(true);
+    set_fetch_available(true);
 }
 
 void MainWindow::display_error_dialog(const QString &message)

@@ -62,6 +62,7 @@ struct JobOutcome
     QList<VideoList> finished; // every finished(list), in order
     QStringList errors; // every showError text, in order
     bool errorAfterList = false; // a showError arrived after a finished
+    QList<GetListThread::ListingCount> counts; // the listing counts read at each listing_progressed
     bool ended = false; // the thread ended within the time allowed
 };
 
@@ -76,6 +77,8 @@ inline JobOutcome runJob(GetListThread &job, int timeoutMs = 120000)
     });
     QObject::connect(&job, &GetListThread::finished, &receiver,
         [&outcome](const VideoList &list) { outcome.finished.append(list); });
+    QObject::connect(&job, &GetListThread::listing_progressed, &receiver,
+        [&outcome, &job] { outcome.counts.append(job.listing_count()); });
     QEventLoop loop;
     QObject::connect(static_cast<QThread *>(&job), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+Q_DECLARE_METATYPE(GetListThread::ListingCount)
+
 namespace {
 
 const QString NONE = QStringLiteral("<none>");
@@ -34,6 +36,8 @@ private slots:
     void listJob();
     void missingProgram();
     void channelListingArguments();
+    void listingCountsReachTheWindow_data();
+    void listingCountsReachTheWindow();
     void interruptedJobEndsPromptly();
     void destroyingARunningJobStopsIt();
     void batchPairsFailuresInOrder_data();
@@ -168,6 +172,42 @@ void TestCatalogueJobs::channelListingArguments()
     QVERIFY(argv.contains(QStringLiteral("--flat-playlist")));
     QCOMPARE(argv.mid(argv.size() - 2),
         QStringList({QStringLiteral("--"), QStringLiteral("https://www.youtube.com/channel/UCabc/videos")}));
+}
+
+void TestCatalogueJobs::listingCountsReachTheWindow_data()
+{
+    using Count = GetListThread::ListingCount;
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<Count>("last");
+    QTest::newRow("channel: videos found") << "UCabc" << QString() << Count {3, -1};
+    QTest::newRow("playlist: entries found, then videos read")
+        << "playlist"
+        << "https://www.youtube.com/playlist?list=PLmixed" << Count {3, 3};
+}
+
+void TestCatalogueJobs::listingCountsReachTheWindow()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, address);
+    QFETCH(GetListThread::ListingCount, last);
+    const FakeYtDlp fake;
+    GetListThread job(mode, new YTChannel, address.isEmpty() ? std::nullopt : std::optional<QString>(address));
+    StdoutCapture out;
+    const JobOutcome outcome = runJob(job);
+    out.restore();
+
+    QVERIFY(outcome.ended);
+    QCOMPARE(outcome.finished.size(), 1);
+    // Reports are not queued up behind one another, yet the last count always arrives.
+    QVERIFY(!outcome.counts.isEmpty());
+    QCOMPARE(outcome.counts.last(), last);
+    for (qsizetype i = 1; i < outcome.counts.size(); ++i)
+        QVERIFY(outcome.counts.at(i).found >= outcome.counts.at(i - 1).found);
+    // The listing run asks yt-dlp to take entries as they come and to print a line for each.
+    const QStringList &listing = fake.runs().first();
+    QVERIFY(listing.contains(QStringLiteral("--lazy-playlist")));
+    QVERIFY(listing.contains(QStringLiteral("--print")));
 }
 
 void TestCatalogueJobs::interruptedJobEndsPromptly()

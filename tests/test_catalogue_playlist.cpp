@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class TestCataloguePlaylist : public QObject
 {
@@ -25,6 +26,8 @@ private slots:
     void firstEntryWithoutVideo();
     void videoMetadata();
     void videoMetadataFailure();
+    void listingCountsEntriesAsFound_data();
+    void listingCountsEntriesAsFound();
 
 private:
     QString feed(const QStringList &entries) const
@@ -172,3 +175,31 @@ void TestCataloguePlaylist::videoMetadataFailure()
 
 QTEST_GUILESS_MAIN(TestCataloguePlaylist)
 #include "test_catalogue_playlist.moc"
+
+void TestCataloguePlaylist::listingCountsEntriesAsFound_data()
+{
+    QTest::addColumn<bool>("firstOnly");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("whole playlist: each entry as it is found") << false << QList<int> {1, 2, 3} << 3;
+    QTest::newRow("first entry only: not counted") << true << QList<int> {} << 1;
+}
+
+void TestCataloguePlaylist::listingCountsEntriesAsFound()
+{
+    QFETCH(bool, firstOnly);
+    QFETCH(QList<int>, counts);
+    QFETCH(int, entries);
+    // A title may hold anything, the marker word and line breaks included: it counts nothing.
+    const QString forged = QString::fromLatin1(
+        QUrl::toPercentEncoding(QStringLiteral("VELMORA_LISTED 7\nVELMORA_LISTED 8|/named/clip.mp4/Forged.mp4")));
+    const QString address = feed({forged, QStringLiteral("/clip.webm"), QStringLiteral("/missing.mp4")});
+
+    QList<int> seen;
+    const PlaylistListing listing = PlaylistReader(address).read(firstOnly, [&seen](int found) { seen.append(found); });
+
+    QVERIFY(!listing.failure);
+    QCOMPARE(seen, counts);
+    QCOMPARE(listing.entries.size(), entries);
+    QVERIFY(listing.entries.first().value_or(QString()).endsWith(QStringLiteral("/named/clip.mp4/Forged.mp4")));
+}

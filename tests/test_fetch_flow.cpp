@@ -65,6 +65,8 @@ private slots:
     void replacedJobStaysAliveAndLastListWins();
     void closingWindowStopsRunningJobs();
     void escapeStopsTheListingAndKeepsRows();
+    void listingStatusTexts_data();
+    void listingStatusTexts();
     void droppedAddresses_data();
     void droppedAddresses();
     void droppedLinkFillsTheFieldAndFetches();
@@ -195,6 +197,25 @@ void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
 }
 
+void TestFetchFlow::listingStatusTexts_data()
+{
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing found yet") << 0 << -1 << "Listing videos… (Esc to cancel)";
+    QTest::newRow("one") << 1 << -1 << "Listing videos… 1 video found so far (Esc to cancel)";
+    QTest::newRow("many") << 12345 << -1 << "Listing videos… 12345 videos found so far (Esc to cancel)";
+    QTest::newRow("playlist videos being read") << 40 << 7 << "Listing videos… 7 of 40 videos read (Esc to cancel)";
+}
+
+void TestFetchFlow::listingStatusTexts()
+{
+    QFETCH(int, found);
+    QFETCH(int, read);
+    QFETCH(QString, text);
+    QCOMPARE(MainWindow::listing_status(found, read), text);
+}
+
 void TestFetchFlow::droppedAddresses_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
@@ -242,7 +263,8 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
-    QCOMPARE(dialogs->seen().size(), 1);
+    // The channel's id is looked for on the list job's thread.
+    QTRY_COMPARE(dialogs->seen().size(), 1);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
 }

@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -71,6 +73,8 @@ private slots:
     void channelPageFailureKeepsRows_data();
     void channelPageFailureKeepsRows();
     void windowUsableWhileChannelPageStalls();
+    void listingCountsAndCancels_data();
+    void listingCountsAndCancels();
 
 private:
     void fetch(const QString &address);
@@ -305,3 +309,44 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
 
 QTEST_MAIN(TestFetchFlowCatalogue)
 #include "test_fetch_flow_catalogue.moc"
+
+void TestFetchFlowCatalogue::listingCountsAndCancels_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Cancel in the place of Fetch") << true;
+    QTest::newRow("Escape") << false;
+}
+
+void TestFetchFlowCatalogue::listingCountsAndCancels()
+{
+    QFETCH(bool, byButton);
+    const VideoList previous {{"Kept", WATCH + "keptkeptkep"}};
+    window->handle_video_list(previous);
+    QPushButton *fetchButton = window->ui->getVidListButton;
+    QPushButton *cancel = window->cancel_listing_button;
+    QVERIFY(fetchButton->isVisible());
+    QVERIFY(!cancel->isVisible());
+
+    // The fake finds the channel's three videos, then takes a minute to answer.
+    fetch(QStringLiteral("https://www.youtube.com/channel/UCtrickle"));
+    QVERIFY(!fetchButton->isVisible());
+    QVERIFY(cancel->isVisible());
+    QVERIFY(cancel->isEnabled());
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(),
+        QStringLiteral("Listing videos… 3 videos found so far (Esc to cancel)"), 30000);
+
+    if (byButton) {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->ui->treeView, Qt::Key_Escape);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 15000);
+    QVERIFY(fetchButton->isVisible());
+    QVERIFY(!cancel->isVisible());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
+    QCOMPARE(rows(), previous);
+    QVERIFY(dialogs->seen().isEmpty());
+}

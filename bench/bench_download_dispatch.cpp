@@ -102,7 +102,8 @@ int main(int argc, char **argv)
         while (window.model->isScanning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         window.onSelectAllStateChanged(Qt::Checked);
-        QCoreApplication::processEvents();
+        while (window.model->isRechecking())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const double idlePercent = cpuOver2s();
         const int before = threadsAlive();
 

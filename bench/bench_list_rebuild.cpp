@@ -2,9 +2,10 @@
 // Rebuilds the video list of the main window for 1,000, 10,000 and 100,000 rows against a download
 // directory of 10,000 files. For each: the longest single stretch the GUI thread is busy from the
 // rebuild until the rows show their completion (the search itself runs on a worker thread), the
-// total time until then, one "Select All" click, and the per-row directory search the one listing
-// replaces. Then the memory the window's list takes for 100,000 rows, beside what 100,000 rows of
-// four QStandardItems (the list before it had a model of its own) take.
+// total time until then, one "Select All" click (and the longest pass of the event loop until the
+// disk's answer to it is applied), and the per-row directory search the one listing replaces. Then the memory the
+// window's list takes for 100,000 rows, beside what 100,000 rows of four QStandardItems (the list before it had a model
+// of its own) take.
 #include "completion_index.h"
 #include "download_thread.h"
 #include "mainwindow.h"
@@ -18,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
@@ -226,9 +228,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
-    std::printf("%8s %12s %12s %12s %12s %12s %11s %10s %12s %15s %19s\n", "rows", "longest GUI", "(its CPU)",
-        "(rebuild", "longest pass)", "until shown", "select all", "(its CPU)", "one listing", "per-row search",
-        "est. per-row total");
+    std::printf("%8s %12s %12s %12s %12s %12s %11s %10s %13s %10s %12s %15s %19s\n", "rows", "longest GUI", "(its CPU)",
+        "(rebuild", "longest pass)", "until shown", "select all", "(its CPU)", "answer pass", "(its CPU)",
+        "one listing", "per-row search", "est. per-row total");
     for (const int count : {1000, 10000, 100000}) {
         window.yt_chan_vids_titles_links = rows(count);
         QList<RebuildTimes> runs;
@@ -238,15 +240,30 @@ int main(int argc, char **argv)
             [](const RebuildTimes &a, const RebuildTimes &b) { return a.longestGuiMs < b.longestGuiMs; });
         const RebuildTimes median = runs.at(RUNS / 2);
 
-        // "Select All" checked and unchecked again: one listing per click.
+        // "Select All" checked and unchecked again: the GUI thread's part of a click (the disk is
+        // asked on a worker thread, whose answer the unchecking drops).
         const double selectAll = medianMs([&] {
             window.onSelectAllStateChanged(Qt::Checked);
             window.onSelectAllStateChanged(Qt::Unchecked);
-            QCoreApplication::processEvents();
         }) / 2;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        // One click whose answer is applied: the click, then the longest pass of the event loop
+        // until the disk's answer is in (wall and CPU).
         const double selectCpuStart = threadCpuMs();
         window.onSelectAllStateChanged(Qt::Checked);
         const double selectAllCpu = threadCpuMs() - selectCpuStart;
+        double answerPass = 0;
+        double answerPassCpu = 0;
+        while (window.model->isRechecking()) {
+            QElapsedTimer pass;
+            pass.start();
+            const double cpu = threadCpuMs();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            answerPass = std::max(answerPass, pass.nsecsElapsed() / 1e6);
+            answerPassCpu = std::max(answerPassCpu, threadCpuMs() - cpu);
+            QThread::usleep(200);
+        }
         window.onSelectAllStateChanged(Qt::Unchecked);
 
         // The completion part of the rebuild alone: one listing decides every row.
@@ -264,9 +281,9 @@ int main(int argc, char **argv)
                     window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
-        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %12.1f %11.1f %10.1f %12.1f %15.3f %19.0f\n", count,
+        std::printf("%8d %12.1f %12.1f %12.1f %12.1f %12.1f %11.1f %10.1f %13.1f %10.1f %12.1f %15.3f %19.0f\n", count,
             median.longestGuiMs, median.longestGuiCpuMs, median.callMs, median.longestPassMs, median.untilSettledMs,
-            selectAll, selectAllCpu, listing, perRow, perRow * count);
+            selectAll, selectAllCpu, answerPass, answerPassCpu, listing, perRow, perRow * count);
     }
     std::printf("memory for 100,000 rows (list, title -> path table, view): %.1f MiB with the list model, %.1f MiB "
                 "with QStandardItems (%.0f%%)\n",

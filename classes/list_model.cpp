@@ -20,18 +20,22 @@ ListModel::ListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
     connect(&m_scan, &QFutureWatcher<ScanResult>::finished, this, &ListModel::applyScan);
+    connect(&m_recheck, &QFutureWatcher<RecheckResult>::finished, this, &ListModel::applyRecheck);
 }
 
 ListModel::~ListModel()
 {
-    // The search works on copies only; it just must not outlive its watcher.
+    // The searches work on copies only; they just must not outlive their watchers.
     m_scan.waitForFinished();
+    m_recheck.waitForFinished();
 }
 
 void ListModel::clear()
 {
     ++m_generation;
+    ++m_checkGeneration;
     m_scanPending = false;
+    m_recheckPending = false;
     beginResetModel();
     m_rows.clear();
     m_videos.clear();
@@ -54,6 +58,8 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
     }
     m_editedTitles.clear();
     m_editedUrls.clear();
+    ++m_checkGeneration;
+    m_recheckPending = false;
     if (sameRows) {
         m_rows = std::move(rows);
         m_videos = videos;
@@ -269,6 +275,8 @@ QList<int> ListModel::rowsOf(const QString &url) const
 
 void ListModel::setAllChecked(bool checked, const std::function<bool(int)> &skip)
 {
+    ++m_checkGeneration;
+    m_recheckPending = false;
     bool changed = false;
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
         Row &entry = m_rows[row];
@@ -282,6 +290,64 @@ void ListModel::setAllChecked(bool checked, const std::function<bool(int)> &skip
         return;
     emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
     emit checksChanged();
+}
+
+void ListModel::checkAllOpenRows()
+{
+    setAllChecked(true, [this](int row) { return m_rows.at(row).complete; });
+    QList<int> rows;
+    QStringList urls;
+    rows.reserve(m_checkedCount);
+    urls.reserve(m_checkedCount);
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checked) {
+            rows.append(int(row));
+            urls.append(url(int(row)));
+        }
+    }
+    if (rows.isEmpty())
+        return;
+    m_recheckPending = true;
+    m_recheck.setFuture(QtConcurrent::run(&ListModel::recheck, m_checkGeneration, rows, urls, m_pathsByUrl));
+}
+
+ListModel::RecheckResult ListModel::recheck(
+    quint64 generation, QList<int> rows, QStringList urls, QHash<QString, QString> pathsByUrl)
+{
+    RecheckResult result;
+    result.generation = generation;
+    // One listing of the download directory answers for every row.
+    CompletionIndex completion;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto path = pathsByUrl.constFind(urls.at(i));
+        if (path != pathsByUrl.cend() && completion.isComplete(*path))
+            result.finishedRows.append(rows.at(i));
+    }
+    return result;
+}
+
+void ListModel::applyRecheck()
+{
+    if (m_recheck.isCanceled() || m_recheck.future().resultCount() == 0)
+        return;
+    const RecheckResult result = m_recheck.result();
+    if (result.generation != m_checkGeneration)
+        return;
+    m_recheckPending = false;
+    bool changed = false;
+    for (const int row : result.finishedRows) {
+        if (row >= m_rows.size() || !m_rows.at(row).checked)
+            continue;
+        Row &entry = m_rows[row];
+        entry.checked = false;
+        --m_checkedCount;
+        changed = true;
+    }
+    if (changed) {
+        emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
+        emit checksChanged();
+    }
+    emit recheckFinished();
 }
 
 void ListModel::markComplete(const QString &url)

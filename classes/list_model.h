@@ -62,6 +62,13 @@ public:
 
     // Checks or unchecks every row for which skip says no, in one step.
     void setAllChecked(bool checked, const std::function<bool(int row)> &skip);
+    // "Select All": checks every row not known to be complete, at once. Whether the videos of
+    // the rows just checked have been finished since the list was searched (by another program,
+    // say) is asked of the disk on a worker thread; those rows are unchecked again in one step
+    // (recheckFinished). Any later change of the check marks in bulk or of the list drops the answer.
+    void checkAllOpenRows();
+    // Whether the disk is still being asked about the rows Select All checked.
+    bool isRechecking() const { return m_recheckPending; }
     // Marks the rows of url complete now (a download of it just finished).
     void markComplete(const QString &url);
 
@@ -78,6 +85,8 @@ signals:
     void checksChanged();
     // The completion of the current list is known and shown.
     void scanFinished();
+    // The rows Select All checked whose videos are finished on disk are unchecked again.
+    void recheckFinished();
 
 private:
     // What a row adds to its video entry: two flags, so that 100,000 rows cost little.
@@ -96,6 +105,14 @@ private:
 
     static ScanResult scan(quint64 generation, VideoList videos, QString directory, QHash<QString, QString> paths);
     void applyScan();
+    struct RecheckResult
+    {
+        quint64 generation = 0;
+        QList<int> finishedRows;
+    };
+    static RecheckResult recheck(
+        quint64 generation, QList<int> rows, QStringList urls, QHash<QString, QString> pathsByUrl);
+    void applyRecheck();
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
 
@@ -110,4 +127,8 @@ private:
     quint64 m_generation = 0;
     bool m_scanPending = false;
     QFutureWatcher<ScanResult> m_scan;
+    // Counts bulk changes of the check marks and new lists: a recheck answers only the latest.
+    quint64 m_checkGeneration = 0;
+    bool m_recheckPending = false;
+    QFutureWatcher<RecheckResult> m_recheck;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-#include "completion_index.h"
 #include "delegates.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -81,15 +80,13 @@ void MainWindow::setup_select_all_checkbox()
 
 void MainWindow::onSelectAllStateChanged(int state)
 {
-    const bool checked = state == Qt::Checked;
-    // Rows are skipped by what lies on disk now, not by their grey marking: a download that
-    // finished since the last rebuild is skipped too.
-    CompletionIndex completion;
-    const QHash<QString, QString> &paths = model->pathsByUrl();
-    model->setAllChecked(checked, [&](int row) {
-        const auto path = paths.constFind(model->url(row));
-        return path != paths.cend() && completion.isComplete(*path);
-    });
+    // Rows known to be complete are skipped at once; a video finished since the last rebuild is
+    // found on disk by a worker thread and its row unchecked again, so that 100,000 rows do not
+    // hold up the window.
+    if (state == Qt::Checked)
+        model->checkAllOpenRows();
+    else
+        model->setAllChecked(false, [](int) { return false; });
     update_download_button_state();
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -35,6 +36,8 @@ private slots:
     void aNewerListDiscardsAnOlderSearch();
     void checkMarksAreCounted();
     void completeRowsAreUncheckedWhenFound();
+    void selectAllAsksTheDiskOffTheGuiThread_data();
+    void selectAllAsksTheDiskOffTheGuiThread();
 
 private:
     void touch(const QString &name);
@@ -214,6 +217,46 @@ void TestListModel::completeRowsAreUncheckedWhenFound()
     QVERIFY(settle(model));
     QVERIFY(model.isComplete(0));
     QVERIFY(!model.hasCheckedRows());
+}
+
+void TestListModel::selectAllAsksTheDiskOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("userChangesChecks");
+    QTest::addColumn<QList<int>>("checkedAtOnce");
+    QTest::addColumn<QList<int>>("checkedAfterAnswer");
+    QTest::newRow("the answer unchecks the video finished since") << false << QList<int> {0, 2} << QList<int> {0};
+    // All unchecked, then the finished row checked by hand: the older answer is dropped.
+    QTest::newRow("a later change of the checks wins") << true << QList<int> {2} << QList<int> {2};
+}
+
+void TestListModel::selectAllAsksTheDiskOffTheGuiThread()
+{
+    QFETCH(bool, userChangesChecks);
+    QFETCH(QList<int>, checkedAtOnce);
+    QFETCH(QList<int>, checkedAfterAnswer);
+    ListModel model;
+    touch(QStringLiteral("Two.mp4"));
+    model.setVideos(
+        {{QStringLiteral("One"), A}, {QStringLiteral("Two"), B}, {QStringLiteral("Three"), C}}, m_dir->path());
+    QVERIFY(settle(model));
+    // Finished after the search: the row still shows it as open.
+    touch(QStringLiteral("Three.webm"));
+    QVERIFY(!model.isComplete(2));
+
+    model.checkAllOpenRows();
+    if (userChangesChecks) {
+        model.setAllChecked(false, [](int) { return false; });
+        QVERIFY(model.setData(model.index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    }
+    QCOMPARE(model.checkedRows(), checkedAtOnce);
+    QSignalSpy answered(&model, &ListModel::recheckFinished);
+    // The search has ended and its answer been delivered (or dropped).
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::processEvents();
+    QVERIFY(!model.isRechecking());
+    QCOMPARE(answered.size(), userChangesChecks ? 0 : 1);
+    QCOMPARE(model.checkedRows(), checkedAfterAnswer);
+    QCOMPARE(model.hasCheckedRows(), !checkedAfterAnswer.isEmpty());
 }
 
 QTEST_MAIN(TestListModel)

@@ -350,6 +350,13 @@ void TestVideoList::selectAllSkipsCompleteRows()
     touch(QStringLiteral("Four,_renamed.mp4"));
 
     window->select_all_checkbox->click();
+    // Known at the click: the open rows are checked and the complete one is not.
+    QVERIFY(checked(0));
+    QVERIFY(!checked(1));
+    QVERIFY(checked(3));
+    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
+    // The disk, asked off the GUI thread, tells of the video finished since the rebuild.
+    QTRY_VERIFY(!window->model->isRechecking());
     QVERIFY(checked(0));
     QVERIFY(!checked(1));
     QVERIFY(!checked(2));

@@ -2,7 +2,7 @@
 // "Download" pressed with 1,000 and 10,000 checked rows: the time the GUI thread spends in the
 // press, the threads alive afterwards, and the CPU the process uses while all but four jobs wait
 // (the four running ones run a stand-in yt-dlp that only sleeps). Then "Cancel all downloads".
-// Runs offscreen with a temporary HOME.
+// Runs offscreen with a temporary HOME, the window shown.
 #include "download_queue.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -82,12 +83,14 @@ int main(int argc, char **argv)
     settings.setFlag(QStringLiteral("audio_only"), true);
 
     // What the process uses with nothing to do (the web engine of the hidden login window included).
+    // The event loop runs as in the application (processEvents with a time limit would spin).
     const auto cpuOver2s = [] {
         const double before = cpuSeconds();
         QElapsedTimer wait;
         wait.start();
-        while (wait.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
         return 100.0 * (cpuSeconds() - before) / (wait.nsecsElapsed() / 1e9);
     };
     std::printf("%8s %14s %12s %16s %14s %14s %18s %14s\n", "rows", "press GUI ms", "(its CPU)", "threads before",
@@ -95,6 +98,8 @@ int main(int argc, char **argv)
     for (const int count : {1000, 10000}) {
         MainWindow window;
         window.reinit_model();
+        // Shown, as in use: a visible list repaints what each queued row changes.
+        window.show();
         for (int i = 0; i < count; ++i)
             window.yt_chan_vids_titles_links.append({QStringLiteral("Video number %1").arg(i),
                 QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('x'))});
@@ -115,7 +120,7 @@ int main(int argc, char **argv)
         const double pressCpuMs = threadCpuMs() - pressCpu;
         QCoreApplication::processEvents();
 
-        // Two seconds of waiting, the event loop running as in the application.
+        // Two seconds of waiting.
         const double cpuPercent = cpuOver2s();
         const int after = threadsAlive();
 

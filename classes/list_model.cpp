@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -41,6 +42,7 @@ void ListModel::clear()
     m_videos.clear();
     m_editedTitles.clear();
     m_editedUrls.clear();
+    m_fileNames.clear();
     endResetModel();
     if (m_checkedCount > 0) {
         m_checkedCount = 0;
@@ -98,6 +100,7 @@ ListModel::ScanResult ListModel::scan(
         result.pathsByUrl.insert(video.url, path);
     }
     result.paths = std::move(paths);
+    result.fileNames = names;
     return result;
 }
 
@@ -108,8 +111,6 @@ void ListModel::applyScan()
     ScanResult result = m_scan.result();
     if (result.generation != m_generation || result.complete.size() != m_rows.size())
         return;
-    m_paths = std::move(result.paths);
-    m_pathsByUrl = std::move(result.pathsByUrl);
     bool uncheck = false;
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
         Row &entry = m_rows[row];
@@ -120,12 +121,24 @@ void ListModel::applyScan()
             uncheck = true;
         }
     }
+    // The tables replaced are freed on a worker thread: for 100,000 rows that takes a while.
+    std::swap(m_paths, result.paths);
+    std::swap(m_pathsByUrl, result.pathsByUrl);
+    std::swap(m_fileNames, result.fileNames);
+    QThreadPool::globalInstance()->start([old = std::move(result)] { Q_UNUSED(old); });
     m_scanPending = false;
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
     if (uncheck)
         emit checksChanged();
     emit scanFinished();
+}
+
+std::optional<QStringList> ListModel::searchedFileNames() const
+{
+    if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty() || m_fileNames.size() != m_rows.size())
+        return std::nullopt;
+    return m_fileNames;
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
@@ -364,8 +377,26 @@ void ListModel::setState(const QString &url, const RowState &state)
         m_states.remove(url);
     else
         m_states.insert(url, state);
+    if (m_stateBatches > 0) {
+        m_stateChangedInBatch = true;
+        return;
+    }
     // One notice for the whole column: the view repaints what it shows, whichever rows hold url.
     emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+ListModel::StateBatch::StateBatch(ListModel &model)
+    : m_model(model)
+{
+    ++m_model.m_stateBatches;
+}
+
+ListModel::StateBatch::~StateBatch()
+{
+    if (--m_model.m_stateBatches > 0 || !m_model.m_stateChangedInBatch)
+        return;
+    m_model.m_stateChangedInBatch = false;
+    m_model.emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 void ListModel::emitColumnChanged(int column, const QList<int> &roles)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Where one video's download stands. It belongs to the video (its watch address), not to a row,
 // so that a rebuild of the list shows it again.
@@ -76,9 +77,26 @@ public:
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
     // Address -> path without extension (two videos of one title have different paths).
     const QHash<QString, QString> &pathsByUrl() const { return m_pathsByUrl; }
+    // Each row's file name (DownloadNaming::fileNames of the rows), as the search worked them out;
+    // nullopt while it runs and once a title or link has been edited in place.
+    std::optional<QStringList> searchedFileNames() const;
 
     RowState state(const QString &url) const { return m_states.value(url); }
     void setState(const QString &url, const RowState &state);
+
+    // While one lives, setState sends no notice; the last to end sends one for the "Progress"
+    // column, so that queueing or cancelling 10,000 downloads repaints the list once.
+    class StateBatch
+    {
+    public:
+        explicit StateBatch(ListModel &model);
+        ~StateBatch();
+        StateBatch(const StateBatch &) = delete;
+        StateBatch &operator=(const StateBatch &) = delete;
+
+    private:
+        ListModel &m_model;
+    };
 
 signals:
     // A check mark changed (by the user, Select All or a rebuild).
@@ -99,6 +117,7 @@ private:
     {
         quint64 generation = 0;
         QList<bool> complete;
+        QStringList fileNames;
         QHash<QString, QString> paths;
         QHash<QString, QString> pathsByUrl;
     };
@@ -124,6 +143,9 @@ private:
     QHash<QString, RowState> m_states;
     QHash<QString, QString> m_paths;
     QHash<QString, QString> m_pathsByUrl;
+    QStringList m_fileNames;
+    int m_stateBatches = 0;
+    bool m_stateChangedInBatch = false;
     quint64 m_generation = 0;
     bool m_scanPending = false;
     QFutureWatcher<ScanResult> m_scan;

@@ -17,6 +17,14 @@ const QStringList PROGRESS_SAMPLES {QStringLiteral("100.0 %"), QStringLiteral("C
 // Characters the title keeps before the link gives up width for it.
 const int TITLE_MINIMUM_CHARACTERS = 12;
 
+// Rows measured when a column is sized to its contents: the rows in view and as many around
+// them as make this many (Qt's default, 1,000, costs tens of milliseconds on every rebuild of a
+// large list). A longer title further down is elided and shown in full in its tool tip.
+const int ROWS_MEASURED = 250;
+
+// A change of fewer rows than this is left to Qt as it is.
+const int FEW_ROWS_CHANGED = 64;
+
 const int HINT_MARGIN = 24;
 const int HINT_FLAGS = Qt::AlignCenter | Qt::TextWordWrap;
 
@@ -42,6 +50,7 @@ VideoListView::VideoListView(QWidget *parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setMinimumSectionSize(0);
+    header()->setResizeContentsPrecision(ROWS_MEASURED);
     setTextElideMode(Qt::ElideRight);
 }
 
@@ -90,6 +99,38 @@ void VideoListView::fitColumns()
     header()->resizeSection(LinkColumn, widths.link);
     header()->resizeSection(ProgressColumn, widths.progress);
     m_fitting = false;
+}
+
+// Qt works out the area to repaint row by row over the whole range, which for a change of
+// 100,000 rows (a rebuild's completion, a state shown in a column) holds up the window for tens
+// of milliseconds. Rows out of view need nothing: the model serves them when they are drawn, and
+// every row is one line high.
+void VideoListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A hidden view repaints nothing and lays its rows out only once shown: asking it for the rows
+    // in view would lay them out on every change.
+    if (!isVisible() || !model() || topLeft.parent() != rootIndex()
+        || bottomRight.row() - topLeft.row() < FEW_ROWS_CHANGED) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QModelIndex first = indexAt(QPoint(0, 0));
+    if (!first.isValid()) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+    const int last = lastShown.isValid() ? lastShown.row() : model()->rowCount(rootIndex()) - 1;
+    if (topLeft.row() >= first.row() && bottomRight.row() <= last) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const int top = std::max(topLeft.row(), first.row());
+    const int bottom = std::min(bottomRight.row(), last);
+    if (top > bottom)
+        return;
+    QTreeView::dataChanged(model()->index(top, topLeft.column(), rootIndex()),
+        model()->index(bottom, bottomRight.column(), rootIndex()), roles);
 }
 
 // Runs after every change of the viewport's size, of the rows and of the columns' widths (such

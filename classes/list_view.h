@@ -45,6 +45,8 @@ public:
     int naturalWidth(int column) const;
 
 protected:
+    // A change of more rows than are in view repaints only the rows in view.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = {}) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

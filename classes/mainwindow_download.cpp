@@ -80,6 +80,8 @@ void MainWindow::dl_vids()
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
     const QStringList names = row_file_names();
+    // The rows' new states are shown in one repaint, however many rows were checked.
+    const ListModel::StateBatch batch(*model);
     for (const int index : std::as_const(vid_dl_indexes)) {
         if (!queue_row(index, settings, names.value(index)))
             printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(model->url(index)));
@@ -88,6 +90,9 @@ void MainWindow::dl_vids()
 
 QStringList MainWindow::row_file_names() const
 {
+    // Worked out off the GUI thread with the list's completion, unless a row was edited since.
+    if (std::optional<QStringList> names = model->searchedFileNames())
+        return *std::move(names);
     // The titles as the rows show them (edited ones included), so that videos sharing a title are
     // told apart exactly as the list tells them apart.
     VideoList rows;

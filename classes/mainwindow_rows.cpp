@@ -126,5 +126,7 @@ void MainWindow::cancel_selected_rows()
 
 void MainWindow::cancel_all_downloads()
 {
+    // Every cancelled row is shown in one repaint.
+    const ListModel::StateBatch batch(*model);
     download_queue->cancelAll();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_model.h"
 
+#include "download_naming.h"
+
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,7 @@ private slots:
     void aNewerListDiscardsAnOlderSearch();
     void checkMarksAreCounted();
     void completeRowsAreUncheckedWhenFound();
+    void fileNamesComeWithTheSearch();
     void selectAllAsksTheDiskOffTheGuiThread_data();
     void selectAllAsksTheDiskOffTheGuiThread();
 
@@ -217,6 +220,22 @@ void TestListModel::completeRowsAreUncheckedWhenFound()
     QVERIFY(settle(model));
     QVERIFY(model.isComplete(0));
     QVERIFY(!model.hasCheckedRows());
+}
+
+void TestListModel::fileNamesComeWithTheSearch()
+{
+    ListModel model;
+    const VideoList videos {
+        {QStringLiteral("Same: title"), A}, {QStringLiteral("Same: title"), B}, {QStringLiteral("Other"), C}};
+    model.setVideos(videos, m_dir->path());
+    QVERIFY(!model.searchedFileNames()); // not yet worked out
+    QVERIFY(settle(model));
+    QCOMPARE(model.searchedFileNames().value_or(QStringList()), DownloadNaming::fileNames(videos));
+    // A title edited in place names its file anew: the searched names no longer hold.
+    QVERIFY(model.setData(model.index(2, ListModel::TitleColumn), QStringLiteral("Renamed")));
+    QVERIFY(!model.searchedFileNames());
+    model.clear();
+    QVERIFY(!model.searchedFileNames() || model.searchedFileNames()->isEmpty());
 }
 
 void TestListModel::selectAllAsksTheDiskOffTheGuiThread_data()

@@ -2,10 +2,12 @@
 #include "list_model.h"
 
 #include "download_naming.h"
+#include "list_view.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -16,6 +18,22 @@ namespace {
 const QString A = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
 const QString B = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
 const QString C = QStringLiteral("https://www.youtube.com/watch?v=ccccccccccc");
+
+// The region of a widget painted since it was made.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 QString progress(const ListModel &model, int row)
 {
@@ -39,6 +57,8 @@ private slots:
     void checkMarksAreCounted();
     void completeRowsAreUncheckedWhenFound();
     void fileNamesComeWithTheSearch();
+    void manyRowsChangedRepaintTheRowsInView_data();
+    void manyRowsChangedRepaintTheRowsInView();
     void selectAllAsksTheDiskOffTheGuiThread_data();
     void selectAllAsksTheDiskOffTheGuiThread();
 
@@ -236,6 +256,55 @@ void TestListModel::fileNamesComeWithTheSearch()
     QVERIFY(!model.searchedFileNames());
     model.clear();
     QVERIFY(!model.searchedFileNames() || model.searchedFileNames()->isEmpty());
+}
+
+void TestListModel::manyRowsChangedRepaintTheRowsInView_data()
+{
+    QTest::addColumn<int>("firstInView");
+    QTest::newRow("top of the list") << 0;
+    QTest::newRow("middle of the list") << 5000;
+    QTest::newRow("end of the list") << 9990;
+}
+
+void TestListModel::manyRowsChangedRepaintTheRowsInView()
+{
+    QFETCH(int, firstInView);
+    ListModel model;
+    VideoList videos;
+    for (int i = 0; i < 10000; ++i)
+        videos.append({QStringLiteral("Video %1").arg(i), QStringLiteral("https://example.com/v/%1").arg(i)});
+    model.setVideos(videos, m_dir->path());
+    QVERIFY(settle(model));
+    VideoListView view;
+    view.setUniformRowHeights(true);
+    view.setModel(&model);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.scrollTo(model.index(firstInView, 0), QAbstractItemView::PositionAtTop);
+    QTest::qWait(20);
+    const PaintRecorder recorder(view.viewport());
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    // Three states set together: one notice for the column, once the batch ends.
+    const QList<int> rows {firstInView, firstInView + 1, firstInView + 2};
+    {
+        const ListModel::StateBatch batch(model);
+        for (const int row : rows)
+            model.setState(model.url(row), {RowState::Stage::Failed, QStringLiteral("Network error"), QString()});
+        QCOMPARE(changes.size(), 0);
+    }
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(changes.first().at(1).toModelIndex().row(), 9999);
+
+    // The column changed in all 10,000 rows; the cells in view are repainted.
+    for (const int row : rows) {
+        const QRect cell = view.visualRect(model.index(row, ListModel::ProgressColumn));
+        QVERIFY(view.viewport()->rect().contains(cell));
+        QTRY_VERIFY2(QRegion(cell).subtracted(recorder.painted).isEmpty(), qPrintable(QString::number(row)));
+        QCOMPARE(progress(model, row), QStringLiteral("Network error"));
+    }
 }
 
 void TestListModel::selectAllAsksTheDiskOffTheGuiThread_data()

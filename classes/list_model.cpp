@@ -42,7 +42,6 @@ void ListModel::clear()
     m_videos.clear();
     m_editedTitles.clear();
     m_editedUrls.clear();
-    m_fileNames.clear();
     endResetModel();
     if (m_checkedCount > 0) {
         m_checkedCount = 0;
@@ -79,6 +78,7 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
         emit checksChanged();
 
     m_scanPending = true;
+    m_directory = directory;
     m_scan.setFuture(QtConcurrent::run(&ListModel::scan, ++m_generation, videos, directory, m_paths));
 }
 
@@ -100,7 +100,6 @@ ListModel::ScanResult ListModel::scan(
         result.pathsByUrl.insert(video.url, path);
     }
     result.paths = std::move(paths);
-    result.fileNames = names;
     return result;
 }
 
@@ -124,7 +123,6 @@ void ListModel::applyScan()
     // The tables replaced are freed on a worker thread: for 100,000 rows that takes a while.
     std::swap(m_paths, result.paths);
     std::swap(m_pathsByUrl, result.pathsByUrl);
-    std::swap(m_fileNames, result.fileNames);
     QThreadPool::globalInstance()->start([old = std::move(result)] { Q_UNUSED(old); });
     m_scanPending = false;
     if (!m_rows.isEmpty())
@@ -136,9 +134,19 @@ void ListModel::applyScan()
 
 std::optional<QStringList> ListModel::searchedFileNames() const
 {
-    if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty() || m_fileNames.size() != m_rows.size())
+    if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty())
         return std::nullopt;
-    return m_fileNames;
+    // Each path is the searched directory joined with the row's file name.
+    const qsizetype prefix = CompletionIndex::joinPath(m_directory, QString()).size();
+    QStringList names;
+    names.reserve(m_videos.size());
+    for (const VideoEntry &video : m_videos) {
+        const auto path = m_pathsByUrl.constFind(video.url);
+        if (path == m_pathsByUrl.cend())
+            return std::nullopt;
+        names.append(path->mid(prefix));
+    }
+    return names;
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const

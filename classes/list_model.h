@@ -117,7 +117,6 @@ private:
     {
         quint64 generation = 0;
         QList<bool> complete;
-        QStringList fileNames;
         QHash<QString, QString> paths;
         QHash<QString, QString> pathsByUrl;
     };
@@ -143,7 +142,7 @@ private:
     QHash<QString, RowState> m_states;
     QHash<QString, QString> m_paths;
     QHash<QString, QString> m_pathsByUrl;
-    QStringList m_fileNames;
+    QString m_directory; // where the last search looked
     int m_stateBatches = 0;
     bool m_stateChangedInBatch = false;
     quint64 m_generation = 0;

@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "constants.h"
+#include "network_proxy.h"
 #include "validators.h"
 
 #include <QJsonObject>
@@ -110,7 +111,8 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
                             .arg(page.reason, url));
         return std::nullopt;
     case Outcome::AddressFailure:
-        *failure = QStringLiteral("Invalid URL");
+        // A failing proxy is not the address's fault: the user is told which proxy failed.
+        *failure = page.proxyFailure ? page.reason : QStringLiteral("Invalid URL");
         printDiagnostic(QStringLiteral("Address failure: Invalid URL (%1), address %2").arg(page.reason, url));
         return std::nullopt;
     case Outcome::MalformedAddress:
@@ -182,6 +184,9 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
     // One full read answers both whether the playlist has a first video and what it holds.
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
     const PlaylistListing listing = PlaylistReader(url, account_cookies).read(false);
+    // A proxy that failed says nothing about the playlist: the user is told which proxy failed.
+    if (listing.failure && NetworkProxy::namesProxy(listing.failure->message))
+        throw CatalogueError(*listing.failure);
     const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url, account_cookies)
                                         : judge_playlist_listing(listing);
     if (!exists) {

@@ -11,3 +11,11 @@ QString applicationDirectory();
 // A missing bundle leaves the variable as it was: pointing it at nothing would break every TLS
 // connection. Returns whether the variable was set.
 bool exportCertificateBundle(const QString &directory);
+
+// The configuration directory ("velmora" in the platform's per-user configuration location). It
+// holds the cookie file, so it is created readable by the user alone (0700) when missing.
+QString configurationDirectory();
+
+// The folder for the private cookie copies that yt-dlp runs get: inside the configuration
+// directory, readable by the user alone, so a copy never lies in a shared temporary folder.
+QString cookieCopyDirectory();

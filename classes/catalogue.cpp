@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include "constants.h"
+#include "network_proxy.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,8 @@ public:
     {
         if (!line.startsWith("ERROR:"))
             return;
-        const QString message = YtDlp::cleanErrorLine(QString::fromUtf8(line));
+        const QString message = NetworkProxy::explainFailure(
+            YtDlp::cleanErrorLine(QString::fromUtf8(line)), NetworkProxy::current().value_or(QString()));
         for (Slot &slot : m_queue) {
             if (slot.awaitingError) {
                 slot.error = message;

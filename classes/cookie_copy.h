@@ -7,7 +7,9 @@
 
 // A private copy of a cookie file for one yt-dlp run, written by CookieJar from the cookies it
 // could read. yt-dlp rewrites the cookie file it is given when it exits, so it never gets the
-// user's own file. Readable by the user alone; removed with this object.
+// user's own file. The copy lies in a folder of the configuration directory that only the user can
+// enter (cookieCopyDirectory), is readable by the user alone, and is removed with this object;
+// copies of a process that died are removed at the next start (removeLeftovers).
 class CookieCopy
 {
 public:
@@ -15,6 +17,10 @@ public:
 
     // The copy's path; none when the source could not be copied.
     std::optional<QString> path() const;
+
+    // Removes the copies that processes no longer running left behind (a crash, a kill). Copies
+    // of a running Velmora stay. Returns how many were removed.
+    static int removeLeftovers();
 
 private:
     QTemporaryFile m_file;

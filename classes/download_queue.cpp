@@ -2,6 +2,7 @@
 #include "download_queue.h"
 
 #include "diagnostics.h"
+#include "download_naming.h"
 #include "download_thread.h"
 
 #include <QSemaphore>
@@ -24,16 +25,19 @@ QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString 
         settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
 }
 
-bool DownloadQueue::enqueue(
-    const QString &url, int index, const QString &title, const std::shared_ptr<const SettingsRecord> &settings)
+bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
+    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {
-    const QString target = targetPath(*settings, title);
+    const QString name = fileName.isEmpty() ? DownloadNaming::fileName(title, url) : fileName;
+    const QString target
+        = DownloadThread::join_path(settings->text(QStringLiteral("download_directory"), QString()), name);
     if (m_byUrl.contains(url) || m_targets.contains(target))
         return false;
     auto job = std::make_shared<Job>();
     job->url = url;
     job->index = index;
     job->title = title;
+    job->fileName = name;
     job->target = target;
     job->settings = settings;
     m_byUrl.insert(url, job);
@@ -61,6 +65,7 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
 {
     // The thread's permit is free: a job leaves m_running only once its thread has released it.
     auto *thread = new DownloadThread(job->url, job->index, job->title, m_permits, m_loginState, *job->settings);
+    thread->file_name = job->fileName;
     job->thread = thread;
     m_running.insert(thread, job);
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
@@ -75,6 +80,8 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     });
     connect(thread, &DownloadThread::downloadCompleteSignal, this, [this, job](int index) {
         job->completed = true;
+        if (job->thread && !job->thread->container_note().isEmpty())
+            emit jobNote(job->url, job->thread->container_note());
         emit jobCompleted(job->url, index, job->thread ? job->thread->downloaded_file() : QString());
     });
     connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });

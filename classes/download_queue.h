@@ -31,8 +31,9 @@ public:
     // Queues a download of url to the file named by title, with these preferences (shared by the
     // jobs of one press). False, and nothing queued, when a job for the same address or the same
     // file is already waiting or running: two yt-dlp runs writing one file would corrupt it.
-    bool enqueue(
-        const QString &url, int index, const QString &title, const std::shared_ptr<const SettingsRecord> &settings);
+    // fileName: the name the list gave the row (empty: the name of the title and address alone).
+    bool enqueue(const QString &url, int index, const QString &title,
+        const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
     // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once). Its partial files
     // stay, so that a later download resumes. False when there is no such job.
     bool cancel(const QString &url);
@@ -60,6 +61,8 @@ signals:
     void jobStarted(const QString &url);
     void jobProgress(const QString &url, const ProgressPayload &payload);
     void jobCompleted(const QString &url, int index, const QString &file);
+    // A completed job's remark for its row (the chosen container could not be had); before jobCompleted.
+    void jobNote(const QString &url, const QString &note);
     void jobFailed(const QString &url, const ProgressPayload &payload);
     void jobCancelled(const QString &url);
     // Waiting or running counts changed.
@@ -73,6 +76,7 @@ private:
         QString url;
         int index = 0;
         QString title;
+        QString fileName;
         QString target;
         std::shared_ptr<const SettingsRecord> settings;
         DownloadThread *thread = nullptr;

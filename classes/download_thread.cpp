@@ -4,9 +4,12 @@
 #include "completion_index.h"
 #include "constants.h"
 #include "diagnostics.h"
+#include "download_naming.h"
 #include "download_progress.h"
+#include "download_working_folder.h"
 #include "login_cookie_source.h"
 #include "mainwindow.h"
+#include "network_proxy.h"
 #include "settings_manager.h"
 #include "utils.h"
 #include "ytdlp.h"
@@ -15,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <algorithm>
@@ -34,14 +39,50 @@ const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
 
-// The extension of the file that yt-dlp's audio extraction writes for each codec.
-QString convertedExtension(const QString &codec)
+// How yt-dlp is told to end in a container: merge and remux options, limited to the sources whose
+// streams the container takes without re-encoding (a remux that ffmpeg refuses would fail the
+// whole download). Matroska takes everything; MPEG-4 takes what YouTube serves in webm (VP9,
+// Opus) as well. For the other containers only the choice of streams helps (yt-dlp merges into
+// the container that both streams share).
+QStringList remuxOptions(const QString &container)
 {
-    if (codec == QLatin1String("vorbis"))
-        return QStringLiteral("ogg");
-    if (codec == QLatin1String("aac"))
-        return QStringLiteral("m4a");
-    return codec;
+    if (container == QLatin1String("mkv"))
+        return {QStringLiteral("--merge-output-format"), container, QStringLiteral("--remux-video"), container};
+    if (container == QLatin1String("mp4"))
+        return {QStringLiteral("--remux-video"), QStringLiteral("mkv>mp4/webm>mp4/mov>mp4")};
+    if (container == QLatin1String("mov"))
+        return {QStringLiteral("--remux-video"), QStringLiteral("mp4>mov")};
+    return {};
+}
+
+// The audio streams a container takes as they are: AAC (m4a) for the MPEG-4 family and flv,
+// Opus/Vorbis (webm) for webm. Matroska and avi take anything.
+std::optional<QString> compatibleAudio(const std::optional<QString> &container)
+{
+    if (!container)
+        return std::nullopt;
+    if (*container == QLatin1String("webm"))
+        return QStringLiteral("webm");
+    for (const char *family : {"mp4", "mov", "3gp", "flv"}) {
+        if (*container == QLatin1String(family))
+            return QStringLiteral("m4a");
+    }
+    return std::nullopt;
+}
+
+// A chosen container, or none when any will do.
+std::optional<QString> chosenContainer(const std::optional<QString> &token)
+{
+    if (!token || token->isEmpty() || *token == QLatin1String("Any"))
+        return std::nullopt;
+    return token;
+}
+
+// A path that yt-dlp printed JSON-quoted (%(filepath)j), so no title can split or bend it.
+QString jsonText(const QByteArray &quoted)
+{
+    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
+    return document.array().at(0).toString();
 }
 
 // A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
@@ -149,14 +190,24 @@ DownloadThread::DownloadThread(const QString &url, int index, const QString &tit
     , url(url)
     , index(index)
     , title(title)
+    , file_name(DownloadNaming::fileName(title, url))
     , user_settings(settings)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
 { }
 
+DownloadThread::~DownloadThread() = default;
+
+const QString DownloadThread::OUTPUT_NAME_VARIABLE = QStringLiteral("VELMORA_FILE_NAME");
+
 QString DownloadThread::downloaded_file() const
 {
     return m_downloaded_file;
+}
+
+QString DownloadThread::container_note() const
+{
+    return m_container_note;
 }
 
 void DownloadThread::run()
@@ -168,6 +219,11 @@ void DownloadThread::run()
     try {
         work();
     } catch (const JobFailure &failure) {
+        // Nothing half-made stays where the retry would take it for finished work.
+        if (m_working) {
+            m_working->prune();
+            m_working->removeIfEmpty();
+        }
         if (failure.kind == DOWNLOAD_ERROR)
             reportFailure(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
         else if (failure.kind == NETWORK_ERROR)
@@ -176,7 +232,10 @@ void DownloadThread::run()
             reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
-        removeInterruptedConversion();
+        if (m_working) {
+            m_working->prune();
+            m_working->removeIfEmpty();
+        }
     } catch (const std::exception &error) {
         reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QString::fromLocal8Bit(error.what()));
@@ -210,12 +269,17 @@ void DownloadThread::reportFailure(const QString &kind, const QString &line, con
 
 void DownloadThread::work()
 {
-    const QString fileName = sanitize_filename(title);
     const std::optional<QString> directory = user_settings.text(QStringLiteral("download_directory"));
     if (!directory)
         throw JobFailure {UNEXPECTED_ERROR, QStringLiteral("no download directory is set")};
-    const QString pattern = output_pattern(*directory, fileName);
-    m_stem = join_path(*directory, fileName);
+    // yt-dlp runs inside the download directory, which must therefore exist first.
+    const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
+    if (!QDir().mkpath(home))
+        throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
+    const QString folderName = DownloadNaming::workingFolderName(url);
+    m_working = std::make_unique<DownloadWorkingFolder>(*directory, folderName, file_name);
+    // A job killed with the application may have left a file cut short in the working folder.
+    m_working->prune();
 
     // The login state as it is now that the permit is granted, not when the job was created; the
     // cookie source as the job's preferences name it.
@@ -223,34 +287,43 @@ void DownloadThread::work()
     const CookieRunArguments cookies(AccountCookies(CookieSource::fromSettings(user_settings), login));
     if (cookies.problem())
         throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
-    const std::optional<QString> proxy = proxy_address(user_settings);
+    // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
+    const std::optional<QString> proxy = proxy_address(user_settings).value_or(QString());
 
     QString expression;
-    std::optional<QString> conversion;
+    QStringList extra;
+    std::optional<QString> container;
     if (user_settings.flag(QStringLiteral("audio_only"), false)) {
         expression = audio_format_expression(user_settings);
-        conversion = audio_conversion(user_settings);
-        m_conversion = conversion;
+        m_conversion = audio_conversion(user_settings);
+        if (const std::optional<QString> conversion = m_conversion) {
+            extra << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
+            extra += audio_quality_options(user_settings);
+        }
     } else {
         const QString quality = video_quality_token(user_settings);
+        const std::optional<QString> containerToken = video_container_token(user_settings);
+        container = chosenContainer(containerToken);
         std::optional<QString> formatId;
         try {
-            formatId = get_video_format_details(
-                url, quality, video_container_token(user_settings), cookies.options(), proxy);
+            formatId = get_video_format_details(url, quality, containerToken, cookies.options(), proxy);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
-        expression = video_format_expression(formatId, quality);
+        expression = video_format_expression(formatId, quality, container);
+        extra += container_options(container);
     }
     if (isInterruptionRequested())
         throw JobStopped {};
 
     QStringList options = downloadOptions(expression, cookies.options(), proxy);
-    if (conversion)
-        options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
-    options << QStringLiteral("--output") << pattern;
+    options += extra;
+    options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
+            << output_pattern();
 
     YtDlp::Options how;
+    how.workingDirectory = home;
+    how.environment = {{OUTPUT_NAME_VARIABLE, output_name_value(file_name)}};
     DownloadProgress progress(user_settings.flag(QStringLiteral("audio_only"), false));
     QElapsedTimer clock;
     clock.start();
@@ -261,9 +334,8 @@ void DownloadThread::work()
         } else if (line.startsWith(STREAMS_MARK)) {
             progress.setStreams(QString::fromUtf8(line.mid(STREAMS_MARK.size())));
         } else if (line.startsWith(FILE_MARK)) {
-            m_downloaded_file = QString::fromUtf8(line.mid(FILE_MARK.size()));
+            m_downloaded_file = jsonText(line.mid(FILE_MARK.size()));
         } else if (line.startsWith(POSTPROC_MARK)) {
-            m_conversion_source = QString::fromUtf8(line.mid(POSTPROC_MARK.size()));
             if (m_conversion)
                 reportStage(progress, QStringLiteral("converting"));
         }
@@ -272,7 +344,35 @@ void DownloadThread::work()
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
         failWith(*failure);
+    checkFinishedFile(*m_working);
+    m_working->remove();
+    noteContainer(container);
     emit downloadCompleteSignal(index);
+}
+
+// yt-dlp that cannot merge (ffmpeg missing) still exits with success and leaves the single
+// streams under the final name: that is no finished download.
+void DownloadThread::checkFinishedFile(const DownloadWorkingFolder &working)
+{
+    if (!m_downloaded_file.isEmpty() && QFileInfo(m_downloaded_file).isFile())
+        return;
+    const QString reported = m_downloaded_file;
+    m_downloaded_file.clear();
+    if (working.reclaimStrayStreams() > 0)
+        throw JobFailure {DOWNLOAD_ERROR,
+            QStringLiteral("The video and audio streams could not be merged: ffmpeg is needed for that")};
+    throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
+}
+
+void DownloadThread::noteContainer(const std::optional<QString> &container)
+{
+    const QString saved = QFileInfo(m_downloaded_file).suffix();
+    if (!container || saved.compare(*container, Qt::CaseInsensitive) == 0)
+        return;
+    m_container_note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
+                                      "saved as %2.")
+                           .arg(*container, saved);
+    printDiagnostic(QStringLiteral("%1: %2").arg(url, m_container_note));
 }
 
 void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)
@@ -321,8 +421,8 @@ QStringList DownloadThread::downloadOptions(
         QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
                        "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
                        "%(requested_formats.:.vcodec)j"),
-        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)s"),
-        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)s"), QStringLiteral("--format"),
+        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
+        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j"), QStringLiteral("--format"),
         formatExpression};
     options << cookieOptions;
     if (proxy)
@@ -344,23 +444,6 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
     payload.speed = record.speed;
     payload.eta = record.eta;
     emit downloadProgressSignal(payload);
-}
-
-// A stop during the audio extraction leaves a truncated output file under the final name, which
-// would pass for a finished download (and yt-dlp would keep it on the next attempt), and the
-// downloaded source beside it, which would make the list show the video as complete. Both go, so
-// the video reads as not downloaded and the next attempt starts afresh.
-void DownloadThread::removeInterruptedConversion() const
-{
-    if (!m_conversion || m_stem.isEmpty() || !m_downloaded_file.isEmpty() || m_conversion_source.isEmpty())
-        return;
-    const QString output = m_stem + QLatin1Char('.') + convertedExtension(*m_conversion);
-    if (QFileInfo(output) == QFileInfo(m_conversion_source))
-        return; // nothing was being converted: the download itself is complete
-    for (const QString &path : {output, m_conversion_source}) {
-        if (QFile::exists(path) && QFile::remove(path))
-            printDiagnostic(QStringLiteral("Removed the unfinished conversion file %1").arg(path));
-    }
 }
 
 std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
@@ -435,25 +518,48 @@ std::optional<QString> DownloadThread::video_container_token(const SettingsRecor
 }
 
 // The chosen expression first; when it names nothing yt-dlp has (or would give a picture without
-// sound), the best video with the best audio, then the best single file.
-QString DownloadThread::video_format_expression(const std::optional<QString> &format_id, const QString &quality_token)
+// sound), the best video with the best audio, then the best single file. With a container chosen,
+// each video stream is first paired with audio that the container takes as it is (AAC for mp4:
+// Opus would make yt-dlp fall back to mkv), then with any audio (remuxed afterwards).
+QString DownloadThread::video_format_expression(
+    const std::optional<QString> &format_id, const QString &quality_token, const std::optional<QString> &container)
 {
-    const QString fallback = QStringLiteral("bestvideo+bestaudio/best");
+    const std::optional<QString> audio = compatibleAudio(chosenContainer(container));
+    const auto withAudio = [&audio](const QString &video) {
+        const QString any = video + QStringLiteral("+bestaudio");
+        return audio ? video + QStringLiteral("+bestaudio[ext=%1]/").arg(*audio) + any : any;
+    };
+    const QString fallback = withAudio(QStringLiteral("bestvideo")) + QStringLiteral("/best");
     if (format_id)
-        return *format_id + QStringLiteral("+bestaudio/") + fallback;
+        return withAudio(*format_id) + QLatin1Char('/') + fallback;
     if (quality_token == QLatin1String("bestvideo"))
         return fallback;
     return quality_token + QLatin1Char('/') + fallback;
 }
 
+QStringList DownloadThread::container_options(const std::optional<QString> &container)
+{
+    const std::optional<QString> chosen = chosenContainer(container);
+    return chosen ? remuxOptions(*chosen) : QStringList();
+}
+
+QStringList DownloadThread::audio_quality_options(const SettingsRecord &settings)
+{
+    if (!audio_conversion(settings))
+        return {};
+    static const QRegularExpression bitRate(QStringLiteral("\\A([0-9]+)k\\z"));
+    const LabelTable::Lookup quality
+        = labelTable(QStringLiteral("preferred_audio_quality"))
+              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
+    const QRegularExpressionMatch match = bitRate.match(quality.token.value_or(QString()));
+    if (!quality.found || !match.hasMatch())
+        return {};
+    return {QStringLiteral("--audio-quality"), match.captured(1) + QLatin1Char('K')};
+}
+
 std::optional<QString> DownloadThread::proxy_address(const SettingsRecord &settings)
 {
-    const QString type = settings.text(QStringLiteral("proxy_server_type"), QString());
-    const QString address = settings.text(QStringLiteral("proxy_server_addr"), QString());
-    const QString port = settings.text(QStringLiteral("proxy_server_port"), QString());
-    if (type == QLatin1String("None") || type.isEmpty() || address.isEmpty() || port.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("%1://%2:%3").arg(type, address, port);
+    return NetworkProxy::ytDlpAddress(settings);
 }
 
 QString DownloadThread::join_path(const QString &directory, const QString &name)
@@ -462,13 +568,15 @@ QString DownloadThread::join_path(const QString &directory, const QString &name)
     return CompletionIndex::joinPath(directory, name);
 }
 
-QString DownloadThread::output_pattern(const QString &directory, const QString &file_name)
+QString DownloadThread::output_pattern()
 {
-    const auto escaped = [](QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); };
-    QString pattern = join_path(escaped(directory), escaped(file_name)) + QStringLiteral(".%(ext)s");
-    // yt-dlp reads a leading "word:" as the kind of file the pattern is for; a relative path gets
-    // "./" so that it is always the video's own pattern.
-    if (QDir::isRelativePath(pattern))
-        pattern.prepend(QStringLiteral("./"));
-    return pattern;
+    return QStringLiteral("${%1}.%(ext)s").arg(OUTPUT_NAME_VARIABLE);
+}
+
+QString DownloadThread::output_name_value(const QString &file_name)
+{
+    // Environment values end at the first NUL; names hold none, but make sure of it.
+    QString value = file_name;
+    value.remove(QChar(u'\0'));
+    return value.replace(QLatin1Char('%'), QStringLiteral("%%"));
 }

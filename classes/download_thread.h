@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <memory>
 #include <optional>
 
 class DownloadProgress;
+class DownloadWorkingFolder;
 class MainWindow;
 class QElapsedTimer;
 class QSemaphore;
@@ -28,6 +30,7 @@ public:
     // and its own copy of the preferences.
     DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
         const LoginState *loginState, const SettingsRecord &settings, QObject *parent = nullptr);
+    ~DownloadThread() override;
 
     // The name (without extension) under which a title is stored in the download directory.
     static QString sanitize_filename(const QString &filename);
@@ -56,13 +59,26 @@ public:
     // The yt-dlp format expression and audio conversion for a record's preferences.
     static QString audio_format_expression(const SettingsRecord &settings);
     static std::optional<QString> audio_conversion(const SettingsRecord &settings);
-    static QString video_format_expression(const std::optional<QString> &format_id, const QString &quality_token);
+    // With a container chosen, audio that the container takes comes first.
+    static QString video_format_expression(const std::optional<QString> &format_id, const QString &quality_token,
+        const std::optional<QString> &container = std::nullopt);
+    // --merge-output-format and --remux-video for a chosen container yt-dlp can produce.
+    static QStringList container_options(const std::optional<QString> &container);
+    // --audio-quality for an audio conversion with a bit rate ("128k" -> 128K); none otherwise.
+    static QStringList audio_quality_options(const SettingsRecord &settings);
     static QString video_quality_token(const SettingsRecord &settings);
     static std::optional<QString> video_container_token(const SettingsRecord &settings);
-    // "{type}://{address}:{port}" unless the type is "None" or any of the three is empty.
+    // "{type}://{address}:{port}" unless the type is "None" or any of the three is empty; "HTTPS"
+    // (an HTTP proxy that tunnels HTTPS) becomes "http".
     static std::optional<QString> proxy_address(const SettingsRecord &settings);
-    // directory/name.%(ext)s with every '%' of directory and name doubled for yt-dlp.
-    static QString output_pattern(const QString &directory, const QString &file_name);
+    // yt-dlp expands environment variables and "~" in the output template before it fills the
+    // fields in, so no title text goes into the template itself: the template names an environment
+    // variable of the child (OUTPUT_NAME_VARIABLE), expanded exactly once, whose value is the
+    // file name with every '%' doubled (the expanded text is then read as a template). yt-dlp
+    // runs in the download directory, so the directory never passes through the template either.
+    static QString output_pattern();
+    static QString output_name_value(const QString &file_name);
+    static const QString OUTPUT_NAME_VARIABLE;
     // directory joined with name: one separator, none added to an empty directory or one that
     // already ends with a separator.
     static QString join_path(const QString &directory, const QString &name);
@@ -70,12 +86,19 @@ public:
     QString url;
     int index = 0;
     QString title;
+    // The name (without extension) the file is stored under: DownloadNaming::fileName of the title
+    // and address; the list sets the name it computed for the row (which tells videos of one
+    // title apart) before the job starts.
+    QString file_name;
     MainWindow *main_window = nullptr;
     SettingsManager *settings_manager = nullptr;
     SettingsRecord user_settings;
 
     // The path of the finished file as yt-dlp reported it (set when the job completed).
     QString downloaded_file() const;
+    // Set when the job completed in another container than the one chosen (the service offered
+    // none that could be made into it): a sentence for the row's tool tip.
+    QString container_note() const;
 
 signals:
     void downloadProgressSignal(const ProgressPayload &payload);
@@ -93,13 +116,14 @@ private:
     QStringList downloadOptions(
         const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
     void reportFailure(const QString &kind, const QString &line, const QString &message);
-    void removeInterruptedConversion() const;
+    void checkFinishedFile(const DownloadWorkingFolder &working);
+    void noteContainer(const std::optional<QString> &container);
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
     QString m_downloaded_file;
-    QString m_conversion_source; // the downloaded file that the audio extraction reads
-    QString m_stem; // the download's path without extension
+    QString m_container_note;
+    std::unique_ptr<DownloadWorkingFolder> m_working;
     std::optional<QString> m_conversion; // the audio codec asked for, if any
     const QElapsedTimer *m_clock = nullptr; // set while the download runs
     qint64 m_last_report_ms = -1; // when the last progress payload went out (job clock)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "completion_index.h"
+#include "download_naming.h"
 #include "download_thread.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 
@@ -15,9 +17,12 @@ bool isTrimmedSpace(char32_t c)
         || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// Characters that no file system or shell pattern may see in a name.
+// Characters that no file system or shell pattern may see in a name. NUL would cut the name short
+// wherever it is passed on.
 bool isRemoved(char32_t c)
 {
+    if (c == 0)
+        return true;
     static constexpr std::array<char32_t, 12> removed {
         U'\\', U'/', U'*', U'?', U':', U'"', U'<', U'>', U'|', U'[', U']', U'#'};
     return std::find(removed.begin(), removed.end(), c) != removed.end();
@@ -41,6 +46,22 @@ QString fromCodePoints(const uint *codePoints, qsizetype count)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints), count);
 }
 
+// The first MAX_NAME_CODE_POINTS code points, cut back to the last whole grapheme cluster (a
+// letter keeps its accents) unless that would leave nothing.
+QString capCodePoints(const QList<uint> &points)
+{
+    if (points.size() <= MAX_NAME_CODE_POINTS)
+        return fromCodePoints(points.constData(), points.size());
+    const QString capped = fromCodePoints(points.constData(), MAX_NAME_CODE_POINTS);
+    const QString whole = fromCodePoints(points.constData(), MAX_NAME_CODE_POINTS + 1);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, whole);
+    clusters.setPosition(capped.size());
+    if (clusters.isAtBoundary())
+        return capped;
+    const qsizetype boundary = clusters.toPreviousBoundary();
+    return boundary > 0 ? capped.left(boundary) : capped;
+}
+
 } // namespace
 
 QString DownloadThread::sanitize_filename(const QString &filename)
@@ -59,11 +80,12 @@ QString DownloadThread::sanitize_filename(const QString &filename)
         if (QChar::category(char32_t(c)) == QChar::Symbol_Other || isRemoved(c))
             continue;
         kept.append(c == U' ' ? uint(U'_') : c);
-        if (kept.size() == MAX_NAME_CODE_POINTS)
+        if (kept.size() > MAX_NAME_CODE_POINTS)
             break;
     }
 
-    QString name = fromCodePoints(kept.constData(), kept.size());
+    // At most 250 code points, and no more than the file system takes with yt-dlp's suffixes.
+    QString name = DownloadNaming::fitted(capCodePoints(kept));
     if (isReservedDeviceName(name))
         name += u'_';
     return name;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_model.h"
 
+#include "download_naming.h"
+
 #include "completion_index.h"
 #include "download_thread.h"
 
@@ -80,10 +82,14 @@ ListModel::ScanResult ListModel::scan(
     result.complete.reserve(videos.size());
     // One listing of the download directory decides every row.
     CompletionIndex completion;
-    for (const VideoEntry &video : std::as_const(videos)) {
-        const QString path = CompletionIndex::joinPath(directory, DownloadThread::sanitize_filename(video.title));
+    // The names the jobs write: videos sharing a title are told apart by their ids.
+    const QStringList names = DownloadNaming::fileNames(videos);
+    for (qsizetype i = 0; i < videos.size(); ++i) {
+        const VideoEntry &video = videos.at(i);
+        const QString path = CompletionIndex::joinPath(directory, names.at(i));
         result.complete.append(completion.isComplete(path));
         paths.insert(video.title, path);
+        result.pathsByUrl.insert(video.url, path);
     }
     result.paths = std::move(paths);
     return result;
@@ -97,6 +103,7 @@ void ListModel::applyScan()
     if (result.generation != m_generation || result.complete.size() != m_rows.size())
         return;
     m_paths = std::move(result.paths);
+    m_pathsByUrl = std::move(result.pathsByUrl);
     bool uncheck = false;
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
         Row &entry = m_rows[row];
@@ -152,9 +159,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             const auto state = m_states.constFind(url(index.row()));
             return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
         }
-        if (role == Qt::ToolTipRole && !row.complete) {
+        if (role == Qt::ToolTipRole) {
+            // A complete row keeps only the remark of the download that completed it.
             const auto state = m_states.constFind(url(index.row()));
-            return state == m_states.cend() ? QVariant() : QVariant(state->toolTip);
+            if (state == m_states.cend())
+                return QVariant();
+            if (!row.complete)
+                return QVariant(state->toolTip);
+            return state->stage == RowState::Stage::Done && !state->toolTip.isEmpty() ? QVariant(state->toolTip)
+                                                                                      : QVariant();
         }
         return {};
     default:

@@ -67,6 +67,8 @@ public:
 
     // Title text -> path without extension, for every title of every list shown so far.
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
+    // Address -> path without extension (two videos of one title have different paths).
+    const QHash<QString, QString> &pathsByUrl() const { return m_pathsByUrl; }
 
     RowState state(const QString &url) const { return m_states.value(url); }
     void setState(const QString &url, const RowState &state);
@@ -89,6 +91,7 @@ private:
         quint64 generation = 0;
         QList<bool> complete;
         QHash<QString, QString> paths;
+        QHash<QString, QString> pathsByUrl;
     };
 
     static ScanResult scan(quint64 generation, VideoList videos, QString directory, QHash<QString, QString> paths);
@@ -103,6 +106,7 @@ private:
     qsizetype m_checkedCount = 0;
     QHash<QString, RowState> m_states;
     QHash<QString, QString> m_paths;
+    QHash<QString, QString> m_pathsByUrl;
     quint64 m_generation = 0;
     bool m_scanPending = false;
     QFutureWatcher<ScanResult> m_scan;

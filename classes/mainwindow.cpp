@@ -2,7 +2,9 @@
 #include "mainwindow.h"
 
 #include "app_paths.h"
+#include "cookie_copy.h"
 #include "mainwindow_buttons.h"
+#include "network_proxy.h"
 #include "settings.h"
 #include "settings_manager.h"
 #include "ui_about.h"
@@ -134,6 +136,11 @@ void MainWindow::connect_signals()
 void MainWindow::initialize_settings()
 {
     settings_manager = &SettingsManager::instance();
+    // Every network access from here on (yt-dlp runs, the channel page, the login browser) goes
+    // through the user's proxy, if one is set.
+    NetworkProxy::apply(settings_manager->get_settings());
+    // Account cookies copied for yt-dlp runs of a process that crashed or was killed.
+    CookieCopy::removeLeftovers();
 }
 
 void MainWindow::showSettingsDialog()

@@ -118,6 +118,8 @@ public:
     DownloadQueue *download_queue = nullptr;
     // Title text -> path without extension, written by every rebuild (kept by the model).
     const QHash<QString, QString> &dl_path_correspondences = model->pathsByTitle();
+    // Address -> a remark for the row of a completed download (a container that could not be had).
+    QHash<QString, QString> download_notes;
     SettingsManager *settings_manager = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     YoutubeLoginDialog *youtube_login_dialog = nullptr;
@@ -164,6 +166,9 @@ public:
     // Queues the download of the video in row, with the preferences of this moment shared by a
     // press. False when a job for its address or file is already waiting or running.
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
+    bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName);
+    // Each row's file name (DownloadNaming::fileNames of the rows as shown).
+    QStringList row_file_names() const;
     // The counts of the queue in the status bar.
     void update_download_status();
     QTimer download_status_timer;

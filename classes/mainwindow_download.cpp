@@ -2,6 +2,7 @@
 #include "diagnostics.h"
 #include "mainwindow.h"
 
+#include "download_naming.h"
 #include "download_notifier.h"
 #include "download_progress.h"
 #include "download_queue.h"
@@ -46,6 +47,8 @@ void MainWindow::setup_download_queue()
             download_status_timer.start();
     });
     connect(download_queue, &DownloadQueue::jobFailed, this, &MainWindow::on_download_progress);
+    connect(download_queue, &DownloadQueue::jobNote, this,
+        [this](const QString &url, const QString &note) { download_notes.insert(url, note); });
     connect(download_queue, &DownloadQueue::jobCompleted, this,
         [this](const QString &url, int index, const QString &) { on_download_complete(url, index); });
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
@@ -76,19 +79,36 @@ void MainWindow::dl_vids()
     vid_dl_indexes = model->checkedRows();
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
+    const QStringList names = row_file_names();
     for (const int index : std::as_const(vid_dl_indexes)) {
-        if (!queue_row(index, settings))
+        if (!queue_row(index, settings, names.value(index)))
             printDiagnostic(QStringLiteral("A download of %1 is already waiting or running").arg(model->url(index)));
     }
 }
 
+QStringList MainWindow::row_file_names() const
+{
+    // The titles as the rows show them (edited ones included), so that videos sharing a title are
+    // told apart exactly as the list tells them apart.
+    VideoList rows;
+    rows.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append({model->title(row), model->url(row)});
+    return DownloadNaming::fileNames(rows);
+}
+
 bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings)
+{
+    return queue_row(row, settings, row_file_names().value(row));
+}
+
+bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {
     const QString link = model->url(row);
     // Waiting until the queue starts it (which it may do at once).
     const RowState before = model->state(link);
     model->setState(link, {RowState::Stage::Waiting, QString(), QString()});
-    if (download_queue->enqueue(link, row, model->title(row), settings))
+    if (download_queue->enqueue(link, row, model->title(row), settings, fileName))
         return true;
     model->setState(link, before);
     return false;
@@ -107,7 +127,8 @@ void MainWindow::on_download_progress(const QString &url, const ProgressPayload 
 
 void MainWindow::on_download_complete(const QString &url, int)
 {
-    model->setState(url, {RowState::Stage::Done, QString(), QString()});
+    // The tool tip tells when the chosen container could not be had.
+    model->setState(url, {RowState::Stage::Done, QString(), download_notes.value(url)});
     // The finished rows read "Complete" at once; the rebuild confirms it from the disk.
     model->markComplete(url);
     if (!model->rowsOf(url).isEmpty())

@@ -4,6 +4,7 @@
 #include "YTChannel.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
+#include "network_proxy.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -39,10 +40,12 @@ void MainWindow::show_vid_list()
     }
     // Anything else is a channel. An empty id would send the job into single-video mode without
     // an address, so it fails here like any other unresolved channel.
-    const std::optional<QString> channelId = channel->get_channel_id(url);
+    QString failure;
+    const std::optional<QString> channelId = channel->get_channel_id(url, &failure);
     if (!channelId || channelId->isEmpty()) {
         delete channel;
-        display_error_dialog(QStringLiteral("Please check your URL"));
+        // A proxy that failed is named, so the user does not look for a fault in the address.
+        display_error_dialog(NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
         return;
     }
     start_list_job(new GetListThread(*channelId, channel, std::nullopt), &MainWindow::handle_video_list);

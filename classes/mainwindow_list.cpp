@@ -85,9 +85,9 @@ void MainWindow::onSelectAllStateChanged(int state)
     // Rows are skipped by what lies on disk now, not by their grey marking: a download that
     // finished since the last rebuild is skipped too.
     CompletionIndex completion;
-    const QHash<QString, QString> &paths = model->pathsByTitle();
+    const QHash<QString, QString> &paths = model->pathsByUrl();
     model->setAllChecked(checked, [&](int row) {
-        const auto path = paths.constFind(model->title(row));
+        const auto path = paths.constFind(model->url(row));
         return path != paths.cend() && completion.isComplete(*path);
     });
     update_download_button_state();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_fetcher.h"
 
+#include "network_proxy.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -43,9 +45,32 @@ QString reasonOf(const QNetworkReply &reply, bool gaveUp)
     return timedOut ? QStringLiteral("Timeout reached") : reply.errorString();
 }
 
-PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp)
+bool isProxyError(QNetworkReply::NetworkError error)
+{
+    return error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError;
+}
+
+QString describe(const QNetworkProxy &proxy)
+{
+    const QString scheme = proxy.type() == QNetworkProxy::HttpProxy ? QStringLiteral("http") : QStringLiteral("socks5");
+    return QStringLiteral("%1://%2:%3").arg(scheme, proxy.hostName()).arg(proxy.port());
+}
+
+PageFetcher::Result resultOf(QNetworkReply &reply, bool requestSent, bool gaveUp, const QNetworkProxy &proxy)
 {
     using Outcome = PageFetcher::Result::Outcome;
+    // Through a proxy, a connection that cannot be made is the proxy's (Qt reports a refused proxy
+    // as a plain refused connection): the page never goes direct, and the user is told which proxy
+    // failed.
+    const bool throughProxy = proxy.type() != QNetworkProxy::NoProxy && proxy.type() != QNetworkProxy::DefaultProxy;
+    const bool notConnected = reply.error() == QNetworkReply::ConnectionRefusedError
+        || reply.error() == QNetworkReply::RemoteHostClosedError || reply.error() == QNetworkReply::HostNotFoundError;
+    if (isProxyError(reply.error()) || (throughProxy && notConnected && !requestSent)) {
+        PageFetcher::Result result
+            = failure(Outcome::AddressFailure, NetworkProxy::failedThrough(describe(proxy), reply.errorString()));
+        result.proxyFailure = true;
+        return result;
+    }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() >= 400) {
         PageFetcher::Result result
@@ -76,7 +101,9 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
             Result::Outcome::AddressFailure, QStringLiteral("Protocol \"%1\" is not supported").arg(address.scheme()));
 
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    // The user's proxy (the application proxy) or none; never a direct fallback.
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    manager.setProxy(proxy);
     manager.setCookieJar(new RefusingCookieJar(&manager));
 
     QNetworkRequest request(address);
@@ -95,5 +122,5 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
     const bool gaveUp = !reply->isFinished();
     if (gaveUp)
         reply->abort();
-    return resultOf(*reply, requestSent, gaveUp);
+    return resultOf(*reply, requestSent, gaveUp, proxy);
 }

@@ -5,8 +5,9 @@
 #include <QString>
 
 // One HTTP GET of a page, for the GUI thread: it waits in a local event loop that keeps the
-// window painting but leaves out user input. Redirects are followed; no proxy and no cookies are
-// used; the time-out bounds each wait for the network, not the whole transfer.
+// window painting but leaves out user input. Redirects are followed; the application proxy (the
+// user's, see NetworkProxy) carries it, and no cookies are used; the time-out bounds each wait for
+// the network, not the whole transfer.
 class PageFetcher
 {
 public:
@@ -23,6 +24,7 @@ public:
         QByteArray body;
         int statusCode = 0;
         QString reason; // the status text, or the network error's description
+        bool proxyFailure = false; // the proxy refused or could not be reached (reason names it)
     };
 
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;

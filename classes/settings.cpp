@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
+#include "network_proxy.h"
 
 #include "login_browser_profiles.h"
 #include "login_cookie_source.h"
@@ -225,5 +226,6 @@ bool SettingsDialog::update_settings(const Values &values)
         return false;
     }
     settings_manager->get_settings() = record;
+    NetworkProxy::apply(record);
     return true;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_manager.h"
+#include "app_paths.h"
 #include "diagnostics.h"
 #include "regular_file.h"
 
@@ -50,9 +51,8 @@ SettingsManager::SettingsManager(const QString &configDirectory)
 
 QString SettingsManager::get_config_directory()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString directory = QDir(base).filePath(QStringLiteral("velmora"));
-    if (!QDir().mkpath(directory))
+    const QString directory = configurationDirectory();
+    if (!QFileInfo(directory).isDir())
         printDiagnostic(QStringLiteral("Could not create the configuration directory %1.").arg(directory));
     return directory;
 }

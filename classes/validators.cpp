@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "constants.h"
+#include "network_proxy.h"
 
 #include <QRegularExpression>
 
@@ -63,7 +64,11 @@ YouTubeURLValidator::Form YouTubeURLValidator::form_of(const QString &input, QSt
 
 bool YouTubeURLValidator::check_existence(const QString &videoId, const AccountCookies &cookies)
 {
-    return !VideoProbe::extract(WATCH_URL_PREFIX + videoId, cookies).has_value();
+    const std::optional<YtDlpFailure> failure = VideoProbe::extract(WATCH_URL_PREFIX + videoId, cookies);
+    // A proxy that failed says nothing about the video: the user is told which proxy failed.
+    if (failure && NetworkProxy::namesProxy(failure->message))
+        throw CatalogueError(*failure);
+    return !failure.has_value();
 }
 
 bool judge_playlist_listing(const PlaylistListing &listing)

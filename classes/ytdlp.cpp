@@ -4,6 +4,7 @@
 #include "cookie_redaction.h"
 #include "engine_locator.h"
 #include "engine_status.h"
+#include "network_proxy.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -122,18 +123,38 @@ bool YtDlp::isTimeoutMessage(const QString &message)
         || message.contains(QLatin1String("Timeout reached"), Qt::CaseInsensitive);
 }
 
+// The proxy a run uses: its own --proxy, else the one in force ("" is yt-dlp's word for direct).
+static QString proxyOf(const QStringList &options)
+{
+    const qsizetype at = options.indexOf(QStringLiteral("--proxy"));
+    if (at >= 0 && at + 1 < options.size())
+        return options.at(at + 1);
+    return NetworkProxy::current().value_or(QString());
+}
+
 YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
 {
+    const QString proxy = proxyOf(options);
     const QString executable = program();
     QStringList arguments {QStringLiteral("--ignore-config")};
     arguments += EngineStatus::runtimeOptionsFor(executable);
     arguments += options;
+    if (!options.contains(QStringLiteral("--proxy")))
+        arguments << QStringLiteral("--proxy") << proxy;
     arguments += QStringLiteral("--");
     arguments += urls;
 
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
+    if (!how.workingDirectory.isEmpty())
+        process.setWorkingDirectory(how.workingDirectory);
+    if (!how.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : how.environment)
+            environment.insert(name, value);
+        process.setProcessEnvironment(environment);
+    }
 #ifdef Q_OS_UNIX
     // Its own process group, so that stopping it also stops the ffmpeg it starts.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -215,6 +236,11 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         const auto kind = isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
         result.failure = YtDlpFailure {
             kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
+    }
+    if (result.failure && result.failure->kind != YtDlpFailure::Kind::Interrupted) {
+        result.failure->message = NetworkProxy::explainFailure(result.failure->message, proxy);
+        for (QString &error : result.errors)
+            error = NetworkProxy::explainFailure(error, proxy);
     }
     return result;
 }

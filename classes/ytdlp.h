@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,7 +38,9 @@ struct YtDlpRun
 // The only place where the application starts yt-dlp. Every run gets --ignore-config (a user's
 // yt-dlp configuration must not change what we ask for), the JavaScript runtime options that the
 // yt-dlp in use understands (see EngineStatus), and "--" before the addresses (so an address
-// beginning with '-' is never read as an option). No shell is involved.
+// beginning with '-' is never read as an option). No shell is involved. A run whose options name
+// no --proxy gets the proxy in force (NetworkProxy), or a direct connection, so no run ever goes
+// around the user's proxy; failures to connect through a proxy name it.
 class YtDlp
 {
 public:
@@ -48,6 +52,8 @@ public:
         LineHandler onStderrLine; // each stderr line as it arrives
         int timeoutMs = -1; // stop the run after this long (-1: no limit)
         QByteArray standardInput; // written to the program's stdin, which is then closed
+        QString workingDirectory; // the program's working directory (empty: ours)
+        QList<QPair<QString, QString>> environment; // variables added to the program's environment
     };
 
     // The program EngineLocator chooses: the override (tests), else yt-dlp beside the executable,

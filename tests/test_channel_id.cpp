@@ -20,7 +20,7 @@ private slots:
     void channelId_data();
     void channelId();
     void stalledServerTimesOutWhileTheLoopRuns();
-    void applicationProxyIsNotUsed();
+    void userProxyCarriesThePage();
 
 private:
     QString page(const QString &body) const
@@ -153,12 +153,21 @@ void TestChannelId::stalledServerTimesOutWhileTheLoopRuns()
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
 }
 
-void TestChannelId::applicationProxyIsNotUsed()
+// The page goes through the user's proxy (the application proxy) and never around it: a proxy that
+// refuses fails the fetch with a reason naming it; without a proxy the page comes directly.
+void TestChannelId::userProxyCarriesThePage()
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
     YTChannel channel;
-    const std::optional<QString> result = channel.get_channel_id(page(QStringLiteral("\"externalId\":\"UCdirect\"")));
+    QString failure;
+    std::optional<QString> result;
+    captureStdout(
+        [&] { result = channel.get_channel_id(page(QStringLiteral("\"externalId\":\"UCproxied\"")), &failure); });
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(!result.has_value());
+    QVERIFY2(failure.contains(QStringLiteral("proxy http://127.0.0.1:1")), qPrintable(failure));
+
+    result = channel.get_channel_id(page(QStringLiteral("\"externalId\":\"UCdirect\"")));
     QCOMPARE(result.value_or(QString()), QStringLiteral("UCdirect"));
 }
 

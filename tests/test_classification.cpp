@@ -142,9 +142,13 @@ void TestClassification::isValid()
     const QStringList &argv = runs.first();
     QCOMPARE(argv.first(), QStringLiteral("--ignore-config"));
     QCOMPARE(argv.mid(argv.size() - 2), QStringList({QStringLiteral("--"), WATCH_URL_PREFIX + probedId}));
-    // A plain, full extraction: no cookies (a members-only video counts as missing), no proxy.
-    for (const char *option : {"--cookies", "--proxy", "--flat-playlist", "--socket-timeout"})
+    // A plain, full extraction: no cookies (a members-only video counts as missing); with no proxy
+    // set, a direct connection (yt-dlp's empty --proxy), whatever the environment says.
+    for (const char *option : {"--cookies", "--flat-playlist", "--socket-timeout"})
         QVERIFY2(!argv.contains(QLatin1String(option)), option);
+    const qsizetype proxy = argv.indexOf(QStringLiteral("--proxy"));
+    QVERIFY(proxy >= 0);
+    QCOMPARE(argv.value(proxy + 1), QString());
 }
 
 void TestClassification::missingProgramIsNotAMissingVideo()

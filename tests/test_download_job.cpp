@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app_paths.h"
+#include "download_naming.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "stdout_capture.h"
 #include "ytdlp.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -39,9 +42,26 @@ const QByteArray USER_COOKIES = "# Netscape HTTP Cookie File\n"
                                 "127.0.0.1\tFALSE\t/\tFALSE\t\tsessid\tabc123\n"
                                 "127.0.0.1\tFALSE\t/\tFALSE\t2000000000\tpersist\txyz789\n";
 
+// The private cookie copies of running jobs.
 QStringList cookieCopies()
 {
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("velmora-cookies-*")}, QDir::Files | QDir::Hidden);
+    return QDir(cookieCopyDirectory()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Files holding cookies in the shared temporary folder, besides the user's own file that the test
+// keeps there (there must never be any).
+QStringList cookieFilesInTemp(const QString &userFile)
+{
+    QStringList found;
+    QDirIterator it(QDir::tempPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (QFileInfo(path) != QFileInfo(userFile) && file.open(QIODevice::ReadOnly)
+            && file.readAll().contains("sessid"))
+            found.append(path);
+    }
+    return found;
 }
 
 } // namespace
@@ -210,13 +230,18 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
     QTRY_VERIFY_WITH_TIMEOUT(!cookieCopies().isEmpty() || download->isFinished(), 60000);
     const QStringList copies = cookieCopies();
     QCOMPARE(copies.size(), 1);
-    const QFile::Permissions permissions = QFile::permissions(QDir(QDir::tempPath()).filePath(copies.first()));
-    QVERIFY(!(permissions
-        & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    QVERIFY(cookieFilesInTemp(userFile).isEmpty());
+    const QFile::Permissions permissions = QFile::permissions(QDir(cookieCopyDirectory()).filePath(copies.first()));
+    const QFileDevice::Permissions others
+        = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QVERIFY(!(permissions & others));
+    // The folder of the copies is the user's alone too.
+    QVERIFY(!(QFile::permissions(cookieCopyDirectory()) & (others | QFileDevice::ExeGroup | QFileDevice::ExeOther)));
     QVERIFY(finish(*download));
 
     QCOMPARE(reports.completions.size(), 1);
     QVERIFY(cookieCopies().isEmpty());
+    QVERIFY(cookieFilesInTemp(userFile).isEmpty());
     QFile file(userFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), USER_COOKIES);
@@ -295,7 +320,9 @@ void TestDownloadJob::cutTransferIsDownloadErrorAndKeepsPartial()
     QVERIFY2(printed.contains(QStringLiteral("Download error for %1: ").arg(download->url)), qPrintable(printed));
 
     const QString stem = QDir(m_dir->path()).filePath(DownloadThread::sanitize_filename(QStringLiteral("Cut Off")));
-    QVERIFY(QFile::exists(stem + QStringLiteral(".mp4.part")));
+    // The partial file waits in the job's working folder, where the retry resumes it.
+    const QDir working(QDir(m_dir->path()).filePath(DownloadNaming::workingFolderName(download->url)));
+    QVERIFY(QFile::exists(working.filePath(download->file_name + QStringLiteral(".mp4.part"))));
     QVERIFY(!QFile::exists(stem + QStringLiteral(".mp4")));
     QVERIFY(!DownloadThread::is_download_complete(stem));
 }
@@ -436,10 +463,10 @@ void TestDownloadJob::stopEndsWaitingAndRunningJobs()
     QVERIFY(waitingReports.payloads.isEmpty() && waitingReports.completions.isEmpty());
     QCOMPARE(one.available(), 1);
     QVERIFY(processesInGroups(groups).isEmpty());
-    // The partial file stays.
-    QVERIFY(QFile::exists(
-        QDir(m_dir->path())
-            .filePath(DownloadThread::sanitize_filename(QStringLiteral("Running")) + QStringLiteral(".mp4.part"))));
+    // The partial file stays, in the job's working folder.
+    QVERIFY(QFile::exists(QDir(m_dir->path())
+                              .filePath(DownloadNaming::workingFolderName(running.url) + QLatin1Char('/')
+                                  + running.file_name + QStringLiteral(".mp4.part"))));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJob)

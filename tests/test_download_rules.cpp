@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
+#include "network_proxy.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -41,8 +42,18 @@ private slots:
     void audioExpression();
     void proxy_data();
     void proxy();
-    void outputPattern_data();
-    void outputPattern();
+    void outputName_data();
+    void outputName();
+    void containerExpression_data();
+    void containerExpression();
+    void containerOptions_data();
+    void containerOptions();
+    void audioQuality_data();
+    void audioQuality();
+    void qtProxy_data();
+    void qtProxy();
+    void proxyFailureNamesTheProxy_data();
+    void proxyFailureNamesTheProxy();
 };
 
 void TestDownloadRules::progressText_data()
@@ -158,6 +169,13 @@ void TestDownloadRules::proxy_data()
     QTest::newRow("default empty type") << record({{"proxy_server_type", ""}, {"proxy_server_addr", "10.0.0.1"},
         {"proxy_server_port", "1080"}}) << OptionalText();
     QTest::newRow("keys missing") << record({}) << OptionalText();
+    // "HTTPS" is an HTTP proxy that tunnels HTTPS: yt-dlp must speak plain HTTP to it.
+    QTest::newRow("HTTPS is an HTTP proxy")
+        << record({{"proxy_server_type", "HTTPS"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "3128"}})
+        << OptionalText("http://10.0.0.1:3128");
+    QTest::newRow("socks4") << record(
+        {{"proxy_server_type", "SOCKS4"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "1080"}})
+                            << OptionalText("SOCKS4://10.0.0.1:1080");
 }
 
 void TestDownloadRules::proxy()
@@ -167,37 +185,153 @@ void TestDownloadRules::proxy()
     QCOMPARE(DownloadThread::proxy_address(settings), expected);
 }
 
-void TestDownloadRules::outputPattern_data()
+void TestDownloadRules::outputName_data()
 {
-    QTest::addColumn<QString>("directory");
+    // The template names an environment variable; its value is read once more as a template, so
+    // only '%' needs doubling: '$', '~', quotes and leading '-' are never looked at again.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/home/u/Downloads"
-                           << "Intro"
-                           << "/home/u/Downloads/Intro.%(ext)s";
-    QTest::newRow("trailing separator") << "/home/u/Downloads/"
-                                        << "Intro"
-                                        << "/home/u/Downloads/Intro.%(ext)s";
-    QTest::newRow("percent doubled") << "/tmp/50%"
-                                     << "100%_Real"
-                                     << "/tmp/50%%/100%%_Real.%(ext)s";
-    QTest::newRow("template-looking title") << "/tmp"
-                                            << "a%(id)s"
-                                            << "/tmp/a%%(id)s.%(ext)s";
-    QTest::newRow("empty directory") << ""
-                                     << "Intro"
-                                     << "./Intro.%(ext)s";
-    QTest::newRow("empty name") << "/tmp"
-                                << ""
-                                << "/tmp/.%(ext)s";
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "Intro"
+                           << "Intro";
+    QTest::newRow("percent doubled") << "100%_Real"
+                                     << "100%%_Real";
+    QTest::newRow("template-looking title") << "a%(id)s"
+                                            << "a%%(id)s";
+    QTest::newRow("variables stay as they are") << "$HOME_${USER}_~"
+                                                << "$HOME_${USER}_~";
+    QTest::newRow("NUL never reaches the environment")
+        << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << "ab";
 }
 
-void TestDownloadRules::outputPattern()
+void TestDownloadRules::outputName()
 {
-    QFETCH(QString, directory);
     QFETCH(QString, name);
+    QFETCH(QString, value);
+    QCOMPARE(DownloadThread::output_name_value(name), value);
+    QCOMPARE(DownloadThread::output_pattern(), QStringLiteral("${VELMORA_FILE_NAME}.%(ext)s"));
+}
+
+void TestDownloadRules::containerExpression_data()
+{
+    QTest::addColumn<OptionalText>("formatId");
+    QTest::addColumn<OptionalText>("container");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mp4: AAC first") << OptionalText("137") << OptionalText("mp4")
+                                    << "137+bestaudio[ext=m4a]/137+bestaudio/bestvideo+bestaudio[ext=m4a]/"
+                                       "bestvideo+bestaudio/best";
+    QTest::newRow("webm: webm audio first") << OptionalText("248") << OptionalText("webm")
+                                            << "248+bestaudio[ext=webm]/248+bestaudio/bestvideo+bestaudio[ext=webm]/"
+                                               "bestvideo+bestaudio/best";
+    QTest::newRow("mkv takes any audio") << OptionalText("137") << OptionalText("mkv")
+                                         << "137+bestaudio/bestvideo+bestaudio/best";
+    QTest::newRow("Any") << OptionalText("137") << OptionalText("Any") << "137+bestaudio/bestvideo+bestaudio/best";
+    QTest::newRow("mp4, no probe result")
+        << OptionalText() << OptionalText("mp4") << "1080p/bestvideo+bestaudio[ext=m4a]/bestvideo+bestaudio/best";
+}
+
+void TestDownloadRules::containerExpression()
+{
+    QFETCH(OptionalText, formatId);
+    QFETCH(OptionalText, container);
     QFETCH(QString, expected);
-    QCOMPARE(DownloadThread::output_pattern(directory, name), expected);
+    QCOMPARE(DownloadThread::video_format_expression(formatId, QStringLiteral("1080p"), container), expected);
+}
+
+void TestDownloadRules::containerOptions_data()
+{
+    QTest::addColumn<OptionalText>("container");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("mp4 remuxed from what takes its streams")
+        << OptionalText("mp4") << QStringList {"--remux-video", "mkv>mp4/webm>mp4/mov>mp4"};
+    QTest::newRow("mkv takes everything")
+        << OptionalText("mkv") << QStringList {"--merge-output-format", "mkv", "--remux-video", "mkv"};
+    QTest::newRow("webm: only the choice of streams") << OptionalText("webm") << QStringList {};
+    QTest::newRow("Any") << OptionalText("Any") << QStringList {};
+    QTest::newRow("none") << OptionalText() << QStringList {};
+}
+
+void TestDownloadRules::containerOptions()
+{
+    QFETCH(OptionalText, container);
+    QFETCH(QStringList, options);
+    QCOMPARE(DownloadThread::container_options(container), options);
+}
+
+void TestDownloadRules::audioQuality_data()
+{
+    QTest::addColumn<SettingsRecord>("settings");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("mp3 at 128 kbps") << record(
+        {{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "128 kbps"}})
+                                     << QStringList {"--audio-quality", "128K"};
+    QTest::newRow("vorbis at 320 kbps") << record(
+        {{"preferred_audio_format", "ogg / oga [Vorbis]"}, {"preferred_audio_quality", "320 kbps"}})
+                                        << QStringList {"--audio-quality", "320K"};
+    QTest::newRow("best available: yt-dlp's default")
+        << record({{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "Best available"}}) << QStringList {};
+    QTest::newRow("no conversion: nothing to apply it to")
+        << record({{"preferred_audio_format", "Any"}, {"preferred_audio_quality", "128 kbps"}}) << QStringList {};
+}
+
+void TestDownloadRules::audioQuality()
+{
+    QFETCH(SettingsRecord, settings);
+    QFETCH(QStringList, options);
+    QCOMPARE(DownloadThread::audio_quality_options(settings), options);
+}
+
+void TestDownloadRules::qtProxy_data()
+{
+    QTest::addColumn<SettingsRecord>("settings");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("HTTPS") << record(
+        {{"proxy_server_type", "HTTPS"}, {"proxy_server_addr", "10.0.0.1"}, {"proxy_server_port", "3128"}})
+                           << int(QNetworkProxy::HttpProxy) << "10.0.0.1" << 3128;
+    QTest::newRow("SOCKS5") << record(
+        {{"proxy_server_type", "SOCKS5"}, {"proxy_server_addr", "10.0.0.2"}, {"proxy_server_port", "1080"}})
+                            << int(QNetworkProxy::Socks5Proxy) << "10.0.0.2" << 1080;
+    QTest::newRow("None") << record(
+        {{"proxy_server_type", "None"}, {"proxy_server_addr", "10.0.0.2"}, {"proxy_server_port", "1080"}})
+                          << int(QNetworkProxy::NoProxy) << "" << 0;
+}
+
+void TestDownloadRules::qtProxy()
+{
+    QFETCH(SettingsRecord, settings);
+    QFETCH(int, type);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    const QNetworkProxy proxy = NetworkProxy::qtProxy(settings);
+    QCOMPARE(int(proxy.type()), type);
+    QCOMPARE(proxy.hostName(), host);
+    QCOMPARE(int(proxy.port()), port);
+}
+
+void TestDownloadRules::proxyFailureNamesTheProxy_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<bool>("named");
+    const QString refused = QStringLiteral(
+        "Unable to download webpage: <urlopen error [Errno 111] Connection refused> (caused by URLError())");
+    QTest::newRow("refused through a proxy") << refused << "http://127.0.0.1:1" << true;
+    QTest::newRow("refused without a proxy") << refused << "" << false;
+    QTest::newRow("tunnel refused") << "Tunnel connection failed: 403 Forbidden"
+                                    << "http://10.0.0.1:3128" << true;
+    QTest::newRow("not a connection failure") << "Requested format is not available"
+                                              << "http://10.0.0.1:3128" << false;
+}
+
+void TestDownloadRules::proxyFailureNamesTheProxy()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, proxy);
+    QFETCH(bool, named);
+    const QString explained = NetworkProxy::explainFailure(message, proxy);
+    QVERIFY(explained.endsWith(message));
+    QCOMPARE(explained.contains(QStringLiteral("through the proxy ") + proxy), named && !proxy.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDownloadRules)

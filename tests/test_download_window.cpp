@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "download_naming.h"
 #include "download_queue.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
@@ -204,24 +205,25 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
 
 void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
 {
-    // Two videos under one title would be written to one file.
+    // Two videos under one title go to two files (each with its id); a second press starts no
+    // second job for either file.
     setRows({{QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4"))},
-        {QStringLiteral("Slow"), m_server->url(QStringLiteral("/clip.mp4?other"))}});
+        {QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4?other"))}});
     check(0);
     check(1);
     QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!text(0, 3).isEmpty(), 60000);
     m_window->dl_vids();
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.size(), 2);
     // Its progress cell was not cleared either.
     QVERIFY(!text(0, 3).isEmpty());
 
     QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 90000);
     check(0);
     m_window->dl_vids(); // finished: a new press may download it again
-    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.size(), 3);
 }
 
 void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
@@ -404,10 +406,11 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     bool ffmpegSeen = false;
     QElapsedTimer clock;
     clock.start();
-    // Stop once ffmpeg is writing the mp3.
+    // Stop once ffmpeg is writing the mp3 (in the job's working folder).
     const QString mp3
         = QDir(m_dir->path())
-              .filePath(DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3"));
+              .filePath(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/long.m4a"))) + QLatin1Char('/')
+                  + DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3"));
     while (!(ffmpegSeen && QFile::exists(mp3)) && clock.elapsed() < 90000) {
         for (const ProcessInfo &child : ytDlpChildren())
             groups.insert(child.pid);
@@ -433,7 +436,8 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     QVERIFY(!DownloadThread::is_download_complete(dir.filePath(longName)));
     QVERIFY(
         !DownloadThread::is_download_complete(dir.filePath(DownloadThread::sanitize_filename(QStringLiteral("Slow")))));
-    QVERIFY(dir.exists(DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
+    QVERIFY(dir.exists(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/slow/50000/big.mp4")))
+        + QLatin1Char('/') + DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
 }
 
 QTEST_MAIN(TestDownloadWindow)

@@ -2,7 +2,9 @@
 // A user's whole errand with the real yt-dlp and ffmpeg against a local playlist: Fetch lists the
 // videos, Select All and Download fetch them, the rows turn "Complete", and a new session (a new
 // window over the same folder) shows them complete again.
+#include "app_paths.h"
 #include "dialog_watcher.h"
+#include "download_naming.h"
 #include "fixture_server.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -20,6 +22,7 @@ class TestEndToEnd : public QObject
 
 private slots:
     void fetchDownloadAndComeBack();
+    void twoVideosWithOneTitle();
 
 private:
     // Presses Fetch for address and waits until the rows are back.
@@ -82,6 +85,53 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     waitForListScan(*window);
     QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
     QCOMPARE(window->model->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(128, 128, 128));
+}
+
+// Two different videos of one list share a title: both are saved (under the title with each one's
+// id) and both read "Complete", also in the next session. The start of a session also clears
+// cookie copies that a killed run left behind.
+void TestEndToEnd::twoVideosWithOneTitle()
+{
+    FixtureServer server;
+    QVERIFY(server.isRunning());
+    QTemporaryDir downloads;
+    // Titled after the addresses' last pieces, as yt-dlp titles plain files.
+    const QString address = server.url(QStringLiteral(
+        "/feed.rss?e=/named/clip.mp4/Same%2520Title.mp4&e=/named/audio.m4a/Same%2520Title.m4a&list=PLsame"));
+    const QString first = server.url(QStringLiteral("/named/clip.mp4/Same%20Title.mp4"));
+    const QString second = server.url(QStringLiteral("/named/audio.m4a/Same%20Title.m4a"));
+    const QString leftover = QDir(cookieCopyDirectory()).filePath(QStringLiteral("cookies-2147483600-killed.txt"));
+    QFile copy(leftover);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+
+    auto window = openMainWindow(downloads.path());
+    QVERIFY(!QFile::exists(leftover));
+    DialogWatcher dialogs([&window] { return window->ui->getVidListButton->isEnabled(); });
+    fetch(*window, address);
+    QCOMPARE(listedRows(*window),
+        VideoList({{QStringLiteral("Same Title"), first}, {QStringLiteral("Same Title"), second}}));
+    QTest::mouseClick(
+        window->select_all_checkbox, Qt::LeftButton, {}, QPoint(5, window->select_all_checkbox->height() / 2));
+    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(progressTexts(*window), QStringList({"Complete", "Complete"}), 120000);
+    QVERIFY(dialogs.seen().isEmpty());
+
+    // Both files, and (once the jobs have ended) no working folder beside them.
+    QStringList expected {QStringLiteral("Same_Title_%1.mp4").arg(DownloadNaming::videoId(first)),
+        QStringLiteral("Same_Title_%1.m4a").arg(DownloadNaming::videoId(second))};
+    expected.sort();
+    const auto files = [&downloads] {
+        QStringList names = QDir(downloads.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(files(), expected, 30000);
+
+    window.reset();
+    window = openMainWindow(downloads.path());
+    fetch(*window, address);
+    QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -248,9 +248,10 @@ void EngineRulesTest::optionsGivenToYtDlp()
     }
     runtimeOptions.replaceInStrings(QStringLiteral("DATA"), EngineLocator::dataDirectory());
     const QStringList head = QStringList {QStringLiteral("--ignore-config")} + runtimeOptions;
-    const QStringList probe = head + QStringList {QStringLiteral("-J"), QStringLiteral("--"), address};
-    const QStringList flat
-        = head + QStringList {QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--"), address};
+    // No proxy is set, so each run is told to connect directly.
+    const QStringList tail {QStringLiteral("--proxy"), QString(), QStringLiteral("--"), address};
+    const QStringList probe = head + QStringList {QStringLiteral("-J")} + tail;
+    const QStringList flat = head + QStringList {QStringLiteral("--flat-playlist"), QStringLiteral("-J")} + tail;
     QCOMPARE(runs.size(), 2);
     QCOMPARE(runs[0], probe);
     QCOMPARE(runs[1], flat);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "completion_index.h"
+#include "download_naming.h"
 #include "download_thread.h"
 
 #include <QDir>
@@ -44,7 +45,106 @@ private slots:
     void indexListsOnceAndAgreesAcrossPaths();
     void joinPath_data();
     void joinPath();
+    void videoId_data();
+    void videoId();
+    void listNames_data();
+    void listNames();
+    void emptyNameIsTheVideoId();
+    void fittedKeepsClusters_data();
+    void fittedKeepsClusters();
 };
+
+void TestFileNaming::videoId_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1"
+                                   << "dQw4w9WgXcQ";
+    QTest::newRow("v= later in the query") << "https://www.youtube.com/watch?list=PLx&v=abcdefghijk"
+                                           << "abcdefghijk";
+    QTest::newRow("Shorts") << "https://www.youtube.com/shorts/abc_def-123"
+                            << "abc_def-123";
+    QTest::newRow("short link") << "https://youtu.be/abc_def-123?si=x"
+                                << "abc_def-123";
+    QTest::newRow("bare id") << "abc_def-123"
+                             << "abc_def-123";
+}
+
+void TestFileNaming::videoId()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QCOMPARE(DownloadNaming::videoId(url), id);
+}
+
+void TestFileNaming::listNames_data()
+{
+    QTest::addColumn<VideoList>("videos");
+    QTest::addColumn<QStringList>("names");
+    const QString a = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString b = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const QString c = QStringLiteral("https://www.youtube.com/watch?v=ccccccccccc");
+    QTest::newRow("different titles keep their plain names")
+        << VideoList {{"Intro", a}, {"Outro", b}} << QStringList {"Intro", "Outro"};
+    QTest::newRow("one title, two videos: both get their ids") << VideoList {
+        {"Intro", a}, {"Outro", c}, {"Intro", b}} << QStringList {"Intro_aaaaaaaaaaa", "Outro", "Intro_bbbbbbbbbbb"};
+    QTest::newRow("titles that sanitise alike count as one")
+        << VideoList {{"What?", a}, {"What", b}} << QStringList {"What_aaaaaaaaaaa", "What_bbbbbbbbbbb"};
+    QTest::newRow("one video listed twice is no clash")
+        << VideoList {{"Intro", a}, {"Intro", a}} << QStringList {"Intro", "Intro"};
+    QTest::newRow("order does not matter")
+        << VideoList {{"Intro", b}, {"Intro", a}} << QStringList {"Intro_bbbbbbbbbbb", "Intro_aaaaaaaaaaa"};
+    QTest::newRow("a long shared title is cut so that the id fits")
+        << VideoList {{QString(300, u'x'), a}, {QString(300, u'x'), b}}
+        << QStringList {QString(188, u'x') + "_aaaaaaaaaaa", QString(188, u'x') + "_bbbbbbbbbbb"};
+}
+
+void TestFileNaming::listNames()
+{
+    QFETCH(VideoList, videos);
+    QFETCH(QStringList, names);
+    QCOMPARE(DownloadNaming::fileNames(videos), names);
+}
+
+void TestFileNaming::emptyNameIsTheVideoId()
+{
+    QTemporaryDir dir;
+    // Dot-files of the directory would all pass for a video stored as ".mp4".
+    touch(dir.filePath(QStringLiteral(".directory")));
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString other = QStringLiteral("http://127.0.0.1:8000/clip.mp4");
+    for (const QString &title : {QStringLiteral("???"), codePoints({0x1F600, 0x1F389})}) {
+        QCOMPARE(DownloadNaming::fileName(title, watch), QStringLiteral("aaaaaaaaaaa"));
+        const QString stable = DownloadNaming::fileName(title, other);
+        QCOMPARE(stable.size(), 11);
+        QCOMPARE(DownloadNaming::fileName(title, other), stable);
+        QVERIFY(!stable.contains(QLatin1Char('.')));
+        QVERIFY(!DownloadThread::is_download_complete(dir.filePath(DownloadNaming::fileName(title, watch))));
+    }
+    // A plain empty name would have read complete on the strength of the dot-file.
+    QVERIFY(DownloadThread::is_download_complete(dir.path() + QLatin1Char('/')));
+    QVERIFY(!DownloadNaming::workingFolderName(other).contains(QLatin1Char('.')));
+}
+
+void TestFileNaming::fittedKeepsClusters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits as it is") << "abc" << 3 << "abc";
+    QTest::newRow("letter with two marks is not split") << codePoints({'a', 'e', 0x301, 0x302}) << 4 << "a";
+    QTest::newRow("family emoji (joined) is not split") << codePoints({'x', 0x1F469, 0x200D, 0x1F467}) << 9 << "x";
+    QTest::newRow("one cluster too long for the limit is cut between code points")
+        << codePoints({'e', 0x301, 0x301, 0x301}) << 5 << codePoints({'e', 0x301, 0x301});
+}
+
+void TestFileNaming::fittedKeepsClusters()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, fitted);
+    QCOMPARE(DownloadNaming::fitted(name, size), fitted);
+}
 
 void TestFileNaming::sanitize_data()
 {
@@ -75,12 +175,17 @@ void TestFileNaming::sanitize_data()
     QTest::newRow("inner tab, line feed, U+1680 stay")
         << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'});
     QTest::newRow("inner no-break space and U+3000 become _") << codePoints({'a', 0xA0, 'b', 0x3000, 'c'}) << "a_b_c";
-    QTest::newRow("300 letters cut to 250") << QString(300, u'a') << QString(250, u'a');
-    QTest::newRow("cut through combining marks")
-        << QString(200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 125);
-    QTest::newRow("cut counts code points, not UTF-16 units")
-        << repeated(codePoints({0x20000}), 260) << repeated(codePoints({0x20000}), 250);
-    QTest::newRow("cut after removal") << QString(10, u'?') + QString(250, u'b') + u'c' << QString(250, u'b');
+    // Names fit the file system: 255 bytes less room for yt-dlp's suffixes, 200 bytes in all.
+    QTest::newRow("300 letters fit in 200 bytes") << QString(300, u'a') << QString(200, u'a');
+    QTest::newRow("accented letters stay whole (3 bytes each)")
+        << QString(200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 66);
+    QTest::newRow("4-byte characters: 50 of them")
+        << repeated(codePoints({0x20000}), 260) << repeated(codePoints({0x20000}), 50);
+    QTest::newRow("Hangul syllables stay whole (3 jamo, 9 bytes)")
+        << QString(100, QChar(0xD55C)) << repeated(codePoints({0x1112, 0x1161, 0x11AB}), 22);
+    QTest::newRow("cut after removal") << QString(10, u'?') + QString(250, u'b') + u'c' << QString(200, u'b');
+    QTest::newRow("NUL removed") << QStringLiteral("abc") + QChar(u'\0') + QStringLiteral("def") << "abcdef";
+    QTest::newRow("NUL first") << QChar(u'\0') + QStringLiteral("tail") << "tail";
     QTest::newRow("reserved name, lower case") << "con"
                                                << "con_";
     QTest::newRow("reserved name, mixed case") << "Com1"

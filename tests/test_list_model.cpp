@@ -93,10 +93,12 @@ void TestListModel::servesRowsAndPassesTheModelTester()
 
 void TestListModel::completionIsAppliedInOneStep()
 {
-    touch(QStringLiteral("Done.webm"));
     VideoList videos;
-    for (int i = 0; i < 2000; ++i)
-        videos.append({i % 2 ? QStringLiteral("Done") : QStringLiteral("Open %1").arg(i), A + QString::number(i)});
+    for (int i = 0; i < 2000; ++i) {
+        videos.append({QStringLiteral("%1_%2").arg(i % 2 ? "Done" : "Open").arg(i), A + QString::number(i)});
+        if (i % 2)
+            touch(QStringLiteral("Done_%1.webm").arg(i));
+    }
     ListModel model;
     QSignalSpy changed(&model, &ListModel::dataChanged);
     QSignalSpy finished(&model, &ListModel::scanFinished);

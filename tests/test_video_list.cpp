@@ -179,7 +179,11 @@ void TestVideoList::emptyListKeepsHeadersAndWidth()
 
 void TestVideoList::completeRowsGreyAndLocked()
 {
+    // Two different videos titled "Intro Song": each is stored under the title with its id (a
+    // file under the plain title holds only one of them, and counts for neither).
     touch(QStringLiteral("Intro_Song.mp4"));
+    touch(QStringLiteral("Intro_Song_aaaaaaaaaaa.mp4"));
+    touch(QStringLiteral("Intro_Song_ccccccccccc.webm"));
     touch(QStringLiteral("Outro.mp4.part"));
     touch(QStringLiteral("Outro.mp4"));
     fill({{"Intro Song", "https://www.youtube.com/watch?v=aaaaaaaaaaa"},
@@ -204,8 +208,10 @@ void TestVideoList::completeRowsGreyAndLocked()
     QCOMPARE(text(1, 2), QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb"));
 
     QCOMPARE(window->dl_path_correspondences.value(QStringLiteral("Intro Song")),
-        downloads->path() + QDir::separator() + QStringLiteral("Intro_Song"));
+        downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_ccccccccccc"));
     QCOMPARE(window->dl_path_correspondences.size(), 2);
+    QCOMPARE(window->model->pathsByUrl().value(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")),
+        downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_aaaaaaaaaaa"));
 }
 
 void TestVideoList::rebuildUsesCurrentDownloadDirectory()

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -356,6 +357,7 @@ void TestAccountCookies::unusableSourceIsOneMessageNamingIt_data()
     QTest::newRow("Firefox, database not SQLite")
         << "firefox-garbage" << QStringList {"Could not read the account cookies of the browser Firefox"};
     QTest::newRow("cookie file gone") << "file-gone" << QStringList {"cannot be read", "gone.txt", "Account cookies"};
+    QTest::newRow("cookie file is a FIFO") << "file-fifo" << QStringList {"not a regular file", "fifo.txt"};
     QTest::newRow("cookie file in the wrong format")
         << "file-wrong" << QStringList {"holds cookies in JSON", "Netscape format", "wrong.txt"};
     QTest::newRow("no browser chosen") << "browser-empty" << QStringList {"No browser is chosen"};
@@ -380,6 +382,10 @@ void TestAccountCookies::unusableSourceIsOneMessageNamingIt()
         source = browserSource("Firefox");
     } else if (kind == QLatin1String("file-gone")) {
         source = fileSource(m_dir->filePath(QStringLiteral("gone.txt")));
+    } else if (kind == QLatin1String("file-fifo")) {
+        const QString fifo = m_dir->filePath(QStringLiteral("fifo.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        source = fileSource(fifo);
     } else if (kind == QLatin1String("file-wrong")) {
         QVERIFY(writeFile(m_dir->filePath(QStringLiteral("wrong.txt")), "[{\"name\": \"SID\"}]"));
         source = fileSource(m_dir->filePath(QStringLiteral("wrong.txt")));

@@ -242,7 +242,8 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
-    QCOMPARE(dialogs->seen().size(), 1);
+    // The channel's id is looked for on the list job's thread.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 20000);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
 }

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     // yt-dlp's TLS connections trust the bundle shipped beside the executable.
     const bool bundleExported = exportCertificateBundle(applicationDirectory());
     prepareWebEngine();
+    quietToolkitLogging();
 
     QApplication app(argc, argv);
     // Docks and task bars match the window to the installed velmora.desktop entry by this name.

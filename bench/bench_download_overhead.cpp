@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own cost on a download: the same local file (served from 127.0.0.1) downloaded by
 // yt-dlp alone and by a download job (video mode: format probe + download; audio-only mode: the
-// download alone). Prints median wall times and their ratios.
+// download alone). Prints median wall times and their ratios, and how many times each download
+// extracted the video (requests of the address beyond the one that fetches the media).
 //   bench_download_overhead [runs] [file]
 #include "download_thread.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -53,6 +59,23 @@ double timeJob(const QString &url, const QString &title, const SettingsRecord &s
     return seconds;
 }
 
+// Requests the server received for the address with the query `?bench=<tag>`.
+int requestsOf(const QString &server, const QString &tag)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(server + QStringLiteral("/log"))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    int count = 0;
+    for (const QByteArray &line : reply->readAll().split('\n')) {
+        const QString path = QJsonDocument::fromJson(line).object().value(QStringLiteral("path")).toString();
+        count += path.endsWith(QStringLiteral("?bench=") + tag);
+    }
+    reply->deleteLater();
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,7 +94,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the media server did not start\n");
         return 1;
     }
-    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(file);
+    const QString address = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QString url = QStringLiteral("%1/%2").arg(address, file);
+    const auto tagged = [&url](const QString &tag) { return url + QStringLiteral("?bench=") + tag; };
 
     QTemporaryDir dir;
     SettingsRecord video;
@@ -84,16 +109,27 @@ int main(int argc, char *argv[])
     audio.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
 
     QList<double> alone, videoJob, audioJob;
+    QList<double> aloneExtractions, videoExtractions, audioExtractions;
+    // Every download of a plain file fetches the media once; the other requests are extractions.
+    const auto extractions = [&](const QString &tag) { return double(requestsOf(address, tag) - 1); };
     for (int run = 0; run < runs; ++run) {
-        alone.append(timeYtDlpAlone(url, QDir(dir.path()).filePath(QStringLiteral("alone_%1.%(ext)s").arg(run))));
-        videoJob.append(timeJob(url, QStringLiteral("video_%1").arg(run), video));
-        audioJob.append(timeJob(url, QStringLiteral("audio_%1").arg(run), audio));
+        const QString n = QString::number(run);
+        alone.append(timeYtDlpAlone(tagged(QStringLiteral("alone") + n),
+            QDir(dir.path()).filePath(QStringLiteral("alone_%1.%(ext)s").arg(run))));
+        aloneExtractions.append(extractions(QStringLiteral("alone") + n));
+        videoJob.append(timeJob(tagged(QStringLiteral("video") + n), QStringLiteral("video_%1").arg(run), video));
+        videoExtractions.append(extractions(QStringLiteral("video") + n));
+        audioJob.append(timeJob(tagged(QStringLiteral("audio") + n), QStringLiteral("audio_%1").arg(run), audio));
+        audioExtractions.append(extractions(QStringLiteral("audio") + n));
     }
     const double a = median(alone), v = median(videoJob), o = median(audioJob);
-    std::printf("file %s, %d runs, median wall time\n", qPrintable(file), runs);
-    std::printf("  yt-dlp alone                        %.3f s\n", a);
-    std::printf("  job, video mode (probe + download)  %.3f s   ratio %.2f\n", v, v / a);
-    std::printf("  job, audio-only mode (download)     %.3f s   ratio %.2f\n", o, o / a);
+    std::printf("file %s, %d runs, median wall time, extractions per download\n", qPrintable(file), runs);
+    std::printf(
+        "  yt-dlp alone                        %.3f s               extractions %.0f\n", a, median(aloneExtractions));
+    std::printf("  job, video mode (probe + download)  %.3f s   ratio %.2f   extractions %.0f\n", v, v / a,
+        median(videoExtractions));
+    std::printf("  job, audio-only mode (download)     %.3f s   ratio %.2f   extractions %.0f\n", o, o / a,
+        median(audioExtractions));
     server.kill();
     server.waitForFinished();
     return 0;

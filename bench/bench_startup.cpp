@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up cost: time from process start to the main window shown, and resident memory then.
-// Runs itself as a child several times (each with a fresh temporary HOME) and prints medians.
+// Start-up cost: time from process start to the main window shown, and resident memory then, for
+// a user who is not logged in and for one whose cookie file logs them in (whose login window's
+// browser starts after the main window is shown). Runs itself as a child several times (each with
+// a fresh temporary HOME) and prints medians.
 //   bench_startup [runs]
+#include "cookie_jar.h"
 #include "mainwindow.h"
+#include "settings_manager.h"
 #include "web_engine_setup.h"
+#include "youtube_login_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,13 +63,43 @@ long treeResidentKiB(qint64 root)
     return total;
 }
 
-int child(int argc, char *argv[])
+// A cookie file holding the three login cookies, valid for a day.
+void writeLoginCookieFile()
+{
+    const qint64 later = CookieJar::currentTime() + 86400;
+    QList<JarCookie> cookies;
+    for (const char *name : {"SID", "HSID", "SSID"}) {
+        JarCookie cookie;
+        cookie.domain = QStringLiteral(".youtube.com");
+        cookie.path = QStringLiteral("/");
+        cookie.name = QString::fromLatin1(name);
+        cookie.value = QStringLiteral("bench");
+        cookie.expiry = later;
+        cookies << cookie;
+    }
+    QFile file(QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(CookieJar::serialize(cookies, CookieJar::currentTime()));
+}
+
+int child(int argc, char *argv[], bool loggedIn)
 {
     prepareWebEngine();
+    quietToolkitLogging();
     QApplication app(argc, argv);
+    if (loggedIn)
+        writeLoginCookieFile();
+    QElapsedTimer sinceShown;
     MainWindow window;
+    if (window.youtube_login_dialog) {
+        QObject::connect(window.youtube_login_dialog, &YoutubeLoginDialog::browser_created, [&sinceShown] {
+            std::printf("BROWSER %.1f\n", sinceShown.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+        });
+    }
     window.reinit_model();
     window.show();
+    sinceShown.start();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     std::printf("SHOWN\n");
@@ -82,17 +117,16 @@ template<typename T> T median(QList<T> values)
     return values.isEmpty() ? T() : values.at(values.size() / 2);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+struct Figures
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv);
-
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     QList<double> shownMs;
+    QList<double> browserMs; // from the window shown to the browser built
     QList<long> appKiB, treeKiB;
+};
+
+Figures measure(int runs, bool loggedIn)
+{
+    Figures figures;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir home;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -107,27 +141,59 @@ int main(int argc, char *argv[])
         process.setProcessChannelMode(QProcess::SeparateChannels);
         QElapsedTimer clock;
         clock.start();
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+        process.start(QCoreApplication::applicationFilePath(),
+            {loggedIn ? QStringLiteral("--child-logged-in") : QStringLiteral("--child")});
         double shown = -1;
         while (process.waitForReadyRead(60000)) {
             while (process.canReadLine()) {
                 const QByteArray line = process.readLine().trimmed();
                 if (line == "SHOWN")
                     shown = clock.nsecsElapsed() / 1e6;
+                else if (line.startsWith("BROWSER "))
+                    figures.browserMs << line.mid(8).toDouble();
                 else if (line.startsWith("RSS ")) {
                     const QList<QByteArray> parts = line.split(' ');
-                    appKiB << parts.value(1).toLong();
-                    treeKiB << parts.value(2).toLong();
+                    figures.appKiB << parts.value(1).toLong();
+                    figures.treeKiB << parts.value(2).toLong();
                 }
             }
         }
         process.waitForFinished(30000);
         if (shown >= 0)
-            shownMs << shown;
+            figures.shownMs << shown;
     }
-    std::printf("runs: %d\n", runs);
-    std::printf("process start to main window shown: median %.1f ms\n", median(shownMs));
-    std::printf("resident memory when shown: application %.1f MiB, with its child processes %.1f MiB (medians)\n",
-        median(appKiB) / 1024.0, median(treeKiB) / 1024.0);
+    return figures;
+}
+
+void print(const char *title, const Figures &figures)
+{
+    std::printf("%s\n", title);
+    std::printf("  process start to main window shown: median %.1f ms\n", median(figures.shownMs));
+    std::printf("  resident memory 1.5 s after shown: application %.1f MiB, with its child processes %.1f MiB "
+                "(medians)\n",
+        median(figures.appKiB) / 1024.0, median(figures.treeKiB) / 1024.0);
+    if (figures.browserMs.isEmpty())
+        std::printf("  login window's browser: not started\n");
+    else
+        std::printf(
+            "  login window's browser built %.1f ms after the window was shown (median)\n", median(figures.browserMs));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--child")
+        return child(argc, argv, false);
+    if (argc > 1 && QByteArray(argv[1]) == "--child-logged-in")
+        return child(argc, argv, true);
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
+    const Figures loggedOut = measure(runs, false);
+    const Figures loggedIn = measure(runs, true);
+    std::printf("runs: %d each\n", runs);
+    print("not logged in (no cookie file):", loggedOut);
+    print("logged in (cookie file with the login cookies):", loggedIn);
     return 0;
 }

@@ -97,6 +97,17 @@ std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool 
     return pieces.at(at + 1);
 }
 
+std::optional<QString> YTChannel::channel_id_in_path(const QString &url) const
+{
+    if (!url.contains(QStringLiteral("channel/")))
+        return std::nullopt;
+    const QStringList pieces = url.split(QLatin1Char('/'));
+    const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
+    if (at < 0 || at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty())
+        return std::nullopt;
+    return pieces.at(at + 1);
+}
+
 std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QString *failure)
 {
     using Outcome = PageFetcher::Result::Outcome;

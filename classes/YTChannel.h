@@ -27,10 +27,12 @@ public:
     bool is_short_video_url(const QString &url) const;
 
     // The channel id of a channel address; nullopt when it cannot be found (failure described in
-    // *failure when given). Blocking; may fetch the channel's page, waiting in a local event loop
-    // that keeps the window painting but takes no user input. Prints one diagnostic line for a
-    // failed fetch.
+    // *failure when given). Blocking; may fetch the channel's page (the list job does this on its
+    // own thread). Prints one diagnostic line for a failed fetch.
     std::optional<QString> get_channel_id(const QString &url, QString *failure = nullptr);
+    // The id that a channel address names in its path ("…/channel/<id>…"), found without any
+    // network access; nullopt when the path names none (an empty id included).
+    std::optional<QString> channel_id_in_path(const QString &url) const;
     // The title of one video (flat information); nullopt after a reported failure.
     std::optional<VideoEntry> retrieve_video_metadata(const QString &url);
     // Every upload of the channel; nullopt after a reported time-out.

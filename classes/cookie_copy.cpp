@@ -61,7 +61,7 @@ std::optional<QString> CookieCopy::path() const
 
 int CookieCopy::removeLeftovers()
 {
-    static const QRegularExpression copyName(QStringLiteral("\\Acookies-([0-9]+)-"));
+    static const QRegularExpression copyName(QStringLiteral("\\A(?:cookies|info)-([0-9]+)-"));
     const QDir folder(cookieCopyDirectory());
     int removed = 0;
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -18,8 +18,8 @@ public:
     // The copy's path; none when the source could not be copied.
     std::optional<QString> path() const;
 
-    // Removes the copies that processes no longer running left behind (a crash, a kill). Copies
-    // of a running Velmora stay. Returns how many were removed.
+    // Removes the copies (and the download metadata files, DownloadInfoFile) that processes no
+    // longer running left behind (a crash, a kill). Those of a running Velmora stay. Returns how many were removed.
     static int removeLeftovers();
 
 private:

@@ -4,6 +4,7 @@
 #include "completion_index.h"
 #include "constants.h"
 #include "diagnostics.h"
+#include "download_info_file.h"
 #include "download_naming.h"
 #include "download_progress.h"
 #include "download_working_folder.h"
@@ -293,6 +294,7 @@ void DownloadThread::work()
     QString expression;
     QStringList extra;
     std::optional<QString> container;
+    QByteArray probeJson; // the probe's metadata: the download reads it instead of extracting again
     if (user_settings.flag(QStringLiteral("audio_only"), false)) {
         expression = audio_format_expression(user_settings);
         m_conversion = audio_conversion(user_settings);
@@ -306,7 +308,7 @@ void DownloadThread::work()
         container = chosenContainer(containerToken);
         std::optional<QString> formatId;
         try {
-            formatId = get_video_format_details(url, quality, containerToken, cookies.options(), proxy);
+            formatId = get_video_format_details(url, quality, containerToken, cookies.options(), proxy, &probeJson);
         } catch (const ProbeError &error) {
             failWith(error.failure);
         }
@@ -340,7 +342,12 @@ void DownloadThread::work()
                 reportStage(progress, QStringLiteral("converting"));
         }
     };
-    const YtDlpRun run = YtDlp::run(options, {url}, how);
+    DownloadInfoFile info(probeJson);
+    YtDlpRun run = YtDlp::run(options + info.options(), info.addresses(url), how);
+    if (info.fall_back_after(run)) {
+        printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
+        run = YtDlp::run(options + info.options(), info.addresses(url), how);
+    }
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
         failWith(*failure);

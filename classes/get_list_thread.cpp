@@ -31,6 +31,17 @@ GetListThread::~GetListThread()
     wait();
 }
 
+GetListThread *GetListThread::for_channel_address(YTChannel *yt_channel, const QString &address, QObject *parent)
+{
+    if (const std::optional<QString> id = yt_channel->channel_id_in_path(address)) {
+        yt_channel->channelId = *id;
+        return new GetListThread(*id, yt_channel, std::nullopt, parent);
+    }
+    auto *job = new GetListThread(std::nullopt, yt_channel, address, parent);
+    job->resolves_channel = true;
+    return job;
+}
+
 GetListThread::Mode GetListThread::mode_of(const std::optional<QString> &channel_id)
 {
     if (!channel_id || channel_id->isEmpty() || *channel_id == QLatin1String("short"))
@@ -62,8 +73,29 @@ void GetListThread::report_failure(const QString &message)
     emit yt_channel->showError(QStringLiteral("Failed to fetch %1: %2").arg(QLatin1String(what), message));
 }
 
+// Finds the channel id of channel_url, which turns the job into channel mode. Emits
+// channel_unresolved (or, when stopped, an empty list) and gives false when there is none.
+bool GetListThread::resolve_channel_id()
+{
+    QString failure;
+    const std::optional<QString> id = yt_channel->get_channel_id(channel_url.value_or(QString()), &failure);
+    if (isInterruptionRequested()) {
+        emit finished({});
+        return false;
+    }
+    // An empty id would send the job into single-video mode without an address.
+    if (!id || id->isEmpty()) {
+        emit channel_unresolved(failure);
+        return false;
+    }
+    channel_id = *id;
+    return true;
+}
+
 void GetListThread::run()
 {
+    if (resolves_channel && !resolve_channel_id())
+        return;
     std::optional<VideoList> result;
     try {
         result = retrieve();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 // The built-in images are registered as soon as this code is loaded, before any window exists.
 static void registerBuiltInImages()
@@ -31,8 +32,9 @@ MainWindow::MainWindow(QWidget *parent)
     init_styles();
     // download_semaphore holds its 4 permits from construction on.
     set_icon();
-    center_on_screen();
     setup_ui();
+    // Once the form has given the window its size.
+    center_on_screen();
     setup_about_dialog();
     setup_engine();
     init_download_structs();
@@ -80,14 +82,15 @@ void MainWindow::set_icon()
 
 void MainWindow::center_on_screen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = this->screen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QRect current = geometry();
-    // Floor division, as the position is not offset by the available area's origin.
-    const auto floorHalf = [](int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); };
-    move(floorHalf(available.width() - current.width()), floorHalf(available.height() - current.height()));
+    // The free area may start right of or below a panel: the position is offset by its origin, and
+    // a window larger than the area keeps its top left corner (title bar, menus) on screen.
+    const QSize outer = frameGeometry().size();
+    move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+        available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
 void MainWindow::setup_ui()

@@ -204,6 +204,11 @@ public:
     void destroy_youtube_login_dialog();
     // Copies the login window's state into login_state.
     void sync_login_state();
+    // A logged-in user's login window gets its browser once this window is on screen, so that
+    // start-up does not wait for the web engine.
+    void start_login_browser();
+    bool login_browser_started = false;
+
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.
     void setup_engine();
@@ -245,6 +250,8 @@ public:
     bool use_login_window_source();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A link dropped on the window fills the address field and is fetched.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -38,17 +38,13 @@ void MainWindow::show_vid_list()
         start_list_job(new GetListThread(std::nullopt, channel, url), &MainWindow::handle_single_video);
         return;
     }
-    // Anything else is a channel. An empty id would send the job into single-video mode without
-    // an address, so it fails here like any other unresolved channel.
-    QString failure;
-    const std::optional<QString> channelId = channel->get_channel_id(url, &failure);
-    if (!channelId || channelId->isEmpty()) {
-        delete channel;
+    // Anything else is a channel, whose id the job finds (from the channel's page if need be).
+    GetListThread *job = GetListThread::for_channel_address(channel, url);
+    connect(job, &GetListThread::channel_unresolved, this, [this](const QString &failure) {
         // A proxy that failed is named, so the user does not look for a fault in the address.
         display_error_dialog(NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
-        return;
-    }
-    start_list_job(new GetListThread(*channelId, channel, std::nullopt), &MainWindow::handle_video_list);
+    });
+    start_list_job(job, &MainWindow::handle_video_list);
 }
 
 void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &))

@@ -10,10 +10,14 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
 namespace {
+
+constexpr int STOP_CHECK_INTERVAL_MS = 100;
 
 // The page is fetched as a stranger: cookies set along the way are neither kept nor sent.
 class RefusingCookieJar : public QNetworkCookieJar
@@ -116,9 +120,16 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
     QObject::connect(reply.get(), &QNetworkReply::redirected, [&requestSent] { requestSent = false; });
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &loop, [&loop] {
+        if (QThread::currentThread()->isInterruptionRequested())
+            loop.quit();
+    });
+    stopCheck.start(STOP_CHECK_INTERVAL_MS);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // The loop also ends when the application quits; the fetch is then given up.
+    // The loop also ends when the application quits or the thread is asked to stop; the fetch is
+    // then given up.
     const bool gaveUp = !reply->isFinished();
     if (gaveUp)
         reply->abort();

@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
-// One HTTP GET of a page, for the GUI thread: it waits in a local event loop that keeps the
-// window painting but leaves out user input. Redirects are followed; the application proxy (the
-// user's, see NetworkProxy) carries it, and no cookies are used; the time-out bounds each wait for
-// the network, not the whole transfer.
+// One HTTP GET of a page, blocking the calling thread (a list job's) in a local event loop; a
+// thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed; the
+// application proxy (the user's, see NetworkProxy) carries it, and no cookies are used; the
+// time-out bounds each wait for the network, not the whole transfer.
 class PageFetcher
 {
 public:

@@ -44,10 +44,11 @@ FormatList formats_from_metadata(const QJsonObject &metadata);
 // to target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
 // container). A yt-dlp error prints "Error extracting info: ..." and gives none; other failures
 // throw ProbeError. The account's cookie options (--cookies FILE or --cookies-from-browser ...) and
-// the proxy, when given, carry the probe like the download.
+// the proxy, when given, carry the probe like the download. probe_json, when given, receives the metadata as yt-dlp
+// printed it (the download can reuse it).
 std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
     const std::optional<QString> &target_ext, const QStringList &cookie_options = {},
-    const std::optional<QString> &proxy = std::nullopt);
+    const std::optional<QString> &proxy = std::nullopt, QByteArray *probe_json = nullptr);
 
 // The selection itself: pure, list order breaks every tie. A resolution token whose leading part is
 // not a number throws std::invalid_argument.

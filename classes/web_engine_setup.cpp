@@ -2,6 +2,7 @@
 #include "web_engine_setup.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -18,4 +19,13 @@ void prepareWebEngine()
     }
 #endif
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void quietToolkitLogging()
+{
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") || qEnvironmentVariableIsSet("QT_LOGGING_CONF"))
+        return;
+    // The web engine prints its whole graphics set-up at info level when it starts, and the sign-in
+    // page's script messages go to the "js" category: neither means anything to a user.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
 }

@@ -5,3 +5,8 @@
 // exists. Shares OpenGL contexts with the widgets, and turns Chromium's sandbox off when (and only
 // when) the program runs as root, where Chromium refuses to start with it.
 void prepareWebEngine();
+
+// Keeps the toolkit's debugging output (the web engine's context dump, page script messages) off
+// the terminal, unless the user set QT_LOGGING_RULES; the program's own diagnostic lines stay.
+// Call before the QApplication exists, so that the web engine's helper processes inherit it.
+void quietToolkitLogging();

@@ -23,29 +23,42 @@ constexpr int LOGIN_NOTICE_DELAY_MS = 2000;
 
 YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *parent)
     : QMainWindow(parent)
-    , browser(new QWebEngineView(this))
     , cookie_jar_path(cookieJarPath)
     , cookie_jar(cookieJarPath)
 {
-    setCentralWidget(browser);
+    // Size and title are the window's own from the start; the browser waits for create_browser().
     applyLoginWindowLook(this);
-    profile = QWebEngineProfile::defaultProfile();
-    cookie_store = profile->cookieStore();
-    prepare_sign_in(browser->page());
-
     load_cookies();
-    if (cookies_loaded) {
+    if (cookies_loaded)
         set_logged_in(true);
-        browser->load(URL_YOUTUBE);
-    } else {
-        browser->load(URL_LOGIN);
-    }
-    connect(cookie_store, &QWebEngineCookieStore::cookieAdded, this, &YoutubeLoginDialog::process_cookie);
 
     expiry_timer.setSingleShot(true);
     expiry_timer.setInterval(EXPIRY_CHECK_INTERVAL_MS);
     connect(&expiry_timer, &QTimer::timeout, this, &YoutubeLoginDialog::check_cookie_expiry);
     expiry_timer.start();
+}
+
+void YoutubeLoginDialog::create_browser()
+{
+    if (browser)
+        return;
+    browser = new QWebEngineView(this);
+    setCentralWidget(browser);
+    profile = QWebEngineProfile::defaultProfile();
+    cookie_store = profile->cookieStore();
+    prepare_sign_in(browser->page());
+    for (const JarCookie &cookie : cookie_jar.cookies())
+        give_to_browser(cookie);
+    browser->load(cookies_loaded ? URL_YOUTUBE : URL_LOGIN);
+    connect(cookie_store, &QWebEngineCookieStore::cookieAdded, this, &YoutubeLoginDialog::process_cookie);
+    emit browser_created();
+}
+
+void YoutubeLoginDialog::setVisible(bool visible)
+{
+    if (visible)
+        create_browser();
+    QMainWindow::setVisible(visible);
 }
 
 void YoutubeLoginDialog::prepare_sign_in(QWebEnginePage *page)
@@ -69,8 +82,9 @@ void YoutubeLoginDialog::load_cookies()
     QSet<QString> loginNames;
     for (const JarCookie &cookie : cookie_jar.cookies()) {
         record_expiry(cookie);
-        const BrowserCookie browserCookie = CookieJar::toBrowserCookie(cookie);
-        cookie_store->setCookie(browserCookie.cookie, browserCookie.origin);
+        // Without a browser yet, create_browser hands it over later.
+        if (cookie_store)
+            give_to_browser(cookie);
         if (isLoginCookieName(cookie.name))
             loginNames.insert(cookie.name);
     }
@@ -119,6 +133,9 @@ void YoutubeLoginDialog::clear_cookies()
     cookie_jar.clear();
     cookie_jar.save(CookieJar::currentTime());
     cookies_loaded = false;
+    // A browser that was never built holds no cookies of ours.
+    if (!browser)
+        return;
     profile = browser->page()->profile();
     cookie_store = profile->cookieStore();
     cookie_store->deleteAllCookies();
@@ -127,9 +144,11 @@ void YoutubeLoginDialog::clear_cookies()
 void YoutubeLoginDialog::logout()
 {
     clear_cookies();
-    profile->clearHttpCache();
-    browser->setUrl(QUrl(QStringLiteral("about:blank")));
-    browser->load(URL_LOGOUT);
+    if (browser) {
+        profile->clearHttpCache();
+        browser->setUrl(QUrl(QStringLiteral("about:blank")));
+        browser->load(URL_LOGOUT);
+    }
     set_logged_in(false);
 }
 
@@ -145,4 +164,10 @@ void YoutubeLoginDialog::record_expiry(const JarCookie &cookie)
 {
     if (cookie.expiry)
         cookie_expirations.insert(cookie.name, *cookie.expiry);
+}
+
+void YoutubeLoginDialog::give_to_browser(const JarCookie &cookie)
+{
+    const BrowserCookie browserCookie = CookieJar::toBrowserCookie(cookie);
+    cookie_store->setCookie(browserCookie.cookie, browserCookie.origin);
 }

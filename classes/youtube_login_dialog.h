@@ -23,6 +23,11 @@ extern const QUrl URL_LOGOUT; // the account provider's sign-out page
 // captured into the cookie jar and its file, which downloads hand to yt-dlp. It is a top-level
 // window, hidden when built; the main window owns it, shows it and destroys it after a logout.
 // Everything here runs on the GUI thread.
+//
+// The browser (web view, profile, page load) costs a web engine with its helper processes and a
+// request to the sign-in page, which most users never need: it is built when the window is first
+// shown, or, when the cookie file logs the user in, by the main window once it has been shown
+// (create_browser). Until then the login state, the expiry check and logout work on the jar.
 class YoutubeLoginDialog : public QMainWindow
 {
     Q_OBJECT
@@ -39,8 +44,12 @@ public:
     void clear_cookies();
     void check_cookie_expiry();
     void emit_logged_in_signal();
+    // Builds the browser, gives it the jar's cookies and loads the start page; does nothing when
+    // the browser exists already.
+    void create_browser();
+    void setVisible(bool visible) override;
 
-    QWebEngineView *browser = nullptr;
+    QWebEngineView *browser = nullptr; // none until create_browser
     const QString cookie_jar_path;
     CookieJar cookie_jar;
     bool cookies_loaded = false;
@@ -56,6 +65,8 @@ signals:
     void logged_in_signal();
     // logged_in() changed; emitted at once, unlike logged_in_signal.
     void login_state_changed(bool logged_in);
+    // create_browser has built the browser.
+    void browser_created();
 
 private:
     // The sign-in host sees a desktop Firefox, and a refusal of the sign-in shows a hint; for the
@@ -63,6 +74,7 @@ private:
     void prepare_sign_in(QWebEnginePage *page);
     void set_logged_in(bool loggedIn);
     void record_expiry(const JarCookie &cookie);
+    void give_to_browser(const JarCookie &cookie);
 
     bool m_logged_in = false;
 };

@@ -98,16 +98,14 @@ QStringList cookieHeaders(const FixtureServer &server, const QString &path)
     return headers;
 }
 
-// How many yt-dlp runs asked for path: each run has a User-Agent of its own.
-int runsAskingFor(const FixtureServer &server, const QString &path)
+// The requests of the address: the probe's extraction and the download (which reads the probe's
+// metadata instead of extracting again) each make one.
+int requestsFor(const FixtureServer &server, const QString &path)
 {
-    QSet<QString> agents;
-    for (const QJsonObject &request : server.requests()) {
-        if (request.value(QStringLiteral("path")).toString() == path)
-            agents.insert(
-                request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("User-Agent")).toString());
-    }
-    return int(agents.size());
+    int requests = 0;
+    for (const QJsonObject &request : server.requests())
+        requests += request.value(QStringLiteral("path")).toString() == path;
+    return requests;
 }
 
 } // namespace
@@ -304,7 +302,7 @@ void TestAccountCookies::sourceReachesProbeAndDownload()
     QVERIFY2(reports.errors().isEmpty(), qPrintable(reports.errors().value(0).message));
     QCOMPARE(reports.completions.size(), 1);
 
-    QCOMPARE(runsAskingFor(*m_server, path), 2);
+    QCOMPARE(requestsFor(*m_server, path), 2);
     const QStringList headers = cookieHeaders(*m_server, path);
     QVERIFY(!headers.isEmpty());
     for (const QString &header : headers) {
@@ -442,7 +440,7 @@ void TestAccountCookies::noneDownloadsWithoutCookies()
     download->start();
     QVERIFY(finish(*download));
     QCOMPARE(reports.completions.size(), 1);
-    QCOMPARE(runsAskingFor(*m_server, path), 2);
+    QCOMPARE(requestsFor(*m_server, path), 2);
     for (const QString &header : cookieHeaders(*m_server, path))
         QCOMPARE(header, QString());
 }

@@ -80,13 +80,20 @@ void AppPathsTest::leftoverCookieCopiesGoAtStartUp()
     const QString alive
         = folder.filePath(QStringLiteral("cookies-%1-abcdef.txt").arg(QCoreApplication::applicationPid()));
     const QString stray = folder.filePath(QStringLiteral("something-else.txt"));
-    for (const QString &path : {dead, alive, stray})
+    // The download metadata files share the folder and the rule.
+    const QString deadInfo = folder.filePath(QStringLiteral("info-2147483600-abcdef.json"));
+    const QString aliveInfo
+        = folder.filePath(QStringLiteral("info-%1-abcdef.json").arg(QCoreApplication::applicationPid()));
+    for (const QString &path : {dead, alive, stray, deadInfo, aliveInfo})
         writeFile(path, "secret");
-    QCOMPARE(CookieCopy::removeLeftovers(), 2);
+    QCOMPARE(CookieCopy::removeLeftovers(), 3);
     QVERIFY(!QFile::exists(dead));
     QVERIFY(!QFile::exists(stray));
-    QVERIFY(QFile::exists(alive)); // a copy of a running process stays
+    QVERIFY(!QFile::exists(deadInfo));
+    QVERIFY(QFile::exists(alive)); // those of a running process stay
+    QVERIFY(QFile::exists(aliveInfo));
     QFile::remove(alive);
+    QFile::remove(aliveInfo);
 }
 
 void AppPathsTest::bundleBesideTheExecutableIsExported()

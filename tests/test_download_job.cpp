@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_paths.h"
+#include "download_info_file.h"
 #include "download_naming.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
@@ -45,7 +46,7 @@ const QByteArray USER_COOKIES = "# Netscape HTTP Cookie File\n"
 // The private cookie copies of running jobs.
 QStringList cookieCopies()
 {
-    return QDir(cookieCopyDirectory()).entryList(QDir::Files | QDir::Hidden);
+    return QDir(cookieCopyDirectory()).entryList({QStringLiteral("cookies-*")}, QDir::Files | QDir::Hidden);
 }
 
 // Files holding cookies in the shared temporary folder, besides the user's own file that the test
@@ -79,6 +80,9 @@ private slots:
     void percentTitleKeepsItsName();
     void loggedInSendsCookiesFromPrivateCopy();
     void loginStateIsReadWhenThePermitIsGranted();
+    void probeMetadataServesTheDownload_data();
+    void probeMetadataServesTheDownload();
+    void infoFileIsPrivateAndRemoved();
     void proxyCarriesProbeAndDownload();
     void cutTransferIsDownloadErrorAndKeepsPartial();
     void failureKinds_data();
@@ -245,7 +249,7 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
     QFile file(userFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), USER_COOKIES);
-    QSet<QString> runs; // each yt-dlp run has its own random User-Agent
+    int requests = 0; // the probe's and the download's
     for (const QJsonObject &request : m_server->requests()) {
         if (request.value(QStringLiteral("path")).toString() != QLatin1String("/slow/60000/clip.mp4"))
             continue;
@@ -253,9 +257,86 @@ void TestDownloadJob::loggedInSendsCookiesFromPrivateCopy()
         const QString cookie = headers.value(QStringLiteral("Cookie")).toString();
         QVERIFY2(cookie.contains(QStringLiteral("sessid=abc123")) && cookie.contains(QStringLiteral("persist=xyz789")),
             qPrintable(cookie));
-        runs.insert(headers.value(QStringLiteral("User-Agent")).toString());
+        ++requests;
     }
-    QCOMPARE(runs.size(), 2);
+    QCOMPARE(requests, 2);
+}
+
+void TestDownloadJob::probeMetadataServesTheDownload_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("completes");
+    QTest::addColumn<int>("requests"); // of the address, by every run of the job
+    QTest::addColumn<bool>("fallsBack");
+
+    // The probe's extraction, then the download of the media address from its metadata.
+    QTest::newRow("metadata still valid") << "/refuse/403/99/clip.mp4" << true << 2 << false;
+    // The download's request refused: the address is extracted and downloaded once more.
+    QTest::newRow("403 on the download") << "/refuse/403/2/clip.mp4" << true << 4 << true;
+    QTest::newRow("410 on the download") << "/refuse/410/2/clip.mp4" << true << 4 << true;
+    // Only once: the fallback's own failure ends the job.
+    QTest::newRow("refused again after the fallback") << "/refuse/403/2,3/clip.mp4" << false << 3 << true;
+    QTest::newRow("404 is no expiry") << "/refuse/404/2/clip.mp4" << false << 2 << false;
+}
+
+void TestDownloadJob::probeMetadataServesTheDownload()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, completes);
+    QFETCH(int, requests);
+    QFETCH(bool, fallsBack);
+
+    auto download = job(path, QStringLiteral("Handed Over"), settings());
+    JobReports reports(download.get());
+    const QString printed = captureStdout([&] {
+        download->start();
+        finish(*download);
+    });
+    QVERIFY(download->isFinished());
+    QCOMPARE(reports.completions.size(), completes ? 1 : 0);
+    QCOMPARE(reports.errors().size(), completes ? 0 : 1);
+    if (!completes)
+        QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Download error")));
+    else
+        QVERIFY(QFile::exists(
+            QDir(m_dir->path())
+                .filePath(DownloadThread::sanitize_filename(QStringLiteral("Handed Over")) + QStringLiteral(".mp4"))));
+
+    int seen = 0;
+    for (const QJsonObject &request : m_server->requests())
+        seen += request.value(QStringLiteral("path")).toString() == path;
+    QCOMPARE(seen, requests);
+    QCOMPARE(printed.count(QStringLiteral("has expired; downloading from the address")), fallsBack ? 1 : 0);
+    QVERIFY(QDir(cookieCopyDirectory()).entryList({QStringLiteral("info-*")}, QDir::Files).isEmpty());
+}
+
+void TestDownloadJob::infoFileIsPrivateAndRemoved()
+{
+    const QByteArray metadata = R"({"id": "clip", "formats": []})";
+    QString path;
+    {
+        DownloadInfoFile info(metadata);
+        QVERIFY(info.in_use());
+        QCOMPARE(info.addresses(QStringLiteral("http://x/")), QStringList());
+        QCOMPARE(info.options().size(), 2);
+        QCOMPARE(info.options().first(), QStringLiteral("--load-info-json"));
+        path = info.options().last();
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(cookieCopyDirectory()).absolutePath());
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), metadata);
+    }
+    QVERIFY(!QFile::exists(path));
+
+    // A failed probe prints "null": the download extracts the address itself.
+    for (const QByteArray &unusable : {QByteArray("null\n"), QByteArray(), QByteArray("not json")}) {
+        DownloadInfoFile info(unusable);
+        QVERIFY(!info.in_use());
+        QCOMPARE(info.options(), QStringList());
+        QCOMPARE(info.addresses(QStringLiteral("http://x/")), QStringList {QStringLiteral("http://x/")});
+    }
 }
 
 void TestDownloadJob::loginStateIsReadWhenThePermitIsGranted()

@@ -112,14 +112,16 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
     const auto dialogs = watchDialogs();
     QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
 
-    QCOMPARE(dialogs->seen().size(), 1);
+    // The list job finds that there is no channel id; no list follows.
+    QTRY_COMPARE(dialogs->seen().size(), 1);
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
     QVERIFY(window->ui->getVidListButton->isEnabled());
-    QCOMPARE(rows(), previous);
-    QVERIFY(window->get_list_thread.isNull());
+    QTRY_VERIFY(window->get_list_thread.isNull());
     QVERIFY(window->list_jobs.isEmpty());
+    QCOMPARE(rows(), previous);
+    QCOMPARE(dialogs->seen().size(), 1);
 }
 
 void TestFetchFlow::enterInAddressFieldDoesNothing()
@@ -240,7 +242,8 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
-    QCOMPARE(dialogs->seen().size(), 1);
+    // The channel's id is looked for on the list job's thread.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 20000);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
 }

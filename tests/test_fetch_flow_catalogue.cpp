@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -65,9 +66,11 @@ private slots:
     void failedRetrievalEmptiesList_data();
     void failedRetrievalEmptiesList();
     void fetchComesBackAfterTheRows();
+    void channelResolvedFromItsPage_data();
     void channelResolvedFromItsPage();
     void channelPageFailureKeepsRows_data();
     void channelPageFailureKeepsRows();
+    void windowUsableWhileChannelPageStalls();
 
 private:
     void fetch(const QString &address);
@@ -213,17 +216,33 @@ void TestFetchFlowCatalogue::fetchComesBackAfterTheRows()
     QCOMPARE(recorder.rowsAtEnable, QList<int> {3});
 }
 
+void TestFetchFlowCatalogue::channelResolvedFromItsPage_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("listed") << QByteArray(R"({"externalId":"UCfromPage","x":1})") << 3 << QStringList {};
+    // The lister of this id times out: the id came from the page.
+    QTest::newRow("id the lister fails on") << QByteArray(R"({"externalId":"UCtimeout","x":1})") << 0
+                                            << QStringList {"Failed to fetch channel videos: Timeout reached"};
+}
+
 void TestFetchFlowCatalogue::channelResolvedFromItsPage()
 {
-    // Read from the page on the GUI thread, then listed by a channel-mode job.
-    const QByteArray body = QUrl::toPercentEncoding(QByteArrayLiteral(R"({"externalId":"UCfromPage","x":1})"));
-    fetch(server->url(QStringLiteral("/page?body=") + QString::fromLatin1(body)));
+    QFETCH(QByteArray, page);
+    QFETCH(int, rows);
+    QFETCH(QStringList, errors);
+    // The page is read by the list job on its own thread, which then lists the channel.
+    const QString address
+        = server->url(QStringLiteral("/page?body=") + QString::fromLatin1(QUrl::toPercentEncoding(page)));
+    fetch(address);
     QVERIFY(window->get_list_thread);
-    QCOMPARE(window->get_list_thread->channel_id, OptionalText("UCfromPage"));
-    QVERIFY(!window->get_list_thread->channel_url.has_value());
+    QVERIFY(window->get_list_thread->resolves_channel);
+    QCOMPARE(window->get_list_thread->channel_url, OptionalText(address));
     QTRY_VERIFY_WITH_TIMEOUT(window->get_list_thread.isNull(), 20000);
-    QCOMPARE(window->model->rowCount(), 3);
-    QVERIFY(dialogs->seen().isEmpty());
+    QCOMPARE(window->model->rowCount(), rows);
+    QCOMPARE(dialogs->messages(), errors);
+    QVERIFY(fetchEnabled());
 }
 
 void TestFetchFlowCatalogue::channelPageFailureKeepsRows_data()
@@ -240,12 +259,48 @@ void TestFetchFlowCatalogue::channelPageFailureKeepsRows()
     window->handle_video_list(previous);
 
     fetch(server->url(path));
-    QCOMPARE(dialogs->messages(), QStringList {"Please check your URL"});
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 20000);
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
     QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
     QVERIFY(fetchEnabled());
+    QTRY_VERIFY(window->list_jobs.isEmpty());
     QCOMPARE(rows(), previous);
-    QVERIFY(window->list_jobs.isEmpty());
+    QCOMPARE(dialogs->seen().size(), 1);
+}
+
+void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
+{
+    const VideoList previous {{"Kept", WATCH + "keptkeptkep"}};
+    window->handle_video_list(previous);
+    QCheckBox *selectAll = window->select_all_checkbox;
+    QVERIFY(selectAll->isVisible() && !selectAll->isChecked());
+
+    // A press of "Select All" half a second into the fetch of a page that never answers.
+    bool fetchReturned = false;
+    std::optional<bool> fetchReturnedAtPress;
+    std::optional<bool> jobRunningAtPress;
+    QTimer::singleShot(500, window.get(), [&] {
+        fetchReturnedAtPress = fetchReturned;
+        jobRunningAtPress = window->get_list_thread && window->get_list_thread->isRunning();
+        QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(5, selectAll->height() / 2));
+    });
+    fetch(server->url(QStringLiteral("/stall")));
+    fetchReturned = true;
+
+    QTRY_VERIFY_WITH_TIMEOUT(jobRunningAtPress.has_value(), 5000);
+    // Handled by the window's own event loop, not inside the fetch, while the page still stalled.
+    QCOMPARE(fetchReturnedAtPress, std::optional<bool>(true));
+    QCOMPARE(jobRunningAtPress, std::optional<bool>(true));
+    QVERIFY(selectAll->isChecked());
+    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(!fetchEnabled());
+    QVERIFY(dialogs->seen().isEmpty());
+
+    // The page's time-out ends the stall with the message of an unresolved channel.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 30000);
+    QTRY_VERIFY(window->list_jobs.isEmpty());
+    QVERIFY(fetchEnabled());
+    QCOMPARE(rows(), previous);
 }
 
 QTEST_MAIN(TestFetchFlowCatalogue)

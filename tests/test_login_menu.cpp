@@ -315,6 +315,8 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     QCOMPARE(m_probe.seen(), QString());
     YoutubeLoginDialog *loginWindow = window->youtube_login_dialog;
     QVERIFY(loginWindow->isVisible());
+    // Shown for the first time, it has just begun loading the sign-in page.
+    QCOMPARE(waitForStartPage(loginWindow->browser), URL_LOGIN);
 
     // The user signs in: the account's pages set a login cookie.
     QVERIFY(

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <memory>
 
@@ -25,13 +26,16 @@ private slots:
     void logoutClearsFileAndBrowser();
     void expiryCheckWithoutExpiredCookieOnlyRestartsTimer();
     void expiryCheckEndsLoginWhenLoginCookieExpired();
+    void withoutBrowserTheJarDecides();
 
 private:
     QString cookiePath() const { return m_dir->filePath(QStringLiteral("youtube_cookies.txt")); }
-    // A login window whose start page has ended loading.
+    // A login window whose browser has been built (as the window's first showing does) and whose
+    // start page has ended loading.
     std::unique_ptr<YoutubeLoginDialog> newWindow()
     {
         auto window = std::make_unique<YoutubeLoginDialog>(cookiePath());
+        window->create_browser();
         m_startPage = waitForStartPage(window->browser);
         return window;
     }
@@ -256,6 +260,35 @@ void TestLoginWindow::expiryCheckEndsLoginWhenLoginCookieExpired()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(window->cookie_jar.cookies().size(), 2);
     QVERIFY(window->expiry_timer.isActive());
+}
+
+void TestLoginWindow::withoutBrowserTheJarDecides()
+{
+    // Logged in from the file, checked for expiry and logged out, all without a browser.
+    QList<JarCookie> cookies = loginCookies();
+    cookies[1].expiry = CookieJar::currentTime() + 1;
+    writeCookieFile(cookiePath(), cookies);
+    YoutubeLoginDialog window(cookiePath());
+    QVERIFY(window.logged_in());
+    QVERIFY(!window.browser);
+    QCOMPARE(window.cookie_expirations.value(QStringLiteral("HSID")), *cookies[1].expiry);
+
+    QThread::msleep(2100);
+    window.check_cookie_expiry();
+    QVERIFY(!window.logged_in());
+    QCOMPARE(window.cookie_jar.cookies().size(), 2);
+    QVERIFY(!window.browser);
+
+    window.logout();
+    QVERIFY(!window.logged_in());
+    QCOMPARE(fileBytes(cookiePath()), QByteArray("# Netscape HTTP Cookie File\n"));
+    QVERIFY(!window.browser);
+
+    // Shown later, it starts on the sign-in page with an empty jar.
+    window.show();
+    QVERIFY(window.browser);
+    QCOMPARE(waitForStartPage(window.browser), URL_LOGIN);
+    window.close();
 }
 
 QTEST_MAIN(TestLoginWindow)

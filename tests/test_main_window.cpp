@@ -28,7 +28,6 @@ private slots:
     void clearButtonEmptiesTheAddress();
     void actions_data();
     void actions();
-    void centredWithTheDefaultGeometryBeforeTheFormSizesIt();
     void aboutDialogIsBuiltOnceAndShownTwice();
     void exitEndsTheEventLoopWithZero();
     void applicationWritesDefaultsAndShowsWithoutIcon();
@@ -157,18 +156,6 @@ void MainWindowTest::actions()
     for (QAction *top : window->ui->menubar->actions())
         menus << top->text();
     QCOMPARE(menus, QStringList({"File", "Help"}));
-}
-
-void MainWindowTest::centredWithTheDefaultGeometryBeforeTheFormSizesIt()
-{
-    QMainWindow fresh;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto floorHalf = [](int value) { return int(std::floor(value / 2.0)); };
-    const QPoint expected(floorHalf(available.width() - fresh.geometry().width()),
-        floorHalf(available.height() - fresh.geometry().height()));
-    MainWindow second;
-    QCOMPARE(second.pos(), expected);
-    QCOMPARE(second.size(), QSize(1032, 638));
 }
 
 void MainWindowTest::aboutDialogIsBuiltOnceAndShownTwice()

@@ -3,6 +3,7 @@
 
 #include "cookie_copy.h"
 #include "login_browser_profiles.h"
+#include "regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,12 +145,21 @@ std::optional<QString> cookieFileProblem(const QString &path)
     const QString shown = nativePath(path);
     if (path.isEmpty())
         return QStringLiteral("No cookie file is chosen.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The cookie file %1 cannot be read: %2.").arg(shown, file.errorString());
-    if (file.size() > MAX_COOKIE_FILE_BYTES)
+    // Only a regular file is read: a FIFO chosen by mistake would block the job for ever.
+    const RegularFileRead read = readRegularFile(path, MAX_COOKIE_FILE_BYTES);
+    switch (read.status) {
+    case RegularFileRead::Status::Read:
+        break;
+    case RegularFileRead::Status::Missing:
+        return QStringLiteral("The cookie file %1 cannot be read: it does not exist.").arg(shown);
+    case RegularFileRead::Status::NotRegular:
+        return QStringLiteral("The cookie file %1 cannot be read: it is not a regular file.").arg(shown);
+    case RegularFileRead::Status::TooLarge:
         return QStringLiteral("The file %1 is too large to be a cookie file.").arg(shown);
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    case RegularFileRead::Status::Unreadable:
+        return QStringLiteral("The cookie file %1 cannot be read: %2.").arg(shown, read.reason);
+    }
+    const QList<QByteArray> lines = read.contents.split('\n');
     const QByteArray first = lines.value(0).trimmed();
     if (first.startsWith('{') || first.startsWith('['))
         return QStringLiteral("The file %1 holds cookies in JSON; yt-dlp needs them in the Netscape format "

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,16 +98,14 @@ QStringList cookieHeaders(const FixtureServer &server, const QString &path)
     return headers;
 }
 
-// How many yt-dlp runs asked for path: each run has a User-Agent of its own.
-int runsAskingFor(const FixtureServer &server, const QString &path)
+// The requests of the address: the probe's extraction and the download (which reads the probe's
+// metadata instead of extracting again) each make one.
+int requestsFor(const FixtureServer &server, const QString &path)
 {
-    QSet<QString> agents;
-    for (const QJsonObject &request : server.requests()) {
-        if (request.value(QStringLiteral("path")).toString() == path)
-            agents.insert(
-                request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("User-Agent")).toString());
-    }
-    return int(agents.size());
+    int requests = 0;
+    for (const QJsonObject &request : server.requests())
+        requests += request.value(QStringLiteral("path")).toString() == path;
+    return requests;
 }
 
 } // namespace
@@ -303,7 +302,7 @@ void TestAccountCookies::sourceReachesProbeAndDownload()
     QVERIFY2(reports.errors().isEmpty(), qPrintable(reports.errors().value(0).message));
     QCOMPARE(reports.completions.size(), 1);
 
-    QCOMPARE(runsAskingFor(*m_server, path), 2);
+    QCOMPARE(requestsFor(*m_server, path), 2);
     const QStringList headers = cookieHeaders(*m_server, path);
     QVERIFY(!headers.isEmpty());
     for (const QString &header : headers) {
@@ -356,6 +355,7 @@ void TestAccountCookies::unusableSourceIsOneMessageNamingIt_data()
     QTest::newRow("Firefox, database not SQLite")
         << "firefox-garbage" << QStringList {"Could not read the account cookies of the browser Firefox"};
     QTest::newRow("cookie file gone") << "file-gone" << QStringList {"cannot be read", "gone.txt", "Account cookies"};
+    QTest::newRow("cookie file is a FIFO") << "file-fifo" << QStringList {"not a regular file", "fifo.txt"};
     QTest::newRow("cookie file in the wrong format")
         << "file-wrong" << QStringList {"holds cookies in JSON", "Netscape format", "wrong.txt"};
     QTest::newRow("no browser chosen") << "browser-empty" << QStringList {"No browser is chosen"};
@@ -380,6 +380,10 @@ void TestAccountCookies::unusableSourceIsOneMessageNamingIt()
         source = browserSource("Firefox");
     } else if (kind == QLatin1String("file-gone")) {
         source = fileSource(m_dir->filePath(QStringLiteral("gone.txt")));
+    } else if (kind == QLatin1String("file-fifo")) {
+        const QString fifo = m_dir->filePath(QStringLiteral("fifo.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        source = fileSource(fifo);
     } else if (kind == QLatin1String("file-wrong")) {
         QVERIFY(writeFile(m_dir->filePath(QStringLiteral("wrong.txt")), "[{\"name\": \"SID\"}]"));
         source = fileSource(m_dir->filePath(QStringLiteral("wrong.txt")));
@@ -436,7 +440,7 @@ void TestAccountCookies::noneDownloadsWithoutCookies()
     download->start();
     QVERIFY(finish(*download));
     QCOMPARE(reports.completions.size(), 1);
-    QCOMPARE(runsAskingFor(*m_server, path), 2);
+    QCOMPARE(requestsFor(*m_server, path), 2);
     for (const QString &header : cookieHeaders(*m_server, path))
         QCOMPARE(header, QString());
 }

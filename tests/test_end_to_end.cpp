@@ -131,6 +131,7 @@ void TestEndToEnd::twoVideosWithOneTitle()
     window.reset();
     window = openMainWindow(downloads.path());
     fetch(*window, address);
+    waitForListScan(*window);
     QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
 }
 

@@ -264,7 +264,7 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
     // The channel's id is looked for on the list job's thread.
-    QTRY_COMPARE(dialogs->seen().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 20000);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
 }

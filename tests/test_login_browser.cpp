@@ -130,6 +130,7 @@ void TestLoginBrowser::loginWindowPresentsFirefoxToTheSignInHost()
 {
     const QString cookieFile = QDir::temp().filePath(QStringLiteral("youtube_cookies.txt"));
     YoutubeLoginDialog window(cookieFile);
+    window.create_browser();
     QWebEngineProfile *profile = window.browser->page()->profile();
     const QList<QWebEngineScript> scripts = profile->scripts()->toList();
     QCOMPARE(scripts.size(), 1);
@@ -139,6 +140,7 @@ void TestLoginBrowser::loginWindowPresentsFirefoxToTheSignInHost()
     QCOMPARE(profile->findChildren<QWebEngineUrlRequestInterceptor *>().size(), 1);
     // The same profile serves a second window without a second interceptor.
     YoutubeLoginDialog again(cookieFile);
+    again.create_browser();
     QCOMPARE(profile->findChildren<QWebEngineUrlRequestInterceptor *>().size(), 1);
     QCOMPARE(profile->scripts()->toList().size(), 1);
 }
@@ -196,6 +198,10 @@ void TestLoginBrowser::loginWindowLook()
     QCOMPARE(window.windowTitle(), "Sign in to YouTube");
     QCOMPARE(window.size(), QSize(1000, 720));
     QVERIFY(!window.isVisible());
+    // The browser comes with the first need of it, and then fills the window.
+    QVERIFY(!window.browser);
+    window.create_browser();
+    QVERIFY(window.browser);
     QCOMPARE(window.centralWidget(), window.browser);
 }
 

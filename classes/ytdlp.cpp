@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -20,18 +21,39 @@
 
 namespace {
 
-// Splits complete lines off the front of a buffer; a partial last line stays for later.
-void takeLines(QByteArray &buffer, const YtDlp::LineHandler &handler)
+// Complete lines of an output stream as they arrive; a partial last line waits for the rest. Only
+// bytes not searched before are searched for a line end, so a line of many megabytes (the listing
+// of a large channel) costs one pass, not one pass per read.
+class LineSplitter
 {
-    qsizetype newline;
-    while ((newline = buffer.indexOf('\n')) >= 0) {
-        QByteArray line = buffer.left(newline);
-        buffer.remove(0, newline + 1);
-        line.replace('\r', QByteArray());
-        if (handler)
-            handler(line);
+public:
+    void feed(const QByteArray &data, const YtDlp::LineHandler &handler)
+    {
+        m_pending += data;
+        qsizetype start = 0;
+        qsizetype newline;
+        while ((newline = m_pending.indexOf('\n', std::max(start, m_searched))) >= 0) {
+            QByteArray line = m_pending.mid(start, newline - start);
+            line.replace('\r', QByteArray());
+            if (handler)
+                handler(line);
+            start = newline + 1;
+        }
+        m_pending.remove(0, start);
+        m_searched = m_pending.size();
     }
-}
+
+    // The last line, when the stream ended without a line end.
+    void finish(const YtDlp::LineHandler &handler)
+    {
+        if (!m_pending.isEmpty())
+            feed(QByteArrayLiteral("\n"), handler);
+    }
+
+private:
+    QByteArray m_pending;
+    qsizetype m_searched = 0; // the leading bytes of m_pending known to hold no line end
+};
 
 #ifdef Q_OS_UNIX
 // Whether any process of the group is still alive (ffmpeg may outlive yt-dlp for a moment).
@@ -178,8 +200,8 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     };
 
     const QDeadlineTimer deadline(how.timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(how.timeoutMs));
-    QByteArray outPending;
-    QByteArray errPending;
+    LineSplitter outLines;
+    LineSplitter errLines;
     bool interrupted = false;
     bool timedOut = false;
     auto drain = [&] {
@@ -187,10 +209,8 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         const QByteArray err = process.readAllStandardError();
         result.standardOutput += out;
         result.standardError += err;
-        outPending += out;
-        errPending += err;
-        takeLines(errPending, onStderrLine);
-        takeLines(outPending, how.onStdoutLine);
+        errLines.feed(err, onStderrLine);
+        outLines.feed(out, how.onStdoutLine);
     };
     while (process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
@@ -208,14 +228,8 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
         stopProcessGroup(process);
     process.waitForFinished(-1);
     drain();
-    if (!errPending.isEmpty()) {
-        errPending.append('\n');
-        takeLines(errPending, onStderrLine);
-    }
-    if (!outPending.isEmpty()) {
-        outPending.append('\n');
-        takeLines(outPending, how.onStdoutLine);
-    }
+    errLines.finish(onStderrLine);
+    outLines.finish(how.onStdoutLine);
 
     redaction.rereadCookieFile();
     result.standardError = redaction.apply(result.standardError);

@@ -19,16 +19,6 @@ bool isSeparator(QChar c)
 #endif
 }
 
-// File names as the platform compares them: without regard to case on Windows only.
-QString comparable(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return name.toCaseFolded();
-#else
-    return name;
-#endif
-}
-
 // The first entry of a sorted list that begins with prefix; end() when none does. Entries that
 // begin with a prefix form one run in a sorted list, starting where the prefix would be inserted.
 QStringList::const_iterator firstWithPrefix(const QStringList &sorted, const QString &prefix)
@@ -47,7 +37,7 @@ bool CompletionIndex::isComplete(const QString &filepath)
     QString directory = filepath.left(cut);
     if (directory.isEmpty())
         directory = QStringLiteral(".");
-    const QString name = comparable(filepath.mid(cut));
+    const QString name = comparableName(filepath.mid(cut));
     const Listing &listing = listingOf(directory);
 
     // A partial file of this name, or of a longer name that begins with it: not (yet) complete.
@@ -59,6 +49,15 @@ bool CompletionIndex::isComplete(const QString &filepath)
             return false;
     }
     return firstWithPrefix(listing.names, name + u'.') != listing.names.cend();
+}
+
+QString CompletionIndex::comparableName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.toCaseFolded();
+#else
+    return name;
+#endif
 }
 
 QString CompletionIndex::joinPath(const QString &directory, const QString &fileName)
@@ -82,7 +81,7 @@ CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory
     QDirIterator entries(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        QString name = comparable(entries.fileName());
+        QString name = comparableName(entries.fileName());
         if (name.endsWith(PART_SUFFIX) || name.endsWith(YTDL_SUFFIX))
             listing.partials.append(name);
         listing.names.append(std::move(name));

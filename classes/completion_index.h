@@ -21,6 +21,9 @@ public:
     // directory is empty or already ends with one.
     static QString joinPath(const QString &directory, const QString &fileName);
 
+    // A file name as the platform compares names: without regard to case on Windows only.
+    static QString comparableName(const QString &name);
+
 private:
     struct Listing
     {

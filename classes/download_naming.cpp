@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_naming.h"
 
+#include "completion_index.h"
 #include "download_thread.h"
 
 #include <QCryptographicHash>
@@ -9,16 +10,6 @@
 #include <QTextBoundaryFinder>
 
 namespace {
-
-// File names as the platform compares them: without regard to case on Windows only.
-QString comparable(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return name.toCaseFolded();
-#else
-    return name;
-#endif
-}
 
 QString withId(const QString &name, const QString &id)
 {
@@ -66,7 +57,7 @@ QStringList DownloadNaming::fileNames(const VideoList &videos)
     for (const VideoEntry &video : videos) {
         const QString name = fileName(video.title, video.url);
         names.append(name);
-        const QString key = comparable(name);
+        const QString key = CompletionIndex::comparableName(name);
         const auto it = firstUrl.constFind(key);
         if (it == firstUrl.cend())
             firstUrl.insert(key, video.url);
@@ -74,7 +65,7 @@ QStringList DownloadNaming::fileNames(const VideoList &videos)
             shared.insert(key, true);
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (shared.value(comparable(names.at(i))))
+        if (shared.value(CompletionIndex::comparableName(names.at(i))))
             names[i] = withId(names.at(i), videoId(videos.at(i).url));
     }
     return names;

@@ -96,6 +96,26 @@ public:
     QList<int> completions;
 };
 
+// A download job's settings: any container and format, 1080p, best audio, video mode; extra
+// pairs override ("audio_only" takes "true" or "false").
+inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QString, QString>> &extra = {})
+{
+    SettingsRecord record;
+    record.setText(QStringLiteral("download_directory"), directory);
+    record.setText(QStringLiteral("preferred_video_format"), QStringLiteral("Any"));
+    record.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
+    record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
+    record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
+    record.setFlag(QStringLiteral("audio_only"), false);
+    for (const auto &[key, value] : extra) {
+        if (key == QLatin1String("audio_only"))
+            record.setFlag(key, value == QLatin1String("true"));
+        else
+            record.setText(key, value);
+    }
+    return record;
+}
+
 // Waits for a job's thread and delivers the reports it queued.
 inline bool finish(DownloadThread &job, int timeoutMs = 90000)
 {

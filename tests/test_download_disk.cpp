@@ -8,6 +8,7 @@
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "stdout_capture.h"
+#include "text_test_support.h"
 #include "ytdlp.h"
 
 #include <QSemaphore>
@@ -17,19 +18,6 @@
 #include <memory>
 
 namespace {
-
-QString codePoints(std::initializer_list<char32_t> points)
-{
-    return QString::fromUcs4(std::data(points), qsizetype(points.size()));
-}
-
-QString repeated(const QString &piece, int times)
-{
-    QString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 QString writeScript(const QString &path, const QByteArray &body)
 {
@@ -142,20 +130,7 @@ void TestDownloadDisk::cleanup()
 
 SettingsRecord TestDownloadDisk::settings(const QString &directory, const QList<QPair<QString, QString>> &extra) const
 {
-    SettingsRecord record;
-    record.setText(QStringLiteral("download_directory"), directory);
-    record.setText(QStringLiteral("preferred_video_format"), QStringLiteral("Any"));
-    record.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
-    record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
-    record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
-    record.setFlag(QStringLiteral("audio_only"), false);
-    for (const auto &[key, value] : extra) {
-        if (key == QLatin1String("audio_only"))
-            record.setFlag(key, value == QLatin1String("true"));
-        else
-            record.setText(key, value);
-    }
-    return record;
+    return jobSettings(directory, extra);
 }
 
 std::unique_ptr<DownloadThread> TestDownloadDisk::run(

@@ -127,20 +127,7 @@ void TestDownloadJob::cleanup()
 
 SettingsRecord TestDownloadJob::settings(const QList<QPair<QString, QString>> &extra) const
 {
-    SettingsRecord record;
-    record.setText(QStringLiteral("download_directory"), m_dir->path());
-    record.setText(QStringLiteral("preferred_video_format"), QStringLiteral("Any"));
-    record.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
-    record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
-    record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
-    record.setFlag(QStringLiteral("audio_only"), false);
-    for (const auto &[key, value] : extra) {
-        if (key == QLatin1String("audio_only"))
-            record.setFlag(key, value == QLatin1String("true"));
-        else
-            record.setText(key, value);
-    }
-    return record;
+    return jobSettings(m_dir->path(), extra);
 }
 
 std::unique_ptr<DownloadThread> TestDownloadJob::job(

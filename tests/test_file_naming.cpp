@@ -2,6 +2,7 @@
 #include "completion_index.h"
 #include "download_naming.h"
 #include "download_thread.h"
+#include "text_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QString codePoints(std::initializer_list<char32_t> points)
-{
-    return QString::fromUcs4(std::data(points), qsizetype(points.size()));
-}
-
-QString repeated(const QString &piece, int times)
-{
-    QString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 void touch(const QString &path)
 {

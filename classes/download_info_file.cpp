@@ -37,18 +37,15 @@ QStringList DownloadInfoFile::addresses(const QString &url) const
     return {url};
 }
 
-bool DownloadInfoFile::fall_back_after(const YtDlpRun &run)
+bool DownloadInfoFile::is_stale(const YtDlpRun &run)
 {
-    if (!m_in_use || run.ok() || run.failure->kind != YtDlpFailure::Kind::Downloader)
+    if (run.ok() || run.failure->kind != YtDlpFailure::Kind::Downloader)
         return false;
-    bool stale = false;
-    for (const QString &message : run.errors)
-        stale = stale || is_stale_address_failure(message);
-    if (!stale && !is_stale_address_failure(run.failure->message))
-        return false;
-    m_in_use = false;
-    m_file.remove();
-    return true;
+    for (const QString &message : run.errors) {
+        if (is_stale_address_failure(message))
+            return true;
+    }
+    return is_stale_address_failure(run.failure->message);
 }
 
 bool DownloadInfoFile::is_stale_address_failure(const QString &message)

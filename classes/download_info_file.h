@@ -14,8 +14,8 @@
 // job's cookie copies (readable by the user alone: it carries signed media addresses and, with a
 // newer yt-dlp, their cookies), removed with this object; leftovers of a crash go at the next start.
 //
-// Media addresses in the metadata expire. When the download's request is refused with 403 or 410,
-// fall_back_after() says so once; from then on the run is given the address again.
+// Media addresses in the metadata expire: a download refused with 403 or 410 is_stale(), and the
+// job downloads once more from the address.
 class DownloadInfoFile
 {
 public:
@@ -28,9 +28,9 @@ public:
     QStringList options() const;
     QStringList addresses(const QString &url) const;
 
-    // Whether a finished run failed because its metadata had gone stale; the first time it did,
-    // the metadata is dropped and the caller runs again with the address.
-    bool fall_back_after(const YtDlpRun &run);
+    // Whether a run that was given metadata (from this file or otherwise) failed because the
+    // metadata had gone stale: the caller runs once more with the address.
+    static bool is_stale(const YtDlpRun &run);
     // A failure message that tells of a refused media address (HTTP 403 or 410).
     static bool is_stale_address_failure(const QString &message);
 

@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "diagnostics.h"
 #include "download_info_file.h"
+#include "download_metadata.h"
 #include "download_naming.h"
 #include "download_progress.h"
 #include "download_working_folder.h"
@@ -77,6 +78,15 @@ std::optional<QString> chosenContainer(const std::optional<QString> &token)
     if (!token || token->isEmpty() || *token == QLatin1String("Any"))
         return std::nullopt;
     return token;
+}
+
+// A video expression paired with the best audio; with a container chosen, audio that the
+// container takes as it is comes first.
+QString videoWithAudio(const QString &video, const std::optional<QString> &container)
+{
+    const std::optional<QString> audio = compatibleAudio(chosenContainer(container));
+    const QString any = video + QStringLiteral("+bestaudio");
+    return audio ? video + QStringLiteral("+bestaudio[ext=%1]/").arg(*audio) + any : any;
 }
 
 // A path that yt-dlp printed JSON-quoted (%(filepath)j), so no title can split or bend it.
@@ -291,42 +301,26 @@ void DownloadThread::work()
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
     const std::optional<QString> proxy = proxy_address(user_settings).value_or(QString());
 
-    QString expression;
-    QStringList extra;
-    std::optional<QString> container;
-    QByteArray probeJson; // the probe's metadata: the download reads it instead of extracting again
-    if (user_settings.flag(QStringLiteral("audio_only"), false)) {
-        expression = audio_format_expression(user_settings);
-        m_conversion = audio_conversion(user_settings);
-        if (const std::optional<QString> conversion = m_conversion) {
-            extra << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
-            extra += audio_quality_options(user_settings);
-        }
-    } else {
-        const QString quality = video_quality_token(user_settings);
-        const std::optional<QString> containerToken = video_container_token(user_settings);
-        container = chosenContainer(containerToken);
-        std::optional<QString> formatId;
-        try {
-            formatId = get_video_format_details(url, quality, containerToken, cookies.options(), proxy, &probeJson);
-        } catch (const ProbeError &error) {
-            failWith(error.failure);
-        }
-        expression = video_format_expression(formatId, quality, container);
-        extra += container_options(container);
-    }
-    if (isInterruptionRequested())
-        throw JobStopped {};
-
-    QStringList options = downloadOptions(expression, cookies.options(), proxy);
-    options += extra;
+    const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
+    QStringList options = downloadOptions(cookies.options(), proxy);
     options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
             << output_pattern();
+    std::optional<QString> container;
+    if (audioOnly) {
+        m_conversion = audio_conversion(user_settings);
+        if (const std::optional<QString> conversion = m_conversion) {
+            options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
+            options += audio_quality_options(user_settings);
+        }
+    } else {
+        container = chosenContainer(video_container_token(user_settings));
+        options += container_options(container);
+    }
 
     YtDlp::Options how;
     how.workingDirectory = home;
     how.environment = {{OUTPUT_NAME_VARIABLE, output_name_value(file_name)}};
-    DownloadProgress progress(user_settings.flag(QStringLiteral("audio_only"), false));
+    DownloadProgress progress(audioOnly);
     QElapsedTimer clock;
     clock.start();
     m_clock = &clock;
@@ -342,11 +336,19 @@ void DownloadThread::work()
                 reportStage(progress, QStringLiteral("converting"));
         }
     };
-    DownloadInfoFile info(probeJson);
-    YtDlpRun run = YtDlp::run(options + info.options(), info.addresses(url), how);
-    if (info.fall_back_after(run)) {
+
+    QStringList format; // --format and the expression, also for a run from the address
+    bool givenMetadata = false; // whether the run read the probe's metadata instead of the address
+    YtDlpRun run;
+    if (audioOnly) {
+        format = {QStringLiteral("--format"), audio_format_expression(user_settings)};
+        run = YtDlp::run(options + format, {url}, how);
+    } else {
+        run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
+    }
+    if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
-        run = YtDlp::run(options + info.options(), info.addresses(url), how);
+        run = YtDlp::run(options + format, {url}, how);
     }
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
@@ -355,6 +357,42 @@ void DownloadThread::work()
     m_working->remove();
     noteContainer(container);
     emit downloadCompleteSignal(index);
+}
+
+// The download's yt-dlp is started before the format probe, with a format expression fixed in
+// advance, and waits for the probe's metadata on its standard input: its start-up overlaps the
+// probe instead of adding to every download, and the video is extracted once. The metadata is
+// narrowed so that the fixed expression picks what the probe chose (DownloadMetadata); when it
+// cannot be, the waiting program is stopped and the download runs with the full expression.
+YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QStringList &cookieOptions,
+    const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata)
+{
+    const QString quality = video_quality_token(user_settings);
+    const std::optional<QString> containerToken = video_container_token(user_settings);
+    const std::optional<QString> container = chosenContainer(containerToken);
+    std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options
+            + QStringList {QStringLiteral("--format"), handed_over_format_expression(container),
+                QStringLiteral("--load-info-json"), QStringLiteral("-")},
+        {}, how);
+
+    QByteArray probeJson;
+    std::optional<QString> formatId;
+    try {
+        formatId = get_video_format_details(url, quality, containerToken, cookieOptions, proxy, &probeJson);
+    } catch (const ProbeError &error) {
+        failWith(error.failure);
+    }
+    if (isInterruptionRequested())
+        throw JobStopped {};
+    format = {QStringLiteral("--format"), video_format_expression(formatId, quality, container)};
+    if (const std::optional<QByteArray> metadata = DownloadMetadata::handedOver(probeJson, formatId, quality)) {
+        givenMetadata = true;
+        return waiting->finish(*metadata);
+    }
+    waiting.reset();
+    DownloadInfoFile info(probeJson);
+    givenMetadata = info.in_use();
+    return YtDlp::run(options + format + info.options(), info.addresses(url), how);
 }
 
 // yt-dlp that cannot merge (ffmpeg missing) still exits with success and leaves the single
@@ -414,8 +452,7 @@ void DownloadThread::reportStage(DownloadProgress &progress, const QString &stag
         DownloadProgress::details(view), std::nullopt, std::nullopt});
 }
 
-QStringList DownloadThread::downloadOptions(
-    const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const
+QStringList DownloadThread::downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy)
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
@@ -429,8 +466,7 @@ QStringList DownloadThread::downloadOptions(
                        "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
                        "%(requested_formats.:.vcodec)j"),
         QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
-        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j"), QStringLiteral("--format"),
-        formatExpression};
+        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j")};
     options << cookieOptions;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;
@@ -531,17 +567,19 @@ std::optional<QString> DownloadThread::video_container_token(const SettingsRecor
 QString DownloadThread::video_format_expression(
     const std::optional<QString> &format_id, const QString &quality_token, const std::optional<QString> &container)
 {
-    const std::optional<QString> audio = compatibleAudio(chosenContainer(container));
-    const auto withAudio = [&audio](const QString &video) {
-        const QString any = video + QStringLiteral("+bestaudio");
-        return audio ? video + QStringLiteral("+bestaudio[ext=%1]/").arg(*audio) + any : any;
-    };
+    const auto withAudio = [&container](const QString &video) { return videoWithAudio(video, container); };
     const QString fallback = withAudio(QStringLiteral("bestvideo")) + QStringLiteral("/best");
     if (format_id)
         return withAudio(*format_id) + QLatin1Char('/') + fallback;
     if (quality_token == QLatin1String("bestvideo"))
         return fallback;
     return quality_token + QLatin1Char('/') + fallback;
+}
+
+QString DownloadThread::handed_over_format_expression(const std::optional<QString> &container)
+{
+    // In the narrowed metadata the chosen format is the only one with video.
+    return videoWithAudio(QStringLiteral("bestvideo*"), container) + QStringLiteral("/best");
 }
 
 QStringList DownloadThread::container_options(const std::optional<QString> &container)

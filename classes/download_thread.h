@@ -4,6 +4,7 @@
 #include "login_state.h"
 #include "progress_payload.h"
 #include "settings_record.h"
+#include "ytdlp.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ public:
     // With a container chosen, audio that the container takes comes first.
     static QString video_format_expression(const std::optional<QString> &format_id, const QString &quality_token,
         const std::optional<QString> &container = std::nullopt);
+    // The expression of a download started before the probe has chosen: with the narrowed
+    // metadata it is given (DownloadMetadata), it picks what video_format_expression picks for
+    // the probe's choice.
+    static QString handed_over_format_expression(const std::optional<QString> &container = std::nullopt);
     // --merge-output-format and --remux-video for a chosen container yt-dlp can produce.
     static QStringList container_options(const std::optional<QString> &container);
     // --audio-quality for an audio conversion with a bit rate ("128k" -> 128K); none otherwise.
@@ -113,8 +118,10 @@ private:
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
-    QStringList downloadOptions(
-        const QString &formatExpression, const QStringList &cookieOptions, const std::optional<QString> &proxy) const;
+    // The options of every download run but the format.
+    static QStringList downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy);
+    YtDlpRun downloadVideo(const QStringList &options, const QStringList &cookieOptions,
+        const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
     void reportFailure(const QString &kind, const QString &line, const QString &message);
     void checkFinishedFile(const DownloadWorkingFolder &working);
     void noteContainer(const std::optional<QString> &container);

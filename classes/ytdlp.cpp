@@ -154,19 +154,43 @@ static QString proxyOf(const QStringList &options)
     return NetworkProxy::current().value_or(QString());
 }
 
-YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
+struct YtDlpProcess::State
 {
-    const QString proxy = proxyOf(options);
+    QProcess process;
+    YtDlp::Options how;
+    QString proxy; // the proxy the run uses, named in its connection failures
+    CookieRedaction redaction;
+    bool finished = false;
+};
+
+YtDlpProcess::YtDlpProcess(std::unique_ptr<State> state)
+    : m_state(std::move(state))
+{ }
+
+YtDlpProcess::~YtDlpProcess()
+{
+    if (!m_state->finished && m_state->process.state() != QProcess::NotRunning)
+        stopProcessGroup(m_state->process);
+}
+
+std::unique_ptr<YtDlpProcess> YtDlp::start(const QStringList &options, const QStringList &urls, const Options &how)
+{
+    auto state = std::make_unique<YtDlpProcess::State>();
+    state->how = how;
+    state->proxy = proxyOf(options);
+    // Some of yt-dlp's messages quote lines of the cookie file: no cookie value leaves this layer.
+    state->redaction = CookieRedaction::forOptions(options);
+
     const QString executable = program();
     QStringList arguments {QStringLiteral("--ignore-config")};
     arguments += EngineStatus::runtimeOptionsFor(executable);
     arguments += options;
     if (!options.contains(QStringLiteral("--proxy")))
-        arguments << QStringLiteral("--proxy") << proxy;
+        arguments << QStringLiteral("--proxy") << state->proxy;
     arguments += QStringLiteral("--");
     arguments += urls;
 
-    QProcess process;
+    QProcess &process = state->process;
     process.setProgram(executable);
     process.setArguments(arguments);
     if (!how.workingDirectory.isEmpty())
@@ -182,19 +206,32 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
     process.start();
+    return std::unique_ptr<YtDlpProcess>(new YtDlpProcess(std::move(state)));
+}
+
+YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const Options &how)
+{
+    return start(options, urls, how)->finish(how.standardInput);
+}
+
+YtDlpRun YtDlpProcess::finish(const QByteArray &input)
+{
+    State &state = *m_state;
+    QProcess &process = state.process;
+    const YtDlp::Options &how = state.how;
+    state.finished = true;
 
     YtDlpRun result;
     if (!process.waitForStarted(-1)) {
-        result.failure = YtDlpFailure {YtDlpFailure::Kind::NotFound, notFoundMessage()};
+        result.failure = YtDlpFailure {YtDlpFailure::Kind::NotFound, YtDlp::notFoundMessage()};
         return result;
     }
-    if (!how.standardInput.isEmpty())
-        process.write(how.standardInput);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
 
-    // Some of yt-dlp's messages quote lines of the cookie file: no cookie value leaves this layer.
-    CookieRedaction redaction = CookieRedaction::forOptions(options);
-    const LineHandler onStderrLine = [&](const QByteArray &line) {
+    CookieRedaction &redaction = state.redaction;
+    const YtDlp::LineHandler onStderrLine = [&](const QByteArray &line) {
         if (how.onStderrLine)
             how.onStderrLine(redaction.apply(line));
     };
@@ -247,14 +284,15 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
             result.errors.isEmpty() ? YtDlpFailure::Kind::Crashed : YtDlpFailure::Kind::Downloader, last};
     } else if (result.exitCode != 0) {
         const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
-        const auto kind = isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
+        const auto kind
+            = YtDlp::isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
         result.failure = YtDlpFailure {
             kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
     }
     if (result.failure && result.failure->kind != YtDlpFailure::Kind::Interrupted) {
-        result.failure->message = NetworkProxy::explainFailure(result.failure->message, proxy);
+        result.failure->message = NetworkProxy::explainFailure(result.failure->message, state.proxy);
         for (QString &error : result.errors)
-            error = NetworkProxy::explainFailure(error, proxy);
+            error = NetworkProxy::explainFailure(error, state.proxy);
     }
     return result;
 }

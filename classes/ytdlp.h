@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class YtDlpProcess;
 
 // Why a yt-dlp run did not succeed.
 struct YtDlpFailure
@@ -66,6 +69,9 @@ public:
     // and the run fails with Kind::Interrupted.
     static YtDlpRun run(const QStringList &options, const QStringList &urls, const Options &how);
     static YtDlpRun run(const QStringList &options, const QStringList &urls) { return run(options, urls, Options {}); }
+    // Starts yt-dlp and returns at once; YtDlpProcess::finish() gives it its standard input and
+    // waits for it, as run() does. how.standardInput is not used: finish() takes the input.
+    static std::unique_ptr<YtDlpProcess> start(const QStringList &options, const QStringList &urls, const Options &how);
 
     // "ERROR: [generic] None: Unable to ...; please report this issue ..." -> "Unable to ..."
     static QString cleanErrorLine(const QString &line);
@@ -73,4 +79,25 @@ public:
     static bool isTimeoutMessage(const QString &message);
     // The message shown when the program cannot be started.
     static QString notFoundMessage();
+};
+
+// One started yt-dlp. The caller may do other work before finish() (the program's start-up, a
+// second or so of Python imports, then overlaps it); a program that reads its standard input
+// (--load-info-json -) waits for it until then. Not finished, it is stopped with everything it
+// started when this object goes.
+class YtDlpProcess
+{
+public:
+    ~YtDlpProcess();
+    YtDlpProcess(const YtDlpProcess &) = delete;
+    YtDlpProcess &operator=(const YtDlpProcess &) = delete;
+
+    // Writes input to the program's standard input, closes it and waits for the end of the run.
+    YtDlpRun finish(const QByteArray &input = {});
+
+private:
+    friend class YtDlp;
+    struct State;
+    explicit YtDlpProcess(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
 };

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A video download starts its yt-dlp before the format probe has ended, with a format expression
+// fixed in advance (DownloadThread::handed_over_format_expression), and then reads the probe's
+// metadata from its standard input. The metadata it is given makes the fixed expression pick
+// exactly what the full expression (DownloadThread::video_format_expression) picks:
+// - the probe chose a format and there are audio-only formats: the chosen format and the formats
+//   without video are kept, so "the best format with video" is the chosen one, and the audio is
+//   chosen from the same set;
+// - there are no audio-only formats: every pairing with audio fails and both expressions end in
+//   "best" of the whole list, which is left as it is (when the probe chose none, only if no
+//   format bears the quality token as its id, which the full expression tries first).
+// In any other case it is not handed over: the waiting run is stopped and the download runs with
+// the full expression. The address of the video page is taken out: yt-dlp would extract it again
+// with the fixed expression after a failure; the job's own fallback uses the full one instead.
+class DownloadMetadata
+{
+public:
+    // The metadata for the waiting run, in ASCII (yt-dlp reads its standard input in the
+    // locale's encoding); none when it cannot be handed over, or when it is not one JSON object
+    // with a "formats" list.
+    static std::optional<QByteArray> handedOver(
+        const QByteArray &metadata, const std::optional<QString> &formatId, const QString &qualityToken);
+};

@@ -30,6 +30,12 @@ bool isAudioOnly(const Json &format)
     return codecIsNone(format, "vcodec") && !codecIsNone(format, "acodec");
 }
 
+// What yt-dlp's "bestvideo" chooses from: video and no audio.
+bool isVideoOnly(const Json &format)
+{
+    return !codecIsNone(format, "vcodec") && codecIsNone(format, "acodec");
+}
+
 } // namespace
 
 std::optional<QByteArray> DownloadMetadata::handedOver(
@@ -41,21 +47,30 @@ std::optional<QByteArray> DownloadMetadata::handedOver(
     const auto formats = info.find("formats");
     if (formats == info.end() || !formats->is_array())
         return std::nullopt;
-    // With no format chosen, the full expression begins with the quality token, which a format
-    // may bear as its id ("bestvideo" is yt-dlp's own word).
-    const std::string chosen = formatId.value_or(qualityToken).toStdString();
+
+    // The video formats the full expression chooses from: the probe's choice, or else (after the
+    // quality token, tried as a format id unless it is yt-dlp's own "bestvideo") the streams of
+    // video alone.
+    const std::string leading = formatId.value_or(qualityToken).toStdString();
+    const bool tokenIsId = !formatId && qualityToken != QLatin1String("bestvideo");
+    const auto isCandidate
+        = [&](const Json &format) { return formatId ? idOf(format) == leading : isVideoOnly(format); };
     bool named = false;
+    bool candidates = false;
     bool audioOnly = false;
     for (const Json &format : *formats) {
-        named = named || idOf(format) == chosen;
+        named = named || idOf(format) == leading;
+        candidates = candidates || isCandidate(format);
         audioOnly = audioOnly || isAudioOnly(format);
     }
-    if (formatId ? !named : (audioOnly || (named && qualityToken != QLatin1String("bestvideo"))))
+    if ((formatId && !named) || (tokenIsId && named))
         return std::nullopt;
     if (audioOnly) {
+        if (!candidates)
+            return std::nullopt;
         Json kept = Json::array();
         for (Json &format : *formats) {
-            if (idOf(format) == chosen || codecIsNone(format, "vcodec"))
+            if (isCandidate(format) || codecIsNone(format, "vcodec"))
                 kept.push_back(std::move(format));
         }
         *formats = std::move(kept);

@@ -6,18 +6,20 @@
 #include <optional>
 
 // A video download starts its yt-dlp before the format probe has ended, with a format expression
-// fixed in advance (DownloadThread::handed_over_format_expression), and then reads the probe's
-// metadata from its standard input. The metadata it is given makes the fixed expression pick
-// exactly what the full expression (DownloadThread::video_format_expression) picks:
-// - the probe chose a format and there are audio-only formats: the chosen format and the formats
-//   without video are kept, so "the best format with video" is the chosen one, and the audio is
-//   chosen from the same set;
-// - there are no audio-only formats: every pairing with audio fails and both expressions end in
-//   "best" of the whole list, which is left as it is (when the probe chose none, only if no
-//   format bears the quality token as its id, which the full expression tries first).
-// In any other case it is not handed over: the waiting run is stopped and the download runs with
-// the full expression. The address of the video page is taken out: yt-dlp would extract it again
-// with the fixed expression after a failure; the job's own fallback uses the full one instead.
+// fixed in advance (DownloadThread::handed_over_format_expression: the best format with video,
+// paired with the best audio, else the best format), and then reads the probe's metadata from its
+// standard input. The metadata it is given makes the fixed expression pick exactly what the full
+// expression (DownloadThread::video_format_expression) picks from the whole metadata:
+// - with audio-only formats, only the video formats the full expression chooses from are kept
+//   (the probe's choice; with none, the streams of video alone), and the formats without video,
+//   so the fixed expression chooses among the same video and the same audio;
+// - without any, every pairing with audio fails and both expressions end in "best" of the whole
+//   list, which is left as it is.
+// Where neither holds (the probe chose nothing and a format bears the quality token as its id,
+// or there is no video to keep), it is not handed over: the waiting run is stopped and the
+// download runs with the full expression. The address of the video page is taken out: yt-dlp
+// would extract it again with the fixed expression after a failure; the job's own fallback uses
+// the full one instead.
 class DownloadMetadata
 {
 public:

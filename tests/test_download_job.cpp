@@ -91,6 +91,7 @@ private slots:
     void neverMoreThanFourAtOnce();
     void failedJobsReleaseTheirPermits();
     void stopEndsWaitingAndRunningJobs();
+    void stopDuringTheProbeEndsTheWaitingDownload();
 
 private:
     SettingsRecord settings(const QList<QPair<QString, QString>> &extra = {}) const;
@@ -535,6 +536,24 @@ void TestDownloadJob::stopEndsWaitingAndRunningJobs()
     QVERIFY(QFile::exists(QDir(m_dir->path())
                               .filePath(DownloadNaming::workingFolderName(running.url) + QLatin1Char('/')
                                   + running.file_name + QStringLiteral(".mp4.part"))));
+}
+
+void TestDownloadJob::stopDuringTheProbeEndsTheWaitingDownload()
+{
+    // The probe waits for a page that never comes; the download's yt-dlp has started beside it.
+    auto download = job(QStringLiteral("/stall"), QStringLiteral("Stalled"), settings());
+    JobReports reports(download.get());
+    download->start();
+    QTRY_COMPARE_WITH_TIMEOUT(ytDlpChildren().size(), 2, 20000);
+    QSet<qint64> groups;
+    for (const ProcessInfo &child : ytDlpChildren())
+        groups.insert(child.pgrp);
+
+    download->requestInterruption();
+    QVERIFY(finish(*download, 20000));
+    QVERIFY(reports.payloads.isEmpty() && reports.completions.isEmpty());
+    QVERIFY(processesInGroups(groups).isEmpty());
+    QCOMPARE(m_semaphore.available(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJob)

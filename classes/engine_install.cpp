@@ -24,7 +24,7 @@ public:
             remove();
         }
     }
-    bool open() { return QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly); }
+    bool openNew() { return QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly); }
     void keep() { m_keep = true; }
 
 private:
@@ -95,7 +95,7 @@ std::optional<QString> ProgramInstaller::install(const QByteArray &bytes, const 
     // A named file of our own: QTemporaryFile may keep its file nameless (O_TMPFILE) until it is
     // renamed, and a nameless file cannot be run for the check.
     TemporaryProgram file(QDir(info.absolutePath()).filePath(temporaryPrefix(target)));
-    if (!file.open())
+    if (!file.openNew())
         return QStringLiteral("could not write in %1: %2").arg(info.absolutePath(), file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
         return QStringLiteral("could not write the new program (is the disk full?): %1").arg(file.errorString());

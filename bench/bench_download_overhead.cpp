@@ -110,8 +110,11 @@ int main(int argc, char *argv[])
 
     QList<double> alone, videoJob, audioJob;
     QList<double> aloneExtractions, videoExtractions, audioExtractions;
-    // Every download of a plain file fetches the media once; the other requests are extractions.
-    const auto extractions = [&](const QString &tag) { return double(requestsOf(address, tag) - 1); };
+    // Every download of a plain file fetches the media once from its address; the other requests are
+    // extractions. A manifest's media are other addresses (its fragments): each request is one.
+    const bool manifest = file.endsWith(QLatin1String(".mpd")) || file.endsWith(QLatin1String(".m3u8"));
+    const int mediaFetches = manifest ? 0 : 1;
+    const auto extractions = [&](const QString &tag) { return double(requestsOf(address, tag) - mediaFetches); };
     for (int run = 0; run < runs; ++run) {
         const QString n = QString::number(run);
         alone.append(timeYtDlpAlone(tagged(QStringLiteral("alone") + n),

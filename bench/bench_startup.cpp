@@ -4,6 +4,7 @@
 // browser starts after the main window is shown). Runs itself as a child several times (each with
 // a fresh temporary HOME) and prints medians.
 //   bench_startup [runs]
+#include "../tests/process_test_support.h"
 #include "cookie_jar.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
@@ -39,18 +40,8 @@ long residentKiB(qint64 pid)
 long treeResidentKiB(qint64 root)
 {
     QHash<qint64, qint64> parentOf;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        parentOf.insert(pid, fields.value(1).toLongLong());
-    }
+    for (const ProcessInfo &process : allProcesses())
+        parentOf.insert(process.pid, process.ppid);
     long total = 0;
     for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
         for (qint64 p = it.key(); p > 1; p = parentOf.value(p, 0)) {

@@ -3,6 +3,7 @@
 
 #include "download_thread.h"
 #include "fixture_server.h"
+#include "process_test_support.h"
 #include "progress_payload.h"
 
 #include <QCoreApplication>
@@ -13,63 +14,6 @@
 #include <QSet>
 #include <QString>
 #include <unistd.h>
-
-// One process as /proc tells it.
-struct ProcessInfo
-{
-    qint64 pid = 0;
-    QString comm;
-    qint64 ppid = 0;
-    qint64 pgrp = 0;
-};
-
-inline QList<ProcessInfo> allProcesses()
-{
-    QList<ProcessInfo> result;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('(');
-        const qsizetype close = line.lastIndexOf(')');
-        if (open < 0 || close < 0)
-            continue;
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (rest.size() < 3)
-            continue;
-        result.append(
-            {pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest[1].toLongLong(), rest[2].toLongLong()});
-    }
-    return result;
-}
-
-// yt-dlp processes started by this process.
-inline QList<ProcessInfo> ytDlpChildren()
-{
-    QList<ProcessInfo> children;
-    for (const ProcessInfo &process : allProcesses()) {
-        if (process.ppid == ::getpid() && process.comm == QLatin1String("yt-dlp"))
-            children.append(process);
-    }
-    return children;
-}
-
-// Processes still alive in any of these process groups (yt-dlp and the ffmpeg it started).
-inline QList<ProcessInfo> processesInGroups(const QSet<qint64> &groups)
-{
-    QList<ProcessInfo> left;
-    for (const ProcessInfo &process : allProcesses()) {
-        if (groups.contains(process.pgrp))
-            left.append(process);
-    }
-    return left;
-}
 
 // Collects a job's reports on the test's thread, in the order they arrive.
 class JobReports : public QObject
@@ -96,6 +40,18 @@ public:
     QList<int> completions;
 };
 
+// record with the given pairs set: "audio_only" as a flag ("true" or "false"), everything else as text.
+inline SettingsRecord withEntries(SettingsRecord record, const QList<QPair<QString, QString>> &entries)
+{
+    for (const auto &[key, value] : entries) {
+        if (key == QLatin1String("audio_only"))
+            record.setFlag(key, value == QLatin1String("true"));
+        else
+            record.setText(key, value);
+    }
+    return record;
+}
+
 // A download job's settings: any container and format, 1080p, best audio, video mode; extra
 // pairs override ("audio_only" takes "true" or "false").
 inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QString, QString>> &extra = {})
@@ -107,13 +63,7 @@ inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QS
     record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
     record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
     record.setFlag(QStringLiteral("audio_only"), false);
-    for (const auto &[key, value] : extra) {
-        if (key == QLatin1String("audio_only"))
-            record.setFlag(key, value == QLatin1String("true"));
-        else
-            record.setText(key, value);
-    }
-    return record;
+    return withEntries(record, extra);
 }
 
 // Waits for a job's thread and delivers the reports it queued.

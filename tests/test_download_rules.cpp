@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "download_test_support.h"
 #include "download_thread.h"
 #include "network_proxy.h"
 
@@ -16,14 +17,7 @@ const QString ESC = QString(QChar(0x1B));
 // A record with the given keys set; "audio_only" as a flag, everything else as text.
 SettingsRecord record(const QList<QPair<QString, QString>> &entries)
 {
-    SettingsRecord settings;
-    for (const auto &[key, value] : entries) {
-        if (key == QLatin1String("audio_only"))
-            settings.setFlag(key, value == QLatin1String("true"));
-        else
-            settings.setText(key, value);
-    }
-    return settings;
+    return withEntries(SettingsRecord(), entries);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and for a logged-in user a browser that starts only after the main window is shown.
 #include "login_test_support.h"
 #include "mainwindow.h"
+#include "process_test_support.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 #include "youtube_login_dialog.h"
@@ -21,27 +22,14 @@ namespace {
 int webEngineProcesses()
 {
     QHash<qint64, qint64> parentOf;
-    QHash<qint64, QString> nameOf;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!numeric || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('(');
-        const qsizetype close = line.lastIndexOf(')');
-        if (open < 0 || close < 0)
-            continue;
-        nameOf.insert(pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)));
-        parentOf.insert(pid, line.mid(close + 2).split(' ').value(1).toLongLong());
-    }
+    const QList<ProcessInfo> processes = allProcesses();
+    for (const ProcessInfo &process : processes)
+        parentOf.insert(process.pid, process.ppid);
     int count = 0;
-    for (auto it = nameOf.cbegin(); it != nameOf.cend(); ++it) {
-        if (!it.value().startsWith(QLatin1String("QtWebEngine")))
+    for (const ProcessInfo &process : processes) {
+        if (!process.comm.startsWith(QLatin1String("QtWebEngine")))
             continue;
-        for (qint64 p = parentOf.value(it.key()); p > 1; p = parentOf.value(p, 0)) {
+        for (qint64 p = process.ppid; p > 1; p = parentOf.value(p, 0)) {
             if (p == ::getpid()) {
                 ++count;
                 break;

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <unistd.h>
+
+// One process as /proc tells it.
+struct ProcessInfo
+{
+    qint64 pid = 0;
+    QString comm;
+    qint64 ppid = 0;
+    qint64 pgrp = 0;
+};
+
+inline QList<ProcessInfo> allProcesses()
+{
+    QList<ProcessInfo> result;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() < 3)
+            continue;
+        result.append(
+            {pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest[1].toLongLong(), rest[2].toLongLong()});
+    }
+    return result;
+}
+
+// yt-dlp processes started by this process.
+inline QList<ProcessInfo> ytDlpChildren()
+{
+    QList<ProcessInfo> children;
+    for (const ProcessInfo &process : allProcesses()) {
+        if (process.ppid == ::getpid() && process.comm == QLatin1String("yt-dlp"))
+            children.append(process);
+    }
+    return children;
+}
+
+// Processes still alive in any of these process groups (yt-dlp and the ffmpeg it started).
+inline QList<ProcessInfo> processesInGroups(const QSet<qint64> &groups)
+{
+    QList<ProcessInfo> left;
+    for (const ProcessInfo &process : allProcesses()) {
+        if (groups.contains(process.pgrp))
+            left.append(process);
+    }
+    return left;
+}

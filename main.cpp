@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_paths.h"
-#include "diagnostics.h"
+#include "core/process/app_paths.h"
+#include "core/process/diagnostics.h"
+#include "gui/web_engine_setup.h"
 #include "mainwindow.h"
-#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // line replaces a held cookie), then the rewrite. Also the refusal of a file past the size limit.
 // Prints the times; the target is well under a second for 40,000 lines.
 //   bench_cookie_load [lines]
-#include "cookie_jar.h"
+#include "core/account/cookie_jar.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,11 +3,11 @@
 // press, the threads alive afterwards, and the CPU the process uses while all but four jobs wait
 // (the four running ones run a stand-in yt-dlp that only sleeps). Then "Cancel all downloads".
 // Runs offscreen with a temporary HOME, the window shown.
-#include "download_queue.h"
+#include "core/download/download_queue.h"
+#include "core/process/ytdlp.h"
+#include "gui/web_engine_setup.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "web_engine_setup.h"
-#include "ytdlp.h"
 
 #include <QApplication>
 #include <QDir>

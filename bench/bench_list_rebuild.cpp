@@ -6,11 +6,11 @@
 // disk's answer to it is applied), and the per-row directory search the one listing replaces. Then the memory the
 // window's list takes for 100,000 rows, beside what 100,000 rows of four QStandardItems (the list before it had a model
 // of its own) take.
-#include "completion_index.h"
+#include "core/download/completion_index.h"
 #include "download_thread.h"
+#include "gui/web_engine_setup.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QDir>

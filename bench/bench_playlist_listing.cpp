@@ -4,9 +4,9 @@
 // wall time and the number of yt-dlp processes of each, and their ratios.
 //   bench_playlist_listing [N]
 #include "YTChannel.h"
-#include "catalogue.h"
+#include "core/catalogue/catalogue.h"
+#include "core/process/ytdlp.h"
 #include "validators.h"
-#include "ytdlp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // every 100 payloads. Prints the time per payload. Runs offscreen with a temporary HOME.
 //   bench_progress_updates [rows]
 #include "download_thread.h"
+#include "gui/web_engine_setup.h"
 #include "mainwindow.h"
-#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QDir>

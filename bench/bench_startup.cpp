@@ -5,10 +5,10 @@
 // a fresh temporary HOME) and prints medians.
 //   bench_startup [runs]
 #include "../tests/process_test_support.h"
-#include "cookie_jar.h"
+#include "core/account/cookie_jar.h"
+#include "gui/web_engine_setup.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "web_engine_setup.h"
 #include "youtube_login_dialog.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YTChannel.h"
 
-#include "catalogue.h"
 #include "constants.h"
-#include "network_proxy.h"
+#include "core/catalogue/catalogue.h"
+#include "core/process/network_proxy.h"
 #include "validators.h"
 
 #include <QJsonObject>

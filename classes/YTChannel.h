@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "login_cookie_source.h"
-#include "page_fetcher.h"
-#include "video_entry.h"
+#include "core/account/login_cookie_source.h"
+#include "core/catalogue/video_entry.h"
+#include "core/process/page_fetcher.h"
 
 #include <QObject>
 #include <QString>

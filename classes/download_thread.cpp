@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
 
-#include "completion_index.h"
 #include "constants.h"
-#include "diagnostics.h"
-#include "download_info_file.h"
-#include "download_metadata.h"
-#include "download_naming.h"
-#include "download_progress.h"
-#include "download_working_folder.h"
-#include "login_cookie_source.h"
-#include "mainwindow.h"
-#include "network_proxy.h"
-#include "settings_manager.h"
+#include "core/account/login_cookie_source.h"
+#include "core/download/completion_index.h"
+#include "core/download/download_info_file.h"
+#include "core/download/download_metadata.h"
+#include "core/download/download_naming.h"
+#include "core/download/download_progress.h"
+#include "core/download/download_working_folder.h"
+#include "core/process/diagnostics.h"
+#include "core/process/network_proxy.h"
+#include "core/process/ytdlp.h"
 #include "utils.h"
-#include "ytdlp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -185,15 +183,6 @@ bool belowDoubleRange(const QString &number)
 }
 
 } // namespace
-
-DownloadThread::DownloadThread(
-    const QString &url, int index, const QString &title, MainWindow *mainWindow, QObject *parent)
-    : DownloadThread(url, index, title, &mainWindow->download_semaphore, &mainWindow->login_state,
-        SettingsManager::instance().get_settings(), parent)
-{
-    main_window = mainWindow;
-    settings_manager = &SettingsManager::instance();
-}
 
 DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
     const LoginState *loginState, const SettingsRecord &settings, QObject *parent)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "login_state.h"
-#include "progress_payload.h"
-#include "settings_record.h"
-#include "ytdlp.h"
+#include "core/account/login_state.h"
+#include "core/download/progress_payload.h"
+#include "core/process/ytdlp.h"
+#include "core/settings/settings_record.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +14,8 @@
 
 class DownloadProgress;
 class DownloadWorkingFolder;
-class MainWindow;
 class QElapsedTimer;
 class QSemaphore;
-class SettingsManager;
 
 // Downloads one video on its own thread, under one of the main window's four download permits.
 class DownloadThread : public QThread
@@ -25,10 +23,7 @@ class DownloadThread : public QThread
     Q_OBJECT
 
 public:
-    DownloadThread(
-        const QString &url, int index, const QString &title, MainWindow *mainWindow, QObject *parent = nullptr);
-    // A job that takes what it needs directly (tests, benchmarks): the permits, the login state
-    // and its own copy of the preferences.
+    // A job takes what it needs as values: the permits, the login state and its own copy of the preferences.
     DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
         const LoginState *loginState, const SettingsRecord &settings, QObject *parent = nullptr);
     ~DownloadThread() override;
@@ -95,8 +90,6 @@ public:
     // and address; the list sets the name it computed for the row (which tells videos of one
     // title apart) before the job starts.
     QString file_name;
-    MainWindow *main_window = nullptr;
-    SettingsManager *settings_manager = nullptr;
     SettingsRecord user_settings;
 
     // The path of the finished file as yt-dlp reported it (set when the job completed).

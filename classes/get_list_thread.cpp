@@ -2,7 +2,7 @@
 #include "get_list_thread.h"
 
 #include "YTChannel.h"
-#include "catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 namespace {
 

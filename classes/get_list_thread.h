@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "video_entry.h"
+#include "core/catalogue/video_entry.h"
 
 #include <QThread>
 #include <atomic>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-#include "app_paths.h"
-#include "cookie_copy.h"
-#include "mainwindow_buttons.h"
-#include "network_proxy.h"
+#include "core/account/cookie_copy.h"
+#include "core/process/app_paths.h"
+#include "core/process/network_proxy.h"
+#include "gui/button_text_fit.h"
 #include "settings.h"
 #include "settings_manager.h"
 #include "ui_about.h"

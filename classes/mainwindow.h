@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "list_model.h"
-#include "login_state.h"
-#include "progress_payload.h"
-#include "settings_record.h"
-#include "video_entry.h"
+#include "core/account/login_state.h"
+#include "core/catalogue/video_entry.h"
+#include "core/download/progress_payload.h"
+#include "core/settings/settings_record.h"
+#include "gui/list_model.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "constants.h"
-#include "engine_status.h"
+#include "core/engine/engine_status.h"
 #include "ui_about.h"
 
 #include <QDesktopServices>

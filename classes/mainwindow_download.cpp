@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "diagnostics.h"
+#include "core/process/diagnostics.h"
 #include "mainwindow.h"
 
-#include "download_naming.h"
-#include "download_notifier.h"
-#include "download_progress.h"
-#include "download_queue.h"
-#include "progress_delegate.h"
+#include "core/download/download_naming.h"
+#include "core/download/download_progress.h"
+#include "core/download/download_queue.h"
+#include "gui/download_notifier.h"
+#include "gui/progress_delegate.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 

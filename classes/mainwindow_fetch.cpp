@@ -2,9 +2,9 @@
 #include "mainwindow.h"
 
 #include "YTChannel.h"
+#include "core/process/network_proxy.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
-#include "network_proxy.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-#include "login_cookie_source.h"
+#include "core/account/login_cookie_source.h"
+#include "gui/login_window_setup.h"
 #include "login_prompt_dialog.h"
-#include "login_window_setup.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 #include "youtube_login_dialog.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-#include "completion_index.h"
-#include "download_queue.h"
+#include "core/download/completion_index.h"
+#include "core/download/download_queue.h"
 #include "download_thread.h"
 #include "settings_manager.h"
 #include "ui_form.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
-#include "network_proxy.h"
+#include "core/process/network_proxy.h"
 
-#include "login_browser_profiles.h"
-#include "login_cookie_source.h"
+#include "core/account/login_browser_profiles.h"
+#include "core/account/login_cookie_source.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_manager.h"
-#include "app_paths.h"
-#include "diagnostics.h"
-#include "regular_file.h"
+#include "core/process/app_paths.h"
+#include "core/process/diagnostics.h"
+#include "core/process/regular_file.h"
 
 #include "constants.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings_record.h"
+#include "core/settings/settings_record.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils.h"
-#include "diagnostics.h"
+#include "core/process/diagnostics.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ytdlp.h"
+#include "core/process/ytdlp.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "login_cookie_source.h"
+#include "core/account/login_cookie_source.h"
 
 #include <QString>
 #include <optional>

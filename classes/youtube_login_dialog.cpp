@@ -2,7 +2,7 @@
 #include "youtube_login_dialog.h"
 
 #include "constants.h"
-#include "login_window_setup.h"
+#include "gui/login_window_setup.h"
 
 #include <QDateTime>
 #include <QNetworkCookie>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cookie_jar.h"
+#include "core/account/cookie_jar.h"
 
 #include <QHash>
 #include <QMainWindow>

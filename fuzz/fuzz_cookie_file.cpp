@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cookie file reader and writer: whatever is read is written, the written file reads back as
 // the same cookies and is written the same again, and no diagnostic holds text of the file.
-#include "cookie_jar.h"
-#include "cookie_redaction.h"
+#include "core/account/cookie_jar.h"
+#include "core/account/cookie_redaction.h"
 #include "fuzz_support.h"
 
 #include <QRegularExpression>

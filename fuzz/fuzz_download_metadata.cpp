@@ -2,7 +2,7 @@
 // The metadata handed to a waiting download, from whatever a probe may print: the first line is
 // the probe's choice ("-": none), the rest the metadata. What is handed over is ASCII JSON with a
 // list of formats and no page address.
-#include "download_metadata.h"
+#include "core/download/download_metadata.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>

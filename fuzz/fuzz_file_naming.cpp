@@ -2,7 +2,7 @@
 // File naming: whatever the title, the name is one path component of valid text, with no NUL,
 // within the length limits and never empty; the working folder of a video holds no
 // point, so it never passes for a finished file.
-#include "download_naming.h"
+#include "core/download/download_naming.h"
 #include "download_thread.h"
 #include "fuzz_support.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader and writer: a file that is read is written as one ASCII line that reads back
 // as an equal record and is written the same again; nothing deeper than the limit is kept.
+#include "core/settings/settings_record.h"
 #include "fuzz_support.h"
-#include "settings_record.h"
 
 namespace {
 

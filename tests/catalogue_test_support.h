@@ -4,10 +4,10 @@
 #pragma once
 
 #include "YTChannel.h"
+#include "core/process/ytdlp.h"
 #include "fixture_server.h"
 #include "get_list_thread.h"
 #include "stdout_capture.h"
-#include "ytdlp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 // Helpers shared by the cookie file tests.
 #pragma once
 
-#include "cookie_jar.h"
+#include "core/account/cookie_jar.h"
 
 #include <QFile>
 #include <QtTest>

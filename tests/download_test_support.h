@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/progress_payload.h"
 #include "download_thread.h"
 #include "fixture_server.h"
 #include "process_test_support.h"
-#include "progress_payload.h"
 
 #include <QCoreApplication>
 #include <QDir>

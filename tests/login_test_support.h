@@ -3,7 +3,7 @@
 // browser's cookies cleared between tests.
 #pragma once
 
-#include "cookie_jar.h"
+#include "core/account/cookie_jar.h"
 #include "fixture_server.h"
 
 #include <QFile>

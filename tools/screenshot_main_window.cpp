@@ -6,7 +6,7 @@
 //   velmora_screenshot <playlist address> <download directory> <output.png>
 //
 // scripts/screenshot.sh runs it under Xvfb against a local server with the real yt-dlp.
-#include "app_paths.h"
+#include "core/process/app_paths.h"
 #include "download_thread.h"
 #include "mainwindow.h"
 #include "settings_manager.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/catalogue/video_entry.h"
 #include "mainwindow.h"
-#include "video_entry.h"
 
 #include <QString>
 #include <memory>

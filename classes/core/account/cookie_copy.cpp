@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/account/cookie_copy.h"
+
+#include "core/account/cookie_jar.h"
+#include "core/process/app_paths.h"
+#include "core/process/diagnostics.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+
+namespace {
+
+// "cookies-<pid>-XXXXXX.txt": the process that made a copy is in its name.
+QString copyTemplate()
+{
+    return QDir(cookieCopyDirectory())
+        .filePath(QStringLiteral("cookies-%1-XXXXXX.txt").arg(QCoreApplication::applicationPid()));
+}
+
+bool processRuns(qint64 pid)
+{
+    if (pid == QCoreApplication::applicationPid())
+        return true;
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+CookieCopy::CookieCopy(const QString &source)
+    : m_file(copyTemplate())
+{
+    // yt-dlp gets only what Velmora itself writes from the cookies it could read: a line that
+    // yt-dlp's stricter reader refused would make it quote that line, value and all, in an error.
+    const qint64 now = CookieJar::currentTime();
+    CookieJar jar(source);
+    if (!jar.load(now) || !m_file.open()) {
+        printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
+        return;
+    }
+    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray contents = CookieJar::serialize(jar.cookies(), now);
+    m_ok = m_file.write(contents) == contents.size() && m_file.flush();
+    m_file.close();
+}
+
+std::optional<QString> CookieCopy::path() const
+{
+    return m_ok ? std::optional<QString>(m_file.fileName()) : std::nullopt;
+}
+
+int CookieCopy::removeLeftovers()
+{
+    static const QRegularExpression copyName(QStringLiteral("\\A(?:cookies|info)-([0-9]+)-"));
+    const QDir folder(cookieCopyDirectory());
+    int removed = 0;
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch match = copyName.match(entry);
+        if (match.hasMatch() && processRuns(match.captured(1).toLongLong()))
+            continue;
+        if (QFile::remove(folder.filePath(entry)))
+            ++removed;
+    }
+    if (removed > 0)
+        printDiagnostic(QStringLiteral("Removed %1 cookie copies left by an earlier run").arg(removed));
+    return removed;
+}

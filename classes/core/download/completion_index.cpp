@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/completion_index.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <algorithm>
+
+namespace {
+
+const QString PART_SUFFIX = QStringLiteral(".part");
+const QString YTDL_SUFFIX = QStringLiteral(".ytdl");
+
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == u'/' || c == u'\\';
+#else
+    return c == u'/';
+#endif
+}
+
+// The first entry of a sorted list that begins with prefix; end() when none does. Entries that
+// begin with a prefix form one run in a sorted list, starting where the prefix would be inserted.
+QStringList::const_iterator firstWithPrefix(const QStringList &sorted, const QString &prefix)
+{
+    const auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), prefix);
+    return it != sorted.cend() && it->startsWith(prefix) ? it : sorted.cend();
+}
+
+} // namespace
+
+bool CompletionIndex::isComplete(const QString &filepath)
+{
+    qsizetype cut = filepath.size();
+    while (cut > 0 && !isSeparator(filepath.at(cut - 1)))
+        --cut;
+    QString directory = filepath.left(cut);
+    if (directory.isEmpty())
+        directory = QStringLiteral(".");
+    const QString name = comparableName(filepath.mid(cut));
+    const Listing &listing = listingOf(directory);
+
+    // A partial file of this name, or of a longer name that begins with it: not (yet) complete.
+    // Both suffixes are five characters long, and they may not overlap the name.
+    const qsizetype shortestPartial = name.size() + PART_SUFFIX.size();
+    for (auto it = firstWithPrefix(listing.partials, name); it != listing.partials.cend() && it->startsWith(name);
+         ++it) {
+        if (it->size() >= shortestPartial)
+            return false;
+    }
+    return firstWithPrefix(listing.names, name + u'.') != listing.names.cend();
+}
+
+QString CompletionIndex::comparableName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.toCaseFolded();
+#else
+    return name;
+#endif
+}
+
+QString CompletionIndex::joinPath(const QString &directory, const QString &fileName)
+{
+    if (directory.isEmpty() || isSeparator(directory.back()))
+        return directory + fileName;
+    return directory + QDir::separator() + fileName;
+}
+
+const CompletionIndex::Listing &CompletionIndex::listingOf(const QString &directory)
+{
+    auto it = m_listings.find(directory);
+    if (it == m_listings.end())
+        it = m_listings.insert(directory, listDirectory(directory));
+    return *it;
+}
+
+CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory)
+{
+    Listing listing;
+    QDirIterator entries(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        QString name = comparableName(entries.fileName());
+        if (name.endsWith(PART_SUFFIX) || name.endsWith(YTDL_SUFFIX))
+            listing.partials.append(name);
+        listing.names.append(std::move(name));
+    }
+    std::sort(listing.names.begin(), listing.names.end());
+    std::sort(listing.partials.begin(), listing.partials.end());
+    return listing;
+}

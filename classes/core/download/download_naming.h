@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/catalogue/video_entry.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where a video lands on disk. The list (to find finished files) and the download job (to write
+// them) both name files through this class, so they always agree.
+//
+// A video's file name is its sanitised title (DownloadThread::sanitize_filename), cut to fit the
+// file system with room for yt-dlp's suffixes. A title that sanitises to nothing takes the video
+// id. When two different videos of one list would share a file name, each of them gets "_<id>"
+// appended, so that neither is ever taken for the other (also after a restart, as the rule only
+// looks at the list itself).
+class DownloadNaming
+{
+public:
+    // The most a file name may take, in bytes of the file system's encoding (UTF-16 units on
+    // Windows): a name component holds 255, and yt-dlp adds at most about 55 while it works
+    // (".f<format>.<ext>.part-Frag<n>.part", ".temp.<ext>").
+    static constexpr int MAX_NAME_SIZE = 200;
+
+    // The service's video id of a watch, Shorts or short-link address; for any other address a
+    // stable id of 11 characters derived from the address.
+    static QString videoId(const QString &url);
+
+    // The file name (without extension) of one video on its own.
+    static QString fileName(const QString &title, const QString &url);
+
+    // The file names of a list's videos, in list order, with the rule for shared names applied.
+    static QStringList fileNames(const VideoList &videos);
+
+    // The longest start of name that ends between two whole characters (grapheme clusters where
+    // possible) and takes at most maxSize units of the file system's encoding.
+    static QString fitted(const QString &name, int maxSize = MAX_NAME_SIZE);
+
+    // The folder (inside the download directory) where yt-dlp keeps the unfinished files of a
+    // video. The name holds no point, so it never passes for a finished download of any title.
+    static QString workingFolderName(const QString &url);
+
+    // The size of text in the file system's encoding: UTF-8 bytes, or UTF-16 units on Windows.
+    static qsizetype encodedSize(QStringView text);
+};

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/download_queue.h"
+
+#include "core/download/download_naming.h"
+#include "core/process/diagnostics.h"
+#include "download_thread.h"
+
+#include <QSemaphore>
+
+DownloadQueue::DownloadQueue(QSemaphore *permits, const LoginState *loginState, QObject *parent)
+    : QObject(parent)
+    , m_permits(permits)
+    , m_loginState(loginState)
+    , m_maxRunning(std::max(1, permits->available()))
+{ }
+
+DownloadQueue::~DownloadQueue()
+{
+    stopAll();
+}
+
+QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString &title)
+{
+    return DownloadThread::join_path(
+        settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
+}
+
+bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
+    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
+{
+    const QString name = fileName.isEmpty() ? DownloadNaming::fileName(title, url) : fileName;
+    const QString target
+        = DownloadThread::join_path(settings->text(QStringLiteral("download_directory"), QString()), name);
+    if (m_byUrl.contains(url) || m_targets.contains(target))
+        return false;
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    job->index = index;
+    job->title = title;
+    job->fileName = name;
+    job->target = target;
+    job->settings = settings;
+    m_byUrl.insert(url, job);
+    m_targets.insert(target);
+    m_waiting.push_back(job);
+    ++m_waitingCount;
+    startWaitingJobs();
+    emit countsChanged();
+    return true;
+}
+
+void DownloadQueue::startWaitingJobs()
+{
+    while (!m_stopping && m_running.size() < m_maxRunning && !m_waiting.empty()) {
+        std::shared_ptr<Job> job = m_waiting.front();
+        m_waiting.pop_front();
+        if (job->cancelled)
+            continue; // already counted out when it was cancelled
+        --m_waitingCount;
+        start(job);
+    }
+}
+
+void DownloadQueue::start(const std::shared_ptr<Job> &job)
+{
+    // The thread's permit is free: a job leaves m_running only once its thread has released it.
+    auto *thread = new DownloadThread(job->url, job->index, job->title, m_permits, m_loginState, *job->settings);
+    thread->file_name = job->fileName;
+    job->thread = thread;
+    m_running.insert(thread, job);
+    connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
+        if (payload.error) {
+            job->failed = true;
+            emit jobFailed(job->url, payload);
+        } else {
+            job->speed = payload.speed;
+            job->eta = payload.eta;
+            emit jobProgress(job->url, payload);
+        }
+    });
+    connect(thread, &DownloadThread::downloadCompleteSignal, this, [this, job](int index) {
+        job->completed = true;
+        if (job->thread && !job->thread->container_note().isEmpty())
+            emit jobNote(job->url, job->thread->container_note());
+        emit jobCompleted(job->url, index, job->thread ? job->thread->downloaded_file() : QString());
+    });
+    connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });
+    thread->start();
+    emit jobStarted(job->url);
+}
+
+void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
+{
+    DownloadThread *thread = job->thread;
+    if (!thread)
+        return; // stopped and deleted by stopAll
+    m_running.remove(thread);
+    job->thread = nullptr;
+    thread->deleteLater();
+    forget(job);
+    if (job->completed)
+        ++m_batchCompleted;
+    else if (job->failed)
+        ++m_batchFailed;
+    else if (job->cancelled)
+        emit jobCancelled(job->url);
+    startWaitingJobs();
+    emit countsChanged();
+    noteBatchEnd();
+}
+
+void DownloadQueue::forget(const std::shared_ptr<Job> &job)
+{
+    const auto entry = m_byUrl.constFind(job->url);
+    if (entry != m_byUrl.cend() && *entry == job) {
+        m_byUrl.erase(entry);
+        m_targets.remove(job->target);
+    }
+}
+
+void DownloadQueue::noteBatchEnd()
+{
+    if (!m_running.isEmpty() || m_waitingCount > 0 || m_stopping)
+        return;
+    const int completed = m_batchCompleted;
+    const int failed = m_batchFailed;
+    m_batchCompleted = 0;
+    m_batchFailed = 0;
+    if (completed + failed > 0)
+        emit batchFinished(completed, failed);
+}
+
+bool DownloadQueue::isRunning(const QString &url) const
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    return job && job->thread;
+}
+
+std::optional<double> DownloadQueue::totalSpeed() const
+{
+    std::optional<double> sum;
+    for (const std::shared_ptr<Job> &job : m_running) {
+        if (job->speed)
+            sum = sum.value_or(0) + *job->speed;
+    }
+    return sum;
+}
+
+std::optional<double> DownloadQueue::longestTimeLeft() const
+{
+    std::optional<double> longest;
+    for (const std::shared_ptr<Job> &job : m_running) {
+        if (job->eta)
+            longest = std::max(longest.value_or(0), *job->eta);
+    }
+    return longest;
+}
+
+QList<DownloadThread *> DownloadQueue::runningJobs() const
+{
+    return m_running.keys();
+}
+
+bool DownloadQueue::cancel(const QString &url)
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    if (!job || job->cancelled)
+        return false;
+    job->cancelled = true;
+    if (job->thread) {
+        // The thread stops yt-dlp's process group and ends; the job is forgotten then, so that no
+        // new run can write its files while the old one is still going.
+        printDiagnostic(QStringLiteral("Cancelling the download of %1").arg(url));
+        job->thread->requestInterruption();
+        return true;
+    }
+    --m_waitingCount;
+    forget(job);
+    emit jobCancelled(url);
+    emit countsChanged();
+    noteBatchEnd();
+    return true;
+}
+
+void DownloadQueue::cancelAll()
+{
+    // Waiting jobs first, so that no one of them starts in the place of a cancelled running job.
+    std::deque<std::shared_ptr<Job>> waiting;
+    waiting.swap(m_waiting);
+    m_waitingCount = 0;
+    for (const std::shared_ptr<Job> &job : waiting) {
+        if (job->cancelled)
+            continue;
+        job->cancelled = true;
+        forget(job);
+        emit jobCancelled(job->url);
+    }
+    const QList<std::shared_ptr<Job>> running = m_running.values();
+    for (const std::shared_ptr<Job> &job : running)
+        cancel(job->url);
+    emit countsChanged();
+    noteBatchEnd();
+}
+
+void DownloadQueue::stopAll()
+{
+    m_stopping = true;
+    for (const std::shared_ptr<Job> &job : m_waiting)
+        job->cancelled = true;
+    m_waiting.clear();
+    m_waitingCount = 0;
+    const QList<std::shared_ptr<Job>> running = m_running.values();
+    for (const std::shared_ptr<Job> &job : running)
+        job->thread->requestInterruption();
+    for (const std::shared_ptr<Job> &job : running) {
+        DownloadThread *thread = job->thread;
+        job->thread = nullptr;
+        thread->wait();
+        thread->disconnect(this);
+        delete thread;
+    }
+    m_running.clear();
+    m_byUrl.clear();
+    m_targets.clear();
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/completion_index.h"
+#include "core/download/download_naming.h"
+#include "download_thread.h"
+
+#include <QStringList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The white space trimmed from both ends of a title (not QChar::isSpace, which differs).
+bool isTrimmedSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Characters that no file system or shell pattern may see in a name. NUL would cut the name short
+// wherever it is passed on.
+bool isRemoved(char32_t c)
+{
+    if (c == 0)
+        return true;
+    static constexpr std::array<char32_t, 12> removed {
+        U'\\', U'/', U'*', U'?', U':', U'"', U'<', U'>', U'|', U'[', U']', U'#'};
+    return std::find(removed.begin(), removed.end(), c) != removed.end();
+}
+
+bool isReservedDeviceName(const QString &name)
+{
+    static const QStringList reserved {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+        QStringLiteral("NUL"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+        QStringLiteral("COM4"), QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"),
+        QStringLiteral("COM8"), QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+        QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"),
+        QStringLiteral("LPT7"), QStringLiteral("LPT8"), QStringLiteral("LPT9")};
+    return reserved.contains(name.toUpper());
+}
+
+constexpr qsizetype MAX_NAME_CODE_POINTS = 250;
+
+QString fromCodePoints(const uint *codePoints, qsizetype count)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints), count);
+}
+
+// The first MAX_NAME_CODE_POINTS code points, cut back to the last whole grapheme cluster (a
+// letter keeps its accents) unless that would leave nothing.
+QString capCodePoints(const QList<uint> &points)
+{
+    if (points.size() <= MAX_NAME_CODE_POINTS)
+        return fromCodePoints(points.constData(), points.size());
+    const QString capped = fromCodePoints(points.constData(), MAX_NAME_CODE_POINTS);
+    const QString whole = fromCodePoints(points.constData(), MAX_NAME_CODE_POINTS + 1);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, whole);
+    clusters.setPosition(capped.size());
+    if (clusters.isAtBoundary())
+        return capped;
+    const qsizetype boundary = clusters.toPreviousBoundary();
+    return boundary > 0 ? capped.left(boundary) : capped;
+}
+
+} // namespace
+
+QString DownloadThread::sanitize_filename(const QString &filename)
+{
+    // Work on code points throughout: categories and the length cut must never split a
+    // surrogate pair.
+    const QList<uint> text = filename.toUcs4();
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), isTrimmedSpace);
+    const auto last = std::find_if_not(text.crbegin(), text.crend(), isTrimmedSpace).base();
+    const QString trimmed = first < last ? fromCodePoints(&*first, last - first) : QString();
+
+    const QList<uint> decomposed = trimmed.normalized(QString::NormalizationForm_KD).toUcs4();
+    QList<uint> kept;
+    kept.reserve(decomposed.size());
+    for (const uint c : decomposed) {
+        if (QChar::category(char32_t(c)) == QChar::Symbol_Other || isRemoved(c))
+            continue;
+        kept.append(c == U' ' ? uint(U'_') : c);
+        if (kept.size() > MAX_NAME_CODE_POINTS)
+            break;
+    }
+
+    // At most 250 code points, and no more than the file system takes with yt-dlp's suffixes.
+    QString name = DownloadNaming::fitted(capCodePoints(kept));
+    if (isReservedDeviceName(name))
+        name += u'_';
+    return name;
+}
+
+bool DownloadThread::is_download_complete(const QString &filepath)
+{
+    return CompletionIndex().isComplete(filepath);
+}

@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/list_model.h"
+
+#include "core/download/download_naming.h"
+
+#include "core/download/completion_index.h"
+#include "download_thread.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString COMPLETE_TEXT = QStringLiteral("Complete");
+
+} // namespace
+
+ListModel::ListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    connect(&m_scan, &QFutureWatcher<ScanResult>::finished, this, &ListModel::applyScan);
+    connect(&m_recheck, &QFutureWatcher<RecheckResult>::finished, this, &ListModel::applyRecheck);
+}
+
+ListModel::~ListModel()
+{
+    // The searches work on copies only; they just must not outlive their watchers.
+    m_scan.waitForFinished();
+    m_recheck.waitForFinished();
+}
+
+void ListModel::clear()
+{
+    ++m_generation;
+    ++m_checkGeneration;
+    m_scanPending = false;
+    m_recheckPending = false;
+    beginResetModel();
+    m_rows.clear();
+    m_videos.clear();
+    m_editedTitles.clear();
+    m_editedUrls.clear();
+    endResetModel();
+    if (m_checkedCount > 0) {
+        m_checkedCount = 0;
+        emit checksChanged();
+    }
+}
+
+void ListModel::setVideos(const VideoList &videos, const QString &directory)
+{
+    const bool sameRows = videos.size() == m_rows.size();
+    QList<Row> rows(videos.size());
+    for (qsizetype i = 0; sameRows && i < videos.size(); ++i) {
+        // Until the search answers, a row of the same video keeps what it showed.
+        rows[i].complete = m_rows.at(i).complete && m_videos.at(i).url == videos.at(i).url;
+    }
+    m_editedTitles.clear();
+    m_editedUrls.clear();
+    ++m_checkGeneration;
+    m_recheckPending = false;
+    if (sameRows) {
+        m_rows = std::move(rows);
+        m_videos = videos;
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+    } else {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_videos = videos;
+        endResetModel();
+    }
+    const bool hadChecks = m_checkedCount > 0;
+    m_checkedCount = 0;
+    if (hadChecks)
+        emit checksChanged();
+
+    m_scanPending = true;
+    m_directory = directory;
+    m_scan.setFuture(QtConcurrent::run(&ListModel::scan, ++m_generation, videos, directory, m_paths));
+}
+
+ListModel::ScanResult ListModel::scan(
+    quint64 generation, VideoList videos, QString directory, QHash<QString, QString> paths)
+{
+    ScanResult result;
+    result.generation = generation;
+    result.complete.reserve(videos.size());
+    // One listing of the download directory decides every row.
+    CompletionIndex completion;
+    // The names the jobs write: videos sharing a title are told apart by their ids.
+    const QStringList names = DownloadNaming::fileNames(videos);
+    for (qsizetype i = 0; i < videos.size(); ++i) {
+        const VideoEntry &video = videos.at(i);
+        const QString path = CompletionIndex::joinPath(directory, names.at(i));
+        result.complete.append(completion.isComplete(path));
+        paths.insert(video.title, path);
+        result.pathsByUrl.insert(video.url, path);
+    }
+    result.paths = std::move(paths);
+    return result;
+}
+
+void ListModel::applyScan()
+{
+    if (m_scan.isCanceled() || m_scan.future().resultCount() == 0)
+        return;
+    ScanResult result = m_scan.result();
+    if (result.generation != m_generation || result.complete.size() != m_rows.size())
+        return;
+    bool uncheck = false;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        Row &entry = m_rows[row];
+        entry.complete = result.complete.at(row);
+        if (entry.complete && entry.checked) {
+            entry.checked = false;
+            --m_checkedCount;
+            uncheck = true;
+        }
+    }
+    // The tables replaced are freed on a worker thread: for 100,000 rows that takes a while.
+    std::swap(m_paths, result.paths);
+    std::swap(m_pathsByUrl, result.pathsByUrl);
+    QThreadPool::globalInstance()->start([old = std::move(result)] { Q_UNUSED(old); });
+    m_scanPending = false;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+    if (uncheck)
+        emit checksChanged();
+    emit scanFinished();
+}
+
+std::optional<QStringList> ListModel::searchedFileNames() const
+{
+    if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty())
+        return std::nullopt;
+    // Each path is the searched directory joined with the row's file name.
+    const qsizetype prefix = CompletionIndex::joinPath(m_directory, QString()).size();
+    QStringList names;
+    names.reserve(m_videos.size());
+    for (const VideoEntry &video : m_videos) {
+        const auto path = m_pathsByUrl.constFind(video.url);
+        if (path == m_pathsByUrl.cend())
+            return std::nullopt;
+        names.append(path->mid(prefix));
+    }
+    return names;
+}
+
+int ListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (index.column()) {
+    case CheckColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return row.checked;
+        if (role == Qt::CheckStateRole)
+            return row.checked ? Qt::Checked : Qt::Unchecked;
+        break;
+    case TitleColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return title(index.row());
+        break;
+    case LinkColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return url(index.row());
+        break;
+    case ProgressColumn:
+        if (role == Qt::DisplayRole) {
+            if (row.complete)
+                return COMPLETE_TEXT;
+            const auto state = m_states.constFind(url(index.row()));
+            return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
+        }
+        if (role == Qt::ToolTipRole) {
+            // A complete row keeps only the remark of the download that completed it.
+            const auto state = m_states.constFind(url(index.row()));
+            if (state == m_states.cend())
+                return QVariant();
+            if (!row.complete)
+                return QVariant(state->toolTip);
+            return state->stage == RowState::Stage::Done && !state->toolTip.isEmpty() ? QVariant(state->toolTip)
+                                                                                      : QVariant();
+        }
+        return {};
+    default:
+        return {};
+    }
+    if (role == Qt::ForegroundRole && row.complete)
+        return QBrush(QColor(QStringLiteral("grey")));
+    return {};
+}
+
+bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return false;
+    switch (index.column()) {
+    case CheckColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            setChecked(index.row(), value.toBool());
+        else if (role == Qt::CheckStateRole)
+            setChecked(index.row(), value.toInt() == Qt::Checked);
+        else
+            return false;
+        emit dataChanged(index, index, {role});
+        return true;
+    case TitleColumn:
+    case LinkColumn:
+        if (role != Qt::EditRole && role != Qt::DisplayRole)
+            return false;
+        (index.column() == TitleColumn ? m_editedTitles : m_editedUrls).insert(index.row(), value.toString());
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        // The progress cell shows the state of the video now named by the row.
+        if (index.column() == LinkColumn)
+            emit dataChanged(index.siblingAtColumn(ProgressColumn), index.siblingAtColumn(ProgressColumn));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListModel::setChecked(int row, bool checked)
+{
+    Row &entry = m_rows[row];
+    if (entry.checked == checked)
+        return;
+    entry.checked = checked;
+    m_checkedCount += checked ? 1 : -1;
+    emit checksChanged();
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags editable
+        = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    switch (index.column()) {
+    case CheckColumn:
+        // A complete row's box can no longer be checked.
+        if (m_rows.at(index.row()).complete)
+            return Qt::ItemIsSelectable | Qt::ItemIsUserTristate;
+        return editable | Qt::ItemIsUserCheckable;
+    case ProgressColumn:
+        return editable & ~Qt::ItemIsEditable;
+    default:
+        return editable;
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList labels {
+        QStringLiteral("Download?"), QStringLiteral("Title"), QStringLiteral("Link"), QStringLiteral("Progress")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < labels.size())
+        return labels.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QList<int> ListModel::checkedRows() const
+{
+    QList<int> rows;
+    if (m_checkedCount == 0)
+        return rows;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checked)
+            rows.append(int(row));
+    }
+    return rows;
+}
+
+QList<int> ListModel::rowsOf(const QString &url) const
+{
+    QList<int> rows;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (this->url(int(row)) == url)
+            rows.append(int(row));
+    }
+    return rows;
+}
+
+void ListModel::setAllChecked(bool checked, const std::function<bool(int)> &skip)
+{
+    ++m_checkGeneration;
+    m_recheckPending = false;
+    bool changed = false;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        Row &entry = m_rows[row];
+        if (entry.checked == checked || skip(int(row)))
+            continue;
+        entry.checked = checked;
+        m_checkedCount += checked ? 1 : -1;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
+    emit checksChanged();
+}
+
+void ListModel::checkAllOpenRows()
+{
+    setAllChecked(true, [this](int row) { return m_rows.at(row).complete; });
+    QList<int> rows;
+    QStringList urls;
+    rows.reserve(m_checkedCount);
+    urls.reserve(m_checkedCount);
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checked) {
+            rows.append(int(row));
+            urls.append(url(int(row)));
+        }
+    }
+    if (rows.isEmpty())
+        return;
+    m_recheckPending = true;
+    m_recheck.setFuture(QtConcurrent::run(&ListModel::recheck, m_checkGeneration, rows, urls, m_pathsByUrl));
+}
+
+ListModel::RecheckResult ListModel::recheck(
+    quint64 generation, QList<int> rows, QStringList urls, QHash<QString, QString> pathsByUrl)
+{
+    RecheckResult result;
+    result.generation = generation;
+    // One listing of the download directory answers for every row.
+    CompletionIndex completion;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto path = pathsByUrl.constFind(urls.at(i));
+        if (path != pathsByUrl.cend() && completion.isComplete(*path))
+            result.finishedRows.append(rows.at(i));
+    }
+    return result;
+}
+
+void ListModel::applyRecheck()
+{
+    if (m_recheck.isCanceled() || m_recheck.future().resultCount() == 0)
+        return;
+    const RecheckResult result = m_recheck.result();
+    if (result.generation != m_checkGeneration)
+        return;
+    m_recheckPending = false;
+    bool changed = false;
+    for (const int row : result.finishedRows) {
+        if (row >= m_rows.size() || !m_rows.at(row).checked)
+            continue;
+        Row &entry = m_rows[row];
+        entry.checked = false;
+        --m_checkedCount;
+        changed = true;
+    }
+    if (changed) {
+        emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
+        emit checksChanged();
+    }
+    emit recheckFinished();
+}
+
+void ListModel::markComplete(const QString &url)
+{
+    for (const int row : rowsOf(url)) {
+        m_rows[row].complete = true;
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
+void ListModel::setState(const QString &url, const RowState &state)
+{
+    if (state.stage == RowState::Stage::None)
+        m_states.remove(url);
+    else
+        m_states.insert(url, state);
+    if (m_stateBatches > 0) {
+        m_stateChangedInBatch = true;
+        return;
+    }
+    // One notice for the whole column: the view repaints what it shows, whichever rows hold url.
+    emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+ListModel::StateBatch::StateBatch(ListModel &model)
+    : m_model(model)
+{
+    ++m_model.m_stateBatches;
+}
+
+ListModel::StateBatch::~StateBatch()
+{
+    if (--m_model.m_stateBatches > 0 || !m_model.m_stateChangedInBatch)
+        return;
+    m_model.m_stateChangedInBatch = false;
+    m_model.emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void ListModel::emitColumnChanged(int column, const QList<int> &roles)
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, column), index(int(m_rows.size()) - 1, column), roles);
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/login_window_setup.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+
+const QString LOGIN_WINDOW_TITLE = QStringLiteral("Sign in to YouTube");
+const QString SIGN_IN_REFUSED_HINT
+    = QStringLiteral("Google refuses sign-in in this window: use your own browser's cookies instead "
+                     "(File > Settings > Account cookies > From browser).");
+
+namespace {
+
+const QString FIREFOX_VERSION = QStringLiteral("146.0");
+const QString SCRIPT_NAME = QStringLiteral("velmora-sign-in-user-agent");
+
+// Sets the user agent header of requests to the sign-in host.
+class SignInUserAgentInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    SignInUserAgentInterceptor(const QString &host, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent)
+        , m_host(host)
+    { }
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.requestUrl().host().compare(m_host, Qt::CaseInsensitive) == 0)
+            info.setHttpHeader(QByteArrayLiteral("User-Agent"), firefoxUserAgent().toLatin1());
+    }
+
+private:
+    QString m_host;
+};
+
+// A JavaScript string literal.
+QString jsString(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The page's scripts see what the header says, so both tell the same browser.
+QString userAgentScript(const QString &host)
+{
+    const QString agent = firefoxUserAgent();
+    const QString appVersion = agent.mid(agent.indexOf(QLatin1Char('/')) + 1).section(QLatin1Char(')'), 0, 0) + ')';
+    return QStringLiteral("(function () {"
+                          "  if (location.hostname.toLowerCase() !== %1) return;"
+                          "  const set = (name, value) => Object.defineProperty(Navigator.prototype, name,"
+                          "      {get: () => value, configurable: true});"
+                          "  set('userAgent', %2); set('appVersion', %3); set('vendor', '');"
+                          "  set('userAgentData', undefined);"
+                          "})();")
+        .arg(jsString(host.toLower()), jsString(agent), jsString(appVersion));
+}
+
+} // namespace
+
+void applyLoginWindowLook(QWidget *window)
+{
+    window->setWindowTitle(LOGIN_WINDOW_TITLE);
+    window->resize(LOGIN_WINDOW_SIZE);
+}
+
+void placeLoginWindowOver(QWidget *window, const QWidget *anchor)
+{
+    QRect frame(QPoint(), window->size());
+    const QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect over = anchor && anchor->isVisible() ? anchor->frameGeometry() : available;
+    frame.moveCenter(over.center());
+    if (available.isValid()) {
+        frame.setSize(frame.size().boundedTo(available.size()));
+        frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width() + 1));
+        frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height() + 1));
+    }
+    window->resize(frame.size());
+    window->move(frame.topLeft());
+}
+
+QString firefoxUserAgent()
+{
+#if defined(Q_OS_WIN)
+    const QString platform = QStringLiteral("Windows NT 10.0; Win64; x64");
+#elif defined(Q_OS_MACOS)
+    const QString platform = QStringLiteral("Macintosh; Intel Mac OS X 10.15");
+#else
+    const QString platform = QStringLiteral("X11; Linux x86_64");
+#endif
+    return QStringLiteral("Mozilla/5.0 (%1; rv:%2) Gecko/20100101 Firefox/%2").arg(platform, FIREFOX_VERSION);
+}
+
+void presentFirefoxToSignInHost(QWebEngineProfile *profile, const QString &signInHost)
+{
+    if (profile->findChild<SignInUserAgentInterceptor *>())
+        return;
+    profile->setUrlRequestInterceptor(new SignInUserAgentInterceptor(signInHost, profile));
+
+    QWebEngineScript script;
+    script.setName(SCRIPT_NAME);
+    script.setSourceCode(userAgentScript(signInHost));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    profile->scripts()->insert(script);
+}
+
+SignInRefusalWatch::SignInRefusalWatch(QWebEnginePage *page, const QString &signInHost)
+    : QObject(page)
+    , m_page(page)
+    , m_host(signInHost)
+{
+    connect(page, &QWebEnginePage::loadFinished, this, &SignInRefusalWatch::check);
+}
+
+bool SignInRefusalWatch::isRefusalAddress(const QUrl &url, const QString &signInHost)
+{
+    return url.host().compare(signInHost, Qt::CaseInsensitive) == 0
+        && url.path().contains(QLatin1String("/rejected"), Qt::CaseInsensitive);
+}
+
+bool SignInRefusalWatch::isRefusalText(const QString &text)
+{
+    return text.contains(QLatin1String("This browser or app may not be secure"), Qt::CaseInsensitive)
+        || text.contains(QStringView(u"Couldn\u2019t sign you in"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Couldn't sign you in"), Qt::CaseInsensitive);
+}
+
+void SignInRefusalWatch::check(bool loaded)
+{
+    const QUrl url = m_page->url();
+    if (!loaded || url.host().compare(m_host, Qt::CaseInsensitive) != 0)
+        return;
+    if (isRefusalAddress(url, m_host)) {
+        emit refused();
+        return;
+    }
+    m_page->toPlainText([watch = QPointer<SignInRefusalWatch>(this)](const QString &text) {
+        if (watch && isRefusalText(text))
+            emit watch->refused();
+    });
+}
+
+void showSignInRefusedHint(QMainWindow *window)
+{
+    auto *hint = window->findChild<QLabel *>(QStringLiteral("signInRefusedHint"));
+    if (!hint) {
+        hint = new QLabel(SIGN_IN_REFUSED_HINT, window);
+        hint->setObjectName(QStringLiteral("signInRefusedHint"));
+        window->statusBar()->addWidget(hint, 1);
+    }
+    window->statusBar()->show();
+    hint->show();
+}

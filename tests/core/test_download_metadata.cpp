@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The metadata a video download is handed while its yt-dlp already waits: the real yt-dlp, given
+// the narrowed metadata and the fixed expression, must choose what it chooses from the full
+// metadata with the full expression for the probe's choice.
+#include "core/download/download_metadata.h"
+#include "core/process/ytdlp.h"
+#include "download_thread.h"
+#include "utils.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+#include <QtTest>
+
+namespace {
+
+// "id,height,vcodec,acodec,ext" per format, ';' between formats; an empty field is left out.
+QByteArray metadata(const QString &formats)
+{
+    QJsonArray list;
+    for (const QString &entry : formats.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList f = entry.split(QLatin1Char(','));
+        QJsonObject format {{QStringLiteral("format_id"), f[0]}, {QStringLiteral("ext"), f[4]},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/") + f[0]},
+            {QStringLiteral("protocol"), QStringLiteral("http")}};
+        if (!f[1].isEmpty())
+            format.insert(QStringLiteral("height"), f[1].toInt());
+        if (!f[2].isEmpty())
+            format.insert(QStringLiteral("vcodec"), f[2]);
+        if (!f[3].isEmpty())
+            format.insert(QStringLiteral("acodec"), f[3]);
+        list.append(format);
+    }
+    const QJsonObject info {{QStringLiteral("id"), QStringLiteral("vid")},
+        {QStringLiteral("title"), QStringLiteral("Tëst ☃ 𝄞")}, {QStringLiteral("extractor"), QStringLiteral("generic")},
+        {QStringLiteral("extractor_key"), QStringLiteral("Generic")},
+        {QStringLiteral("webpage_url"), QStringLiteral("http://127.0.0.1:9/watch")}, {QStringLiteral("formats"), list}};
+    return QJsonDocument(info).toJson(QJsonDocument::Compact);
+}
+
+// Ordered worst to best, as yt-dlp writes them.
+const QString YOUTUBE_LIKE = QStringLiteral("18,360,avc1,mp4a,mp4;140,,none,mp4a,m4a;251,,none,opus,webm;"
+                                            "136,720,avc1,none,mp4;247,720,vp9,none,webm;"
+                                            "137,1080,avc1,none,mp4;248,1080,vp9,none,webm");
+const QString GENERIC_FILE = QStringLiteral("mp4,,,,mp4");
+const QString COMBINED_ONLY = QStringLiteral("43,360,vp8,vorbis,webm;18,360,avc1,mp4a,mp4;22,720,avc1,mp4a,mp4");
+const QString VIDEO_ONLY = QStringLiteral("136,720,avc1,none,mp4;137,1080,avc1,none,mp4");
+const QString SOUND_AND_AUDIO = QStringLiteral("18,360,avc1,mp4a,mp4;140,,none,mp4a,m4a");
+const QString LABELLED = QStringLiteral("720p,,,,mp4;1080p,,,,mp4");
+
+// The format ids yt-dlp chooses ("137+140") without downloading anything, with the metadata in a
+// file or, as the waiting download reads it, on standard input.
+enum class Handed { InFile, OnStandardInput };
+QString chosenBy(const QString &expression, const QByteArray &info, Handed handed = Handed::InFile)
+{
+    QTemporaryFile file;
+    YtDlp::Options how;
+    QString source = QStringLiteral("-");
+    if (handed == Handed::OnStandardInput) {
+        how.standardInput = info;
+    } else {
+        if (!file.open() || file.write(info) != info.size() || !file.flush())
+            return QStringLiteral("(no metadata file)");
+        source = file.fileName();
+    }
+    const YtDlpRun run
+        = YtDlp::run({QStringLiteral("--simulate"), QStringLiteral("--no-warnings"), QStringLiteral("--print"),
+                         QStringLiteral("%(format_id)s"), QStringLiteral("--format"), expression,
+                         QStringLiteral("--load-info-json"), source},
+            {}, how);
+    return run.ok() ? QString::fromUtf8(run.standardOutput).trimmed()
+                    : QStringLiteral("failed: ") + run.failure->message;
+}
+
+} // namespace
+
+class TestDownloadMetadata : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixedExpressionChoosesAsTheFullOne_data();
+    void fixedExpressionChoosesAsTheFullOne();
+    void handedOverTextIsAsciiWithoutPageAddress();
+};
+
+void TestDownloadMetadata::fixedExpressionChoosesAsTheFullOne_data()
+{
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<bool>("handedOver"); // false: the download runs with the full expression
+    QTest::addColumn<QString>("chosen"); // what both choose
+
+    // The probe chose a video stream; audio-only streams exist.
+    QTest::newRow("1080p, any container") << YOUTUBE_LIKE << "1080p"
+                                          << "Any" << true << "137+251";
+    QTest::newRow("720p in mp4: AAC first") << YOUTUBE_LIKE << "720p"
+                                            << "mp4" << true << "136+140";
+    QTest::newRow("1080p in webm: Opus first") << YOUTUBE_LIKE << "1080p"
+                                               << "webm" << true << "248+251";
+    // Nothing in the container: the best stream of video alone, with audio the container takes.
+    QTest::newRow("best video in mkv") << YOUTUBE_LIKE << "bestvideo"
+                                       << "mkv" << true << "248+251";
+    QTest::newRow("1080p in flv: AAC first") << YOUTUBE_LIKE << "1080p"
+                                             << "flv" << true << "248+140";
+    QTest::newRow("closest to 480p: a stream with sound") << YOUTUBE_LIKE << "480p"
+                                                          << "Any" << true << "18";
+    // No audio-only streams: both end in the best of the whole list.
+    QTest::newRow("combined formats only") << COMBINED_ONLY << "360p"
+                                           << "Any" << true << "22";
+    QTest::newRow("video streams only") << VIDEO_ONLY << "720p"
+                                        << "mp4" << true << "137";
+    QTest::newRow("a plain file: no height, nothing chosen") << GENERIC_FILE << "1080p"
+                                                             << "Any" << true << "mp4";
+    QTest::newRow("a plain file, best video") << GENERIC_FILE << "bestvideo"
+                                              << "Any" << true << "mp4";
+    // Not handed over: the full expression does what the fixed one cannot.
+    QTest::newRow("no stream of video alone for the audio") << SOUND_AND_AUDIO << "1080p"
+                                                            << "mkv" << false << "18";
+    QTest::newRow("quality token is a format id") << LABELLED << "1080p"
+                                                  << "Any" << false << "1080p";
+}
+
+void TestDownloadMetadata::fixedExpressionChoosesAsTheFullOne()
+{
+    QFETCH(QString, formats);
+    QFETCH(QString, quality);
+    QFETCH(QString, container);
+    QFETCH(bool, handedOver);
+    QFETCH(QString, chosen);
+
+    const QByteArray info = metadata(formats);
+    const std::optional<QString> formatId = find_best_format_by_resolution(
+        formats_from_metadata(QJsonDocument::fromJson(info).object()), quality, container);
+    const std::optional<QString> chosenContainer
+        = container == QLatin1String("Any") ? std::nullopt : std::optional<QString>(container);
+    const QString full = DownloadThread::video_format_expression(formatId, quality, chosenContainer);
+    QCOMPARE(chosenBy(full, info), chosen);
+
+    const std::optional<QByteArray> narrowed = DownloadMetadata::handedOver(info, formatId, quality);
+    QCOMPARE(narrowed.has_value(), handedOver);
+    if (narrowed)
+        QCOMPARE(chosenBy(DownloadThread::handed_over_format_expression(chosenContainer), *narrowed,
+                     Handed::OnStandardInput),
+            chosen);
+}
+
+void TestDownloadMetadata::handedOverTextIsAsciiWithoutPageAddress()
+{
+    const QByteArray info = metadata(YOUTUBE_LIKE);
+    const std::optional<QByteArray> narrowed = DownloadMetadata::handedOver(info, QStringLiteral("137"), "1080p");
+    QVERIFY(narrowed);
+    QVERIFY(std::all_of(narrowed->cbegin(), narrowed->cend(), [](char c) { return uchar(c) < 0x80; }));
+    const QJsonObject object = QJsonDocument::fromJson(*narrowed).object();
+    QCOMPARE(object.value(QStringLiteral("title")).toString(), QStringLiteral("Tëst ☃ 𝄞"));
+    QVERIFY(!object.contains(QStringLiteral("webpage_url")));
+    QStringList ids;
+    for (const QJsonValue &format : object.value(QStringLiteral("formats")).toArray())
+        ids << format.toObject().value(QStringLiteral("format_id")).toString();
+    QCOMPARE(ids, QStringList({QStringLiteral("140"), QStringLiteral("251"), QStringLiteral("137")}));
+
+    for (const QByteArray &unusable : {QByteArray("null\n"), QByteArray(), QByteArray("not json"),
+             QByteArray(R"({"id": "x"})"), QByteArray(R"({"formats": {}})")})
+        QVERIFY2(!DownloadMetadata::handedOver(unusable, QStringLiteral("137"), "1080p"), unusable.constData());
+    // The probe's choice must be among the formats.
+    QVERIFY(!DownloadMetadata::handedOver(info, QStringLiteral("999"), "1080p"));
+}
+
+QTEST_GUILESS_MAIN(TestDownloadMetadata)
+#include "test_download_metadata.moc"

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/completion_index.h"
+#include "core/download/download_naming.h"
+#include "download_thread.h"
+#include "text_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+} // namespace
+
+class TestFileNaming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sanitize_data();
+    void sanitize();
+    void complete_data();
+    void complete();
+    void completeInWorkingDirectory();
+    void missingDirectoryIsEmpty();
+    void indexListsOnceAndAgreesAcrossPaths();
+    void joinPath_data();
+    void joinPath();
+    void videoId_data();
+    void videoId();
+    void listNames_data();
+    void listNames();
+    void emptyNameIsTheVideoId();
+    void fittedKeepsClusters_data();
+    void fittedKeepsClusters();
+};
+
+void TestFileNaming::videoId_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1"
+                                   << "dQw4w9WgXcQ";
+    QTest::newRow("v= later in the query") << "https://www.youtube.com/watch?list=PLx&v=abcdefghijk"
+                                           << "abcdefghijk";
+    QTest::newRow("Shorts") << "https://www.youtube.com/shorts/abc_def-123"
+                            << "abc_def-123";
+    QTest::newRow("short link") << "https://youtu.be/abc_def-123?si=x"
+                                << "abc_def-123";
+    QTest::newRow("bare id") << "abc_def-123"
+                             << "abc_def-123";
+}
+
+void TestFileNaming::videoId()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QCOMPARE(DownloadNaming::videoId(url), id);
+}
+
+void TestFileNaming::listNames_data()
+{
+    QTest::addColumn<VideoList>("videos");
+    QTest::addColumn<QStringList>("names");
+    const QString a = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString b = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const QString c = QStringLiteral("https://www.youtube.com/watch?v=ccccccccccc");
+    QTest::newRow("different titles keep their plain names")
+        << VideoList {{"Intro", a}, {"Outro", b}} << QStringList {"Intro", "Outro"};
+    QTest::newRow("one title, two videos: both get their ids") << VideoList {
+        {"Intro", a}, {"Outro", c}, {"Intro", b}} << QStringList {"Intro_aaaaaaaaaaa", "Outro", "Intro_bbbbbbbbbbb"};
+    QTest::newRow("titles that sanitise alike count as one")
+        << VideoList {{"What?", a}, {"What", b}} << QStringList {"What_aaaaaaaaaaa", "What_bbbbbbbbbbb"};
+    QTest::newRow("one video listed twice is no clash")
+        << VideoList {{"Intro", a}, {"Intro", a}} << QStringList {"Intro", "Intro"};
+    QTest::newRow("order does not matter")
+        << VideoList {{"Intro", b}, {"Intro", a}} << QStringList {"Intro_bbbbbbbbbbb", "Intro_aaaaaaaaaaa"};
+    QTest::newRow("a long shared title is cut so that the id fits")
+        << VideoList {{QString(300, u'x'), a}, {QString(300, u'x'), b}}
+        << QStringList {QString(188, u'x') + "_aaaaaaaaaaa", QString(188, u'x') + "_bbbbbbbbbbb"};
+}
+
+void TestFileNaming::listNames()
+{
+    QFETCH(VideoList, videos);
+    QFETCH(QStringList, names);
+    QCOMPARE(DownloadNaming::fileNames(videos), names);
+}
+
+void TestFileNaming::emptyNameIsTheVideoId()
+{
+    QTemporaryDir dir;
+    // Dot-files of the directory would all pass for a video stored as ".mp4".
+    touch(dir.filePath(QStringLiteral(".directory")));
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString other = QStringLiteral("http://127.0.0.1:8000/clip.mp4");
+    for (const QString &title : {QStringLiteral("???"), codePoints({0x1F600, 0x1F389})}) {
+        QCOMPARE(DownloadNaming::fileName(title, watch), QStringLiteral("aaaaaaaaaaa"));
+        const QString stable = DownloadNaming::fileName(title, other);
+        QCOMPARE(stable.size(), 11);
+        QCOMPARE(DownloadNaming::fileName(title, other), stable);
+        QVERIFY(!stable.contains(QLatin1Char('.')));
+        QVERIFY(!DownloadThread::is_download_complete(dir.filePath(DownloadNaming::fileName(title, watch))));
+    }
+    // A plain empty name would have read complete on the strength of the dot-file.
+    QVERIFY(DownloadThread::is_download_complete(dir.path() + QLatin1Char('/')));
+    QVERIFY(!DownloadNaming::workingFolderName(other).contains(QLatin1Char('.')));
+}
+
+void TestFileNaming::fittedKeepsClusters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits as it is") << "abc" << 3 << "abc";
+    QTest::newRow("letter with two marks is not split") << codePoints({'a', 'e', 0x301, 0x302}) << 4 << "a";
+    QTest::newRow("family emoji (joined) is not split") << codePoints({'x', 0x1F469, 0x200D, 0x1F467}) << 9 << "x";
+    QTest::newRow("one cluster too long for the limit is cut between code points")
+        << codePoints({'e', 0x301, 0x301, 0x301}) << 5 << codePoints({'e', 0x301, 0x301});
+}
+
+void TestFileNaming::fittedKeepsClusters()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, fitted);
+    QCOMPARE(DownloadNaming::fitted(name, size), fitted);
+}
+
+void TestFileNaming::sanitize_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("outer white space goes, inner space becomes _") << "  Hello World  "
+                                                                   << "Hello_World";
+    QTest::newRow("outer tab, line feed, U+3000, U+205F") << codePoints({0x09, 0x0A, 0x3000, 'a', 0x205F, 0x1C}) << "a";
+    QTest::newRow("removed characters") << "Rock & Roll #1 [Live]"
+                                        << "Rock_&_Roll_1_Live";
+    QTest::newRow("question mark and colon") << "What? Why: Because"
+                                             << "What_Why_Because";
+    QTest::newRow("every removed character") << "a\\b/c*d?e:f\"g<h>i|j[k]l#m"
+                                             << "abcdefghijklm";
+    QTest::newRow("full-width forms fold, then go") << codePoints({0xFF21, 0xFF1A, 0xFF22}) << "AB";
+    QTest::newRow("trade mark sign becomes TM, copyright goes") << codePoints({'X', 0x2122, ' ', 0xA9, '1'}) << "XTM_1";
+    QTest::newRow("emoji between spaces leaves both underscores")
+        << codePoints({'B', 'e', 's', 't', ' ', 0x1F600, ' ', 'D', 'a', 'y'}) << "Best__Day";
+    QTest::newRow("variation selector stays, heart goes")
+        << codePoints({0x2764, 0xFE0F, ' ', 'L', 'o', 'v', 'e'}) << codePoints({0xFE0F, '_', 'L', 'o', 'v', 'e'});
+    QTest::newRow("joiner and skin tone stay, pictographs go")
+        << codePoints({0x1F469, 0x1F3FD, 0x200D, 0x1F4BB, 'x'}) << codePoints({0x1F3FD, 0x200D, 'x'});
+    QTest::newRow("flag (regional indicators) goes") << codePoints({0x1F1FA, 0x1F1F8, 'u', 's'}) << "us";
+    QTest::newRow("unassigned code point stays") << codePoints({'a', 0x1FAE8}) << codePoints({'a', 0x1FAE8});
+    QTest::newRow("decomposition creates a space after trimming")
+        << codePoints({'a', 0xA8}) << codePoints({'a', '_', 0x308});
+    QTest::newRow("inner tab, line feed, U+1680 stay")
+        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'});
+    QTest::newRow("inner no-break space and U+3000 become _") << codePoints({'a', 0xA0, 'b', 0x3000, 'c'}) << "a_b_c";
+    // Names fit the file system: 255 bytes less room for yt-dlp's suffixes, 200 bytes in all.
+    QTest::newRow("300 letters fit in 200 bytes") << QString(300, u'a') << QString(200, u'a');
+    QTest::newRow("accented letters stay whole (3 bytes each)")
+        << QString(200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 66);
+    QTest::newRow("4-byte characters: 50 of them")
+        << repeated(codePoints({0x20000}), 260) << repeated(codePoints({0x20000}), 50);
+    QTest::newRow("Hangul syllables stay whole (3 jamo, 9 bytes)")
+        << QString(100, QChar(0xD55C)) << repeated(codePoints({0x1112, 0x1161, 0x11AB}), 22);
+    QTest::newRow("cut after removal") << QString(10, u'?') + QString(250, u'b') + u'c' << QString(200, u'b');
+    QTest::newRow("NUL removed") << QStringLiteral("abc") + QChar(u'\0') + QStringLiteral("def") << "abcdef";
+    QTest::newRow("NUL first") << QChar(u'\0') + QStringLiteral("tail") << "tail";
+    QTest::newRow("reserved name, lower case") << "con"
+                                               << "con_";
+    QTest::newRow("reserved name, mixed case") << "Com1"
+                                               << "Com1_";
+    QTest::newRow("reserved name after folding superscript") << codePoints({'C', 'O', 'M', 0xB9}) << "COM1_";
+    QTest::newRow("reserved name after trimming") << " lpt9 "
+                                                  << "lpt9_";
+    QTest::newRow("COM0 is not reserved") << "COM0"
+                                          << "COM0";
+    QTest::newRow("longer name beginning with a reserved one") << "CONSOLE"
+                                                               << "CONSOLE";
+    QTest::newRow("reserved name with extension") << "CON.txt"
+                                                  << "CON.txt";
+    QTest::newRow("only removed characters") << "???"
+                                             << "";
+    QTest::newRow("only white space") << codePoints({0x20, 0x2028, 0x85}) << "";
+}
+
+void TestFileNaming::sanitize()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(DownloadThread::sanitize_filename(title), name);
+}
+
+void TestFileNaming::complete_data()
+{
+    QTest::addColumn<QStringList>("entries"); // names; a trailing '/' makes a folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("finished file") << QStringList {"Intro.mp4"} << "Intro" << true;
+    QTest::newRow("finished file beside its .part") << QStringList {"Intro.mp4", "Intro.mp4.part"} << "Intro" << false;
+    QTest::newRow(".ytdl alone") << QStringList {"Intro.webm.ytdl"} << "Intro" << false;
+    QTest::newRow("finished file beside its .ytdl") << QStringList {"Intro.mkv", "Intro.mkv.ytdl"} << "Intro" << false;
+    QTest::newRow("empty directory") << QStringList {} << "Intro" << false;
+    QTest::newRow("another title's partial file")
+        << QStringList {"Intro.mp4", "Intro_part_2.mp4.part"} << "Intro" << false;
+    QTest::newRow("longer title only") << QStringList {"Intro_extended.mp4"} << "Intro" << false;
+    QTest::newRow("name and a point alone") << QStringList {"Intro."} << "Intro" << true;
+    QTest::newRow("name alone, no point") << QStringList {"Intro"} << "Intro" << false;
+    QTest::newRow("folder counts as an entry") << QStringList {"Intro.d/"} << "Intro" << true;
+    QTest::newRow("partial folder counts") << QStringList {"Intro.mp4", "Intro.f1.part/"} << "Intro" << false;
+    QTest::newRow("suffix may not overlap the name") << QStringList {"x.part.mp4"} << "x.part" << true;
+    QTest::newRow("suffix must end the entry") << QStringList {"Intro.mp4", "Intro.part.txt"} << "Intro" << true;
+    QTest::newRow("other titles only") << QStringList {"Outro.mp4", "Intra.mp4", "Intrn.mp4.part"} << "Intro" << false;
+    QTest::newRow("hidden file counts for the empty name") << QStringList {".mp4"} << "" << true;
+    QTest::newRow("partial of the empty name") << QStringList {".mp4", "a.part"} << "" << false;
+    QTest::newRow("name with non-ASCII letters")
+        << QStringList {QString::fromUtf8("Caf\u00e9.mp4")} << QString::fromUtf8("Caf\u00e9") << true;
+#ifdef Q_OS_WIN
+    QTest::newRow("case ignored on Windows") << QStringList {"INTRO.MP4"} << "Intro" << true;
+#else
+    QTest::newRow("case counts off Windows") << QStringList {"INTRO.MP4"} << "Intro" << false;
+    QTest::newRow("partial in other case does not count")
+        << QStringList {"Intro.mp4", "intro.mp4.part"} << "Intro" << true;
+#endif
+}
+
+void TestFileNaming::complete()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(bool, complete);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+        else
+            touch(dir.filePath(entry));
+    }
+    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    QCOMPARE(DownloadThread::is_download_complete(path), complete);
+    QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
+}
+
+void TestFileNaming::completeInWorkingDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    touch(dir.filePath(QStringLiteral("Intro.mp4")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool bare = DownloadThread::is_download_complete(QStringLiteral("Intro"));
+    const bool dotted = DownloadThread::is_download_complete(QStringLiteral("./Intro"));
+    const bool other = DownloadThread::is_download_complete(QStringLiteral("Outro"));
+    QDir::setCurrent(previous);
+    QVERIFY(bare);
+    QVERIFY(dotted);
+    QVERIFY(!other);
+}
+
+void TestFileNaming::missingDirectoryIsEmpty()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    touch(dir.filePath(QStringLiteral("gone.mp4")));
+    QVERIFY(!DownloadThread::is_download_complete(dir.filePath(QStringLiteral("missing/Intro"))));
+    // A file standing where the directory should be is not a directory either.
+    QVERIFY(!DownloadThread::is_download_complete(dir.filePath(QStringLiteral("gone.mp4/Intro"))));
+}
+
+void TestFileNaming::indexListsOnceAndAgreesAcrossPaths()
+{
+    // One index serves paths in two directories and keeps the listing it took: rows of one
+    // rebuild see one snapshot.
+    QTemporaryDir first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    touch(first.filePath(QStringLiteral("A.mp4")));
+    touch(second.filePath(QStringLiteral("B.mp4")));
+    touch(second.filePath(QStringLiteral("A.mp4.part")));
+
+    CompletionIndex index;
+    QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
+    QVERIFY(!index.isComplete(first.filePath(QStringLiteral("B"))));
+    QVERIFY(index.isComplete(second.filePath(QStringLiteral("B"))));
+    QVERIFY(!index.isComplete(second.filePath(QStringLiteral("A"))));
+
+    QVERIFY(QFile::remove(first.filePath(QStringLiteral("A.mp4"))));
+    QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
+    QVERIFY(!DownloadThread::is_download_complete(first.filePath(QStringLiteral("A"))));
+}
+
+void TestFileNaming::joinPath_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+
+    const QString sep = QDir::separator();
+    QTest::newRow("plain") << "/videos"
+                           << "Intro"
+                           << "/videos" + sep + "Intro";
+    QTest::newRow("trailing separator") << "/videos/"
+                                        << "Intro"
+                                        << "/videos/Intro";
+    QTest::newRow("default directory") << "./"
+                                       << "Intro"
+                                       << "./Intro";
+    QTest::newRow("empty directory") << ""
+                                     << "Intro"
+                                     << "Intro";
+    QTest::newRow("empty name") << "/videos"
+                                << ""
+                                << "/videos" + sep;
+}
+
+void TestFileNaming::joinPath()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+}
+
+QTEST_GUILESS_MAIN(TestFileNaming)
+#include "test_file_naming.moc"

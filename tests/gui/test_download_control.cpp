@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Download control from the window: the queue's limit, cancel and retry per row (context menu,
+// Delete, File › "Cancel all downloads"), with the real yt-dlp against the local fixture server.
+#include "core/download/download_queue.h"
+#include "download_test_support.h"
+#include "fixture_server.h"
+#include "mainwindow.h"
+#include "settings_manager.h"
+#include "ui_form.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMenu>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestDownloadControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void atMostFourRunThroughABatchWithCancellations();
+    void cancelledRunningDownloadResumesOnRetry();
+    void retryOfAFailedRow();
+    void menuOffersWhatTheRowStateAllows_data();
+    void menuOffersWhatTheRowStateAllows();
+    void menuOfARunningRowCancelsIt();
+    void completeRowOpensItsFileAndFolder();
+    void deleteKeyCancelsTheSelectedRow();
+    void cancelAllDownloadsFromTheFileMenu();
+    void speedAndTimeLeftWhileThrottled();
+    void splitStreamsShowOneRisingFigure();
+
+private:
+    void setRows(const VideoList &entries);
+    void check(int row);
+    QString text(int row) const { return cellText(*m_window, row, 3); }
+    QStringList menuTexts(int row) const;
+    QAction *menuAction(QMenu *menu, const QString &text) const;
+    bool idle() const
+    {
+        return m_window->download_queue->runningCount() == 0 && m_window->download_queue->waitingCount() == 0;
+    }
+    QStringList partialFiles() const;
+
+    std::unique_ptr<FixtureServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestDownloadControl::initTestCase()
+{
+    m_server = std::make_unique<FixtureServer>();
+    QVERIFY(m_server->isRunning());
+}
+
+void TestDownloadControl::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    SettingsRecord &settings = SettingsManager::instance().get_settings();
+    settings.setFlag(QStringLiteral("audio_only"), true);
+    settings.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
+    m_window = openMainWindow(m_dir->path());
+}
+
+void TestDownloadControl::cleanup()
+{
+    m_window.reset();
+    QVERIFY(ytDlpChildren().isEmpty());
+}
+
+void TestDownloadControl::setRows(const VideoList &entries)
+{
+    m_window->yt_chan_vids_titles_links = entries;
+    m_window->populate_window_list();
+    waitForListScan(*m_window);
+}
+
+void TestDownloadControl::check(int row)
+{
+    m_window->model->setData(m_window->model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+}
+
+QStringList TestDownloadControl::menuTexts(int row) const
+{
+    std::unique_ptr<QMenu> menu(m_window->row_context_menu(row));
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+QAction *TestDownloadControl::menuAction(QMenu *menu, const QString &text) const
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Partial files anywhere below the download directory (yt-dlp may keep them in a working folder).
+QStringList TestDownloadControl::partialFiles() const
+{
+    QStringList found;
+    QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".part")))
+            found << path;
+    }
+    return found;
+}
+
+void TestDownloadControl::atMostFourRunThroughABatchWithCancellations()
+{
+    VideoList rows;
+    for (int i = 0; i < 7; ++i)
+        rows.append(
+            {QStringLiteral("Video %1").arg(i), m_server->url(QStringLiteral("/slow/60000/clip.mp4?n=%1").arg(i))});
+    setRows(rows);
+    for (int i = 0; i < 7; ++i)
+        check(i);
+    DownloadQueue *queue = m_window->download_queue;
+    int mostRunning = 0;
+    int mostProcesses = 0;
+    connect(queue, &DownloadQueue::countsChanged, this,
+        [&] { mostRunning = std::max(mostRunning, queue->runningCount()); });
+    QSignalSpy cancelled(queue, &DownloadQueue::jobCancelled);
+    m_window->dl_vids();
+    QCOMPARE(queue->runningCount(), 4);
+    QCOMPARE(queue->waitingCount(), 3);
+    // The waiting ones hold no thread: only four jobs exist as threads.
+    QCOMPARE(queue->runningJobs().size(), 4);
+
+    // A waiting one goes at once and can be checked again.
+    m_window->cancel_row(6);
+    QCOMPARE(text(6), QStringLiteral("Cancelled"));
+    QCOMPARE(queue->waitingCount(), 2);
+    QVERIFY(m_window->model->index(6, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+
+    // A running one: its yt-dlp goes, and a waiting job takes its place.
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().size() == 4, 30000);
+    m_window->cancel_row(0);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QCOMPARE(cancelled.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->runningCount(), 4, 10000);
+    QCOMPARE(queue->waitingCount(), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!idle() && clock.elapsed() < 120000) {
+        mostProcesses = std::max(mostProcesses, int(ytDlpChildren().size()));
+        QTest::qWait(50);
+    }
+    QVERIFY(idle());
+    QVERIFY2(mostRunning <= 4, qPrintable(QString::number(mostRunning)));
+    QVERIFY2(mostProcesses <= 4, qPrintable(QString::number(mostProcesses)));
+    QTRY_COMPARE(text(1), QStringLiteral("Complete"));
+    QCOMPARE(text(5), QStringLiteral("Complete"));
+    QCOMPARE(text(6), QStringLiteral("Cancelled"));
+}
+
+void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
+{
+    const QString path = QStringLiteral("/slow/25000/big.mp4?resume");
+    setRows({{QStringLiteral("Resumable"), m_server->url(path)}});
+    check(0);
+    m_window->dl_vids();
+    // Some of it on disk first.
+    QTRY_VERIFY_WITH_TIMEOUT(!partialFiles().isEmpty() && QFileInfo(partialFiles().first()).size() > 50000, 60000);
+    QSet<qint64> groups;
+    for (const ProcessInfo &child : ytDlpChildren())
+        groups.insert(child.pid);
+    QCOMPARE(groups.size(), 1);
+
+    QVERIFY(menuTexts(0).contains(QStringLiteral("Cancel")));
+    m_window->cancel_row(0);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QVERIFY(processesInGroups(groups).isEmpty());
+    QVERIFY(idle());
+    // The partial file stays, the row can be checked again and offers a retry.
+    const QStringList partial = partialFiles();
+    QCOMPARE(partial.size(), 1);
+    const qint64 kept = QFileInfo(partial.first()).size();
+    QVERIFY(kept > 0);
+    QVERIFY(m_window->model->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
+
+    m_window->retry_row(0);
+    // The server sees the download go on from where it stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QJsonObject &request : m_server->requests()) {
+                const QString range
+                    = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
+                if (request.value(QStringLiteral("path")).toString() == path
+                    && range.startsWith(QStringLiteral("bytes="))
+                    && range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() > 0)
+                    return true;
+            }
+            return false;
+        }(),
+        60000);
+    m_window->cancel_row(0);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+}
+
+void TestDownloadControl::retryOfAFailedRow()
+{
+    const QString path = QStringLiteral("/missing-video.mp4");
+    setRows({{QStringLiteral("Missing"), m_server->url(path)}});
+    check(0);
+    QSignalSpy failed(m_window->download_queue, &DownloadQueue::jobFailed);
+    m_window->dl_vids();
+    QVERIFY(failed.wait(60000));
+    QTRY_VERIFY(idle());
+    QCOMPARE(text(0), QStringLiteral("Download error"));
+    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
+    const auto requestsFor = [&] {
+        int count = 0;
+        for (const QJsonObject &request : m_server->requests())
+            count += request.value(QStringLiteral("path")).toString() == path;
+        return count;
+    };
+    const int before = requestsFor();
+
+    // A rebuild keeps the error in the row.
+    m_window->populate_window_list();
+    waitForListScan(*m_window);
+    QCOMPARE(text(0), QStringLiteral("Download error"));
+
+    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
+    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    menuAction(menu.get(), QStringLiteral("Retry"))->trigger();
+    QCOMPARE(started.size(), 1);
+    QVERIFY(failed.wait(60000));
+    QVERIFY(requestsFor() > before);
+    QCOMPARE(text(0), QStringLiteral("Download error"));
+}
+
+void TestDownloadControl::menuOffersWhatTheRowStateAllows_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("fresh") << int(RowState::Stage::None) << false << QStringList {"Copy link"};
+    QTest::newRow("failed") << int(RowState::Stage::Failed) << false << QStringList {"Retry", "Copy link"};
+    QTest::newRow("cancelled") << int(RowState::Stage::Cancelled) << false << QStringList {"Retry", "Copy link"};
+    QTest::newRow("complete") << int(RowState::Stage::None) << true
+                              << QStringList {"Open file", "Show in folder", "Copy link"};
+    QTest::newRow("downloaded now") << int(RowState::Stage::Done) << true
+                                    << QStringList {"Open file", "Show in folder", "Copy link"};
+}
+
+void TestDownloadControl::menuOffersWhatTheRowStateAllows()
+{
+    QFETCH(int, stage);
+    QFETCH(bool, complete);
+    QFETCH(QStringList, actions);
+    if (complete) {
+        QFile file(QDir(m_dir->path()).filePath(QStringLiteral("Row.mp4")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString url = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    setRows({{QStringLiteral("Row"), url}});
+    m_window->model->setState(url, {RowState::Stage(stage), QString(), QString()});
+    QCOMPARE(menuTexts(0), actions);
+
+    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
+    menuAction(menu.get(), QStringLiteral("Copy link"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), url);
+}
+
+void TestDownloadControl::menuOfARunningRowCancelsIt()
+{
+    VideoList rows;
+    for (int i = 0; i < 5; ++i)
+        rows.append(
+            {QStringLiteral("Menu %1").arg(i), m_server->url(QStringLiteral("/slow/20000/big.mp4?menu=%1").arg(i))});
+    setRows(rows);
+    for (int i = 0; i < 5; ++i)
+        check(i);
+    m_window->dl_vids();
+    DownloadQueue *queue = m_window->download_queue;
+    QVERIFY(queue->isRunning(m_window->model->url(0)));
+    QVERIFY(!queue->isRunning(m_window->model->url(4)));
+    QCOMPARE(menuTexts(0), QStringList({"Cancel", "Copy link"}));
+    QCOMPARE(menuTexts(4), QStringList({"Cancel", "Copy link"}));
+
+    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
+    menuAction(menu.get(), QStringLiteral("Cancel"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    // The waiting row takes the freed place.
+    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(m_window->model->url(4)), 10000);
+    m_window->cancel_all_downloads();
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+}
+
+void TestDownloadControl::completeRowOpensItsFileAndFolder()
+{
+    QFile file(QDir(m_dir->path()).filePath(QStringLiteral("Done.webm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QList<QUrl> opened;
+    m_window->open_url = [&](const QUrl &url) {
+        opened.append(url);
+        return true;
+    };
+    setRows({{QStringLiteral("Done"), QStringLiteral("https://www.youtube.com/watch?v=ddddddddddd")}});
+    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
+    menuAction(menu.get(), QStringLiteral("Open file"))->trigger();
+    menuAction(menu.get(), QStringLiteral("Show in folder"))->trigger();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(file.fileName()));
+    QCOMPARE(QFileInfo(opened.at(1).toLocalFile()), QFileInfo(m_dir->path()));
+}
+
+void TestDownloadControl::deleteKeyCancelsTheSelectedRow()
+{
+    setRows({{QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/20000/big.mp4?delete"))},
+        {QStringLiteral("Other"), m_server->url(QStringLiteral("/slow/20000/big.mp4?keep"))}});
+    check(0);
+    check(1);
+    m_window->dl_vids();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTreeView *view = m_window->ui->treeView;
+    view->setFocus();
+    view->selectionModel()->select(
+        m_window->model->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->setCurrentIndex(m_window->model->index(0, 1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QVERIFY(m_window->download_queue->isRunning(m_window->model->url(1)));
+    m_window->cancel_all_downloads();
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+}
+
+void TestDownloadControl::cancelAllDownloadsFromTheFileMenu()
+{
+    VideoList rows;
+    for (int i = 0; i < 6; ++i)
+        rows.append(
+            {QStringLiteral("All %1").arg(i), m_server->url(QStringLiteral("/slow/20000/big.mp4?all=%1").arg(i))});
+    setRows(rows);
+    QAction *cancelAll = nullptr;
+    for (QAction *action : m_window->ui->menuFile->actions()) {
+        if (action->text() == QLatin1String("Cancel all downloads"))
+            cancelAll = action;
+    }
+    QVERIFY(cancelAll);
+    QVERIFY(!cancelAll->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        check(i);
+    m_window->dl_vids();
+    QVERIFY(cancelAll->isEnabled());
+    cancelAll->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(text(i), QStringLiteral("Cancelled"));
+    QVERIFY(ytDlpChildren().isEmpty());
+    QVERIFY(!cancelAll->isEnabled());
+}
+
+void TestDownloadControl::speedAndTimeLeftWhileThrottled()
+{
+    setRows({{QStringLiteral("Throttled"), m_server->url(QStringLiteral("/slow/40000/big.mp4?speed"))}});
+    check(0);
+    m_window->dl_vids();
+    const auto tip = [&] { return m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(); };
+    QTRY_VERIFY_WITH_TIMEOUT(tip().contains(QStringLiteral("/s")) && tip().contains(QStringLiteral(" left")), 60000);
+    QVERIFY2(tip().startsWith(QStringLiteral("audio: ")), qPrintable(tip()));
+    QVERIFY2(tip().contains(QStringLiteral(" of ")) && tip().contains(QStringLiteral(" MiB")), qPrintable(tip()));
+    const auto status = [&] { return m_window->statusBar()->currentMessage(); };
+    QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("/s, about ")), 30000);
+    QVERIFY2(status().startsWith(QStringLiteral("1 downloading, 0 waiting — ")), qPrintable(status()));
+    m_window->cancel_all_downloads();
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QVERIFY(status().isEmpty());
+}
+
+void TestDownloadControl::splitStreamsShowOneRisingFigure()
+{
+    SettingsRecord settings = SettingsManager::instance().get_settings();
+    settings.setFlag(QStringLiteral("audio_only"), false);
+    settings.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
+    QSemaphore permits(4);
+    DownloadThread job(
+        m_server->url(QStringLiteral("/dash/manifest.mpd")), 0, QStringLiteral("Split"), &permits, nullptr, settings);
+    JobReports reports(&job);
+    job.start();
+    QVERIFY(finish(job));
+    QCOMPARE(reports.completions, QList<int> {0});
+    double last = -1;
+    int reachedFull = 0;
+    QStringList stages;
+    for (const ProgressPayload &payload : std::as_const(reports.payloads)) {
+        QVERIFY(payload.progress);
+        const double percent = payload.progress->chopped(2).toDouble();
+        QVERIFY2(percent >= last, qPrintable(*payload.progress));
+        reachedFull += percent >= 100 && last < 100;
+        last = percent;
+        const QString stage = payload.details.section(QLatin1Char(':'), 0, 0);
+        if (stages.isEmpty() || stages.last() != stage)
+            stages << stage;
+    }
+    QCOMPARE(last, 100.0);
+    QCOMPARE(reachedFull, 1);
+    QCOMPARE(stages, QStringList({"video", "audio", "merging"}));
+}
+
+QTEST_MAIN(TestDownloadControl)
+#include "test_download_control.moc"

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Updating yt-dlp and installing deno from a stand-in release served on 127.0.0.1: what is
+// installed, what every failure leaves behind, waiting for downloads, rollback, and the notice
+// and About in the main window.
+#include "core/download/progress_payload.h"
+#include "core/engine/engine_install.h"
+#include "core/engine/engine_js_runtime.h"
+#include "core/engine/engine_locator.h"
+#include "core/engine/engine_status.h"
+#include "core/engine/engine_updater.h"
+#include "core/process/ytdlp.h"
+#include "download_thread.h"
+#include "fixture_server.h"
+#include "gui/notice_bar.h"
+#include "mainwindow.h"
+#include "settings_manager.h"
+#include "ui_about.h"
+#include "ui_form.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An executable shell script that answers --version with version (or a script that cannot start).
+QString writeProgram(const QString &path, const QString &version)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(version.isEmpty() ? QByteArray("#!/nonexistent/interpreter\n")
+                                 : QStringLiteral("#!/bin/sh\necho '%1'\n").arg(version).toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QStringList dataFolderFiles()
+{
+    return QDir(EngineLocator::dataDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class EngineUpdateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void installsTheStandInAndKeepsThePrevious();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+    void installsDenoFromItsZip();
+    void rollsBackACopyThatDoesNotStart();
+    void updateWaitsForARunningDownload();
+    void noticeForThisMachinesYtDlpNeverBlocksFetching();
+    void updateFromTheNoticeThenListAndDownloadWithIt();
+    void failureGuidanceInTheRowAndOncePerBatch();
+
+private:
+    QString base(const QString &release) const;
+    EngineUpdateResult update(const QString &release);
+
+    std::unique_ptr<QTemporaryDir> m_release;
+    std::unique_ptr<FixtureProcess> m_server;
+    QString m_version;
+};
+
+void EngineUpdateTest::initTestCase()
+{
+    m_release = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<FixtureProcess>(QStringLiteral("python3"),
+        QStringList {fixturePath(QStringLiteral("media_server.py")), QStringLiteral("--media"), m_release->path(),
+            QStringLiteral("--idle"), QStringLiteral("600")});
+    QVERIFY(m_server->port() > 0);
+    // A version that reads as a current release.
+    m_version = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
+    QProcess make;
+    make.setProcessChannelMode(QProcess::ForwardedChannels);
+    make.start(QStringLiteral("python3"),
+        {fixturePath(QStringLiteral("make_release.py")), m_release->path(), QStringLiteral("--url"),
+            QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()), QStringLiteral("--version"), m_version});
+    QVERIFY(make.waitForFinished(300000));
+    QCOMPARE(make.exitCode(), 0);
+    // The throw-away key that signed the stand-in's checksums stands in for yt-dlp's key.
+    qputenv("VELMORA_TEST_RELEASE_KEYRING", m_release->filePath(QStringLiteral("keyring.gpg")).toLocal8Bit());
+}
+
+void EngineUpdateTest::init()
+{
+    QDir(EngineLocator::dataDirectory()).removeRecursively();
+    EngineStatus::forget();
+}
+
+void EngineUpdateTest::cleanup()
+{
+    QDir(EngineLocator::dataDirectory()).removeRecursively();
+    EngineStatus::forget();
+    SettingsManager::instance().get_settings().setText(QStringLiteral("ytdlp_release_base"), QString());
+    qunsetenv("VELMORA_STANDIN_LOG");
+}
+
+QString EngineUpdateTest::base(const QString &release) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server->port()).arg(release);
+}
+
+EngineUpdateResult EngineUpdateTest::update(const QString &release)
+{
+    SettingsRecord settings;
+    settings.setText(QStringLiteral("ytdlp_release_base"), base(release));
+    EngineUpdateJob job(EngineUpdateRequest::forYtDlp(settings));
+    return job.perform();
+}
+
+void EngineUpdateTest::installsTheStandInAndKeepsThePrevious()
+{
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray old = contents(writeProgram(own, QStringLiteral("2023.03.04")));
+
+    const EngineUpdateResult result = update(QStringLiteral("good"));
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(result.version, m_version);
+    QCOMPARE(contents(own), contents(m_release->filePath(QStringLiteral("files/yt-dlp"))));
+    QCOMPARE(contents(ProgramInstaller::previousPath(own)), old);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp", "yt-dlp.previous"}));
+
+    const EngineState state = EngineStatus::probe();
+    QCOMPARE(state.program.path, own);
+    QVERIFY(state.program.ownCopy);
+    QCOMPARE(state.versionText.value_or(QString()), m_version);
+    QCOMPARE(YtDlp::program(), own);
+
+    // "Use previous yt-dlp" puts the old one back, once.
+    QVERIFY(ProgramInstaller::rollback(own));
+    QCOMPARE(contents(own), old);
+    QVERIFY(!ProgramInstaller::rollback(own));
+}
+
+void EngineUpdateTest::failuresChangeNothing_data()
+{
+    QTest::addColumn<QString>("release"); // a case of make_release.py, or a full base address
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong checksum") << "badsum"
+                                    << "does not match the signed checksum list";
+    QTest::newRow("wrong API digest") << "baddigest"
+                                      << "does not match the release information";
+    QTest::newRow("bad signature") << "badsig"
+                                   << "signature of the checksum list does not match the release key";
+    QTest::newRow("truncated download") << "truncated"
+                                        << "/cut/100000/files/yt-dlp";
+    QTest::newRow("program answers 500") << "error500"
+                                         << "answered 500";
+    QTest::newRow("program answers 404") << "asset404"
+                                         << "answered 404";
+    QTest::newRow("release answers 404") << "nosuchrelease"
+                                         << "answered 404";
+    QTest::newRow("connection refused") << "http://127.0.0.1:1/x"
+                                        << "refused";
+    QTest::newRow("program does not start") << "broken"
+                                            << "the new program does not start";
+}
+
+void EngineUpdateTest::failuresChangeNothing()
+{
+    QFETCH(QString, release);
+    QFETCH(QString, reason);
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray old = contents(writeProgram(own, QStringLiteral("2023.03.04")));
+
+    SettingsRecord settings;
+    settings.setText(
+        QStringLiteral("ytdlp_release_base"), release.startsWith(QLatin1String("http")) ? release : base(release));
+    EngineUpdateJob job(EngineUpdateRequest::forYtDlp(settings));
+    const EngineUpdateResult result = job.perform();
+
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.startsWith(QStringLiteral("yt-dlp was not installed: ")), qPrintable(result.message));
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY(result.message.endsWith(QStringLiteral("Nothing was changed.")));
+    // Byte for byte the old program, and no temporary or previous file.
+    QCOMPARE(contents(own), old);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp"}));
+}
+
+void EngineUpdateTest::installsDenoFromItsZip()
+{
+    EngineUpdateJob job(EngineUpdateRequest::forDeno(base(QStringLiteral("deno"))));
+    const EngineUpdateResult result = job.perform();
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(result.version, QStringLiteral("2.9.0"));
+    const QString deno = QDir(EngineLocator::dataDirectory()).filePath(QStringLiteral("deno"));
+    const std::optional<JsRuntime> runtime = JsRuntimeFinder::find({EngineLocator::dataDirectory()}, false);
+    QVERIFY(runtime);
+    QCOMPARE(*runtime, (JsRuntime {QStringLiteral("deno"), deno, QStringLiteral("2.9.0")}));
+    QCOMPARE(dataFolderFiles(), QStringList({"deno"}));
+
+    // A release whose archive is not what its digest says installs nothing.
+    QDir(EngineLocator::dataDirectory()).removeRecursively();
+    EngineUpdateJob wrong(EngineUpdateRequest::forDeno(base(QStringLiteral("denobaddigest"))));
+    const EngineUpdateResult refused = wrong.perform();
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.message.contains(QStringLiteral("does not match the release information")),
+        qPrintable(refused.message));
+    QVERIFY(dataFolderFiles().isEmpty());
+}
+
+void EngineUpdateTest::rollsBackACopyThatDoesNotStart()
+{
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray working
+        = contents(writeProgram(ProgramInstaller::previousPath(own), QStringLiteral("2026.11.30")));
+    writeProgram(own, QString());
+
+    const EngineState state = EngineStatus::probe();
+    QVERIFY(state.rolledBack);
+    QCOMPARE(state.program.path, own);
+    QCOMPARE(state.versionText.value_or(QString()), QStringLiteral("2026.11.30"));
+    QCOMPARE(contents(own), working);
+    QVERIFY(!ProgramInstaller::hasPrevious(own));
+
+    // Without a previous copy there is nothing to roll back to: the state says it does not start.
+    writeProgram(own, QString());
+    const EngineState broken = EngineStatus::probe();
+    QVERIFY(!broken.rolledBack);
+    QVERIFY(!broken.versionText);
+    QVERIFY(engineNoticeFor(broken, QDate::currentDate())->offerUpdate);
+}
+
+void EngineUpdateTest::updateWaitsForARunningDownload()
+{
+    FixtureServer media;
+    QVERIFY(media.isRunning());
+    QTemporaryDir downloads;
+    SettingsRecord settings = SettingsManager::load_default_settings();
+    settings.setText(QStringLiteral("download_directory"), downloads.path());
+    QSemaphore permits(4);
+    LoginState login;
+    DownloadThread download(
+        media.url(QStringLiteral("/slow/150000/clip.mp4")), 0, QStringLiteral("Slow"), &permits, &login, settings);
+
+    EngineUpdateController controller;
+    controller.setBusyCheck([&download] { return download.isRunning(); });
+    QSignalSpy waiting(&controller, &EngineUpdateController::waitingForJobs);
+    QSignalSpy finished(&controller, &EngineUpdateController::finished);
+    bool downloadEndedBeforeUpdate = false;
+    bool firstStage = true;
+    connect(&controller, &EngineUpdateController::stageChanged, this, [&] {
+        if (firstStage)
+            downloadEndedBeforeUpdate = download.isFinished();
+        firstStage = false;
+    });
+
+    download.start();
+    QTRY_VERIFY(download.isRunning());
+    SettingsRecord release;
+    release.setText(QStringLiteral("ytdlp_release_base"), base(QStringLiteral("good")));
+    QVERIFY(controller.start(EngineUpdateRequest::forYtDlp(release)));
+    QCOMPARE(waiting.count(), 1);
+    QVERIFY(controller.waiting());
+    QVERIFY(!controller.start(EngineUpdateRequest::forYtDlp(release)));
+    QTest::qWait(500);
+    QVERIFY(!QFile::exists(EngineLocator::ownCopyPath()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 180000);
+    QVERIFY(download.isFinished());
+    QVERIFY(downloadEndedBeforeUpdate);
+    QVERIFY(!download.downloaded_file().isEmpty());
+    const auto result = finished.first().first().value<EngineUpdateResult>();
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY(QFile::exists(EngineLocator::ownCopyPath()));
+}
+
+void EngineUpdateTest::noticeForThisMachinesYtDlpNeverBlocksFetching()
+{
+    FixtureServer media;
+    QTemporaryDir downloads;
+    auto window = openMainWindow(downloads.path());
+    QVERIFY(!window->notice_bar->isVisible());
+    window->start_engine_check();
+    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->isVisible(), 30000);
+    QVERIFY2(window->notice_bar->text().contains(QStringLiteral("2023.03.04")), qPrintable(window->notice_bar->text()));
+    QVERIFY(window->notice_bar->buttonTexts().contains(QStringLiteral("Update yt-dlp")));
+    // Above the list, never a dialog.
+    QCOMPARE(window->ui->verticalLayout->indexOf(window->notice_bar) + 1,
+        window->ui->verticalLayout->indexOf(window->ui->treeView));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    window->ui->chanUrlEdit->setText(media.url(QStringLiteral("/feed.rss?e=/clip.mp4&list=PLlocal")));
+    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->model->rowCount(), 1, 60000);
+    QVERIFY(window->notice_bar->isVisible());
+}
+
+void EngineUpdateTest::updateFromTheNoticeThenListAndDownloadWithIt()
+{
+    FixtureServer media;
+    QTemporaryDir downloads;
+    QTemporaryDir work;
+    const QString log = work.filePath(QStringLiteral("standin.jsonl"));
+    qputenv("VELMORA_STANDIN_LOG", log.toLocal8Bit());
+    // A current runtime, so that only yt-dlp's age can call for a notice.
+    const QString deno = QDir(EngineLocator::dataDirectory()).filePath(QStringLiteral("deno"));
+    writeProgram(deno, QStringLiteral("deno 2.9.0 (stable, release, x86_64-unknown-linux-gnu)"));
+    SettingsManager::instance().get_settings().setText(
+        QStringLiteral("ytdlp_release_base"), base(QStringLiteral("good")));
+
+    auto window = openMainWindow(downloads.path());
+    window->start_engine_check();
+    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->button(QStringLiteral("Update yt-dlp")), 30000);
+    QCOMPARE(window->notice_bar->buttonTexts(), QStringList({"Update yt-dlp"}));
+    QTest::mouseClick(window->notice_bar->button(QStringLiteral("Update yt-dlp")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->text().contains(QStringLiteral("is installed")), 180000);
+    // No notice for the stand-in release: only the update's own result, without buttons.
+    QTRY_VERIFY(EngineStatus::known().has_value());
+    QCOMPARE(window->notice_bar->text(),
+        QStringLiteral("yt-dlp %1 is installed in %2.").arg(m_version, EngineLocator::ownCopyPath()));
+    QVERIFY(window->notice_bar->buttonTexts().isEmpty());
+
+    QTimer::singleShot(0, this, [&window] { window->about_dialog->accept(); });
+    window->show_about_dialog();
+    const QString about = window->about_ui->engineLabel->text();
+    QVERIFY2(about.contains(QStringLiteral("yt-dlp %1 (%2)").arg(m_version, EngineLocator::ownCopyPath())),
+        qPrintable(about));
+    QVERIFY2(about.contains(QStringLiteral("deno 2.9.0 (%1)").arg(deno)), qPrintable(about));
+
+    // Listing and downloading now run the stand-in, with the runtime options it understands.
+    const QString feed = media.url(QStringLiteral("/feed.rss?e=/clip.mp4&list=PLlocal"));
+    window->ui->chanUrlEdit->setText(feed);
+    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->model->rowCount(), 1, 60000);
+    QTRY_VERIFY(!window->model->isScanning());
+    window->model->setData(window->model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->model->index(0, 3).data().toString(), QStringLiteral("Complete"), 120000);
+
+    const QList<QByteArray> runs = contents(log).split('\n');
+    bool listed = false;
+    bool downloaded = false;
+    for (const QByteArray &run : runs) {
+        if (!run.contains("--js-runtimes") || !run.contains(QStringLiteral("deno:%1").arg(deno).toUtf8()))
+            continue;
+        listed = listed || run.contains(feed.toUtf8().replace("&", "\\u0026")) || run.contains(feed.toUtf8());
+        downloaded = downloaded || run.contains(media.url(QStringLiteral("/clip.mp4")).toUtf8());
+    }
+    QVERIFY2(listed && downloaded, contents(log).constData());
+}
+
+void EngineUpdateTest::failureGuidanceInTheRowAndOncePerBatch()
+{
+    QTemporaryDir downloads;
+    auto window = openMainWindow(downloads.path());
+    const QStringList links {QStringLiteral("https://example.invalid/a"), QStringLiteral("https://example.invalid/b")};
+    window->model->setVideos({{QStringLiteral("a"), links[0]}, {QStringLiteral("b"), links[1]}}, downloads.path());
+    QTRY_VERIFY(!window->model->isScanning());
+    const auto toolTip
+        = [&window](int row) { return window->model->data(window->model->index(row, 3), Qt::ToolTipRole).toString(); };
+    const auto fail = [&window, &links](int row, const QString &message) {
+        ProgressPayload payload;
+        payload.index = QString::number(row);
+        payload.error = QStringLiteral("Download error");
+        payload.message = message;
+        window->on_download_progress(links[row], payload);
+    };
+    const QString bot = QStringLiteral("Sign in to confirm you’re not a bot. Use --cookies-from-browser or --cookies "
+                                       "for the authentication.");
+
+    window->dl_vids(); // a new batch (nothing is checked, so nothing starts)
+    fail(0, bot);
+    const QString tip = toolTip(0);
+    QVERIFY(tip.startsWith(bot + QStringLiteral("\n\n")));
+    QVERIFY2(tip.contains(QStringLiteral("File › Settings › \"Account cookies\"")), qPrintable(tip));
+    QVERIFY(window->notice_bar->isVisible());
+    QVERIFY(window->notice_bar->text().contains(QStringLiteral("Account cookies")));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // Once per batch: a second failure of the same batch leaves the dismissed notice alone.
+    window->notice_bar->dismiss();
+    fail(1, QStringLiteral("HTTP Error 403: Forbidden"));
+    QVERIFY(!window->notice_bar->isVisible());
+    QVERIFY(toolTip(1).contains(QStringLiteral("Update yt-dlp")));
+
+    // The next batch, with an account's cookies in use: the other advice, and a button to update.
+    window->login_state.set(true, downloads.filePath(QStringLiteral("cookies.txt")));
+    window->dl_vids();
+    fail(0, bot);
+    QVERIFY(toolTip(0).contains(QStringLiteral("may have expired")));
+    QVERIFY(window->notice_bar->text().contains(QStringLiteral("may have expired")));
+    window->dl_vids();
+    fail(1, QStringLiteral("Requested format is not available. Use --list-formats"));
+    QCOMPARE(window->notice_bar->buttonTexts(), QStringList({"Update yt-dlp"}));
+}
+
+QTEST_MAIN(EngineUpdateTest)
+#include "test_engine_update.moc"

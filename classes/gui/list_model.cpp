@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_model.h"
 
-#include "core/download/download_naming.h"
-
 #include "core/download/completion_index.h"
-#include "download_thread.h"
 
 #include <QBrush>
 #include <QColor>
@@ -20,8 +17,8 @@ const QString COMPLETE_TEXT = QStringLiteral("Complete");
 ListModel::ListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
-    connect(&m_scan, &QFutureWatcher<ScanResult>::finished, this, &ListModel::applyScan);
-    connect(&m_recheck, &QFutureWatcher<RecheckResult>::finished, this, &ListModel::applyRecheck);
+    connect(&m_scan, &QFutureWatcher<CompletionScan::ListAnswer>::finished, this, &ListModel::applyScan);
+    connect(&m_recheck, &QFutureWatcher<CompletionScan::RowsAnswer>::finished, this, &ListModel::applyRecheck);
 }
 
 ListModel::~ListModel()
@@ -79,35 +76,14 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
 
     m_scanPending = true;
     m_directory = directory;
-    m_scan.setFuture(QtConcurrent::run(&ListModel::scan, ++m_generation, videos, directory, m_paths));
-}
-
-ListModel::ScanResult ListModel::scan(
-    quint64 generation, VideoList videos, QString directory, QHash<QString, QString> paths)
-{
-    ScanResult result;
-    result.generation = generation;
-    result.complete.reserve(videos.size());
-    // One listing of the download directory decides every row.
-    CompletionIndex completion;
-    // The names the jobs write: videos sharing a title are told apart by their ids.
-    const QStringList names = DownloadNaming::fileNames(videos);
-    for (qsizetype i = 0; i < videos.size(); ++i) {
-        const VideoEntry &video = videos.at(i);
-        const QString path = CompletionIndex::joinPath(directory, names.at(i));
-        result.complete.append(completion.isComplete(path));
-        paths.insert(video.title, path);
-        result.pathsByUrl.insert(video.url, path);
-    }
-    result.paths = std::move(paths);
-    return result;
+    m_scan.setFuture(QtConcurrent::run(&CompletionScan::scanList, ++m_generation, videos, directory, m_paths));
 }
 
 void ListModel::applyScan()
 {
     if (m_scan.isCanceled() || m_scan.future().resultCount() == 0)
         return;
-    ScanResult result = m_scan.result();
+    CompletionScan::ListAnswer result = m_scan.result();
     if (result.generation != m_generation || result.complete.size() != m_rows.size())
         return;
     bool uncheck = false;
@@ -329,29 +305,14 @@ void ListModel::checkAllOpenRows()
     if (rows.isEmpty())
         return;
     m_recheckPending = true;
-    m_recheck.setFuture(QtConcurrent::run(&ListModel::recheck, m_checkGeneration, rows, urls, m_pathsByUrl));
-}
-
-ListModel::RecheckResult ListModel::recheck(
-    quint64 generation, QList<int> rows, QStringList urls, QHash<QString, QString> pathsByUrl)
-{
-    RecheckResult result;
-    result.generation = generation;
-    // One listing of the download directory answers for every row.
-    CompletionIndex completion;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const auto path = pathsByUrl.constFind(urls.at(i));
-        if (path != pathsByUrl.cend() && completion.isComplete(*path))
-            result.finishedRows.append(rows.at(i));
-    }
-    return result;
+    m_recheck.setFuture(QtConcurrent::run(&CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl));
 }
 
 void ListModel::applyRecheck()
 {
     if (m_recheck.isCanceled() || m_recheck.future().resultCount() == 0)
         return;
-    const RecheckResult result = m_recheck.result();
+    const CompletionScan::RowsAnswer result = m_recheck.result();
     if (result.generation != m_checkGeneration)
         return;
     m_recheckPending = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue/video_entry.h"
+#include "core/download/completion_scan.h"
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>
@@ -113,23 +114,7 @@ private:
         bool checked = false;
         bool complete = false;
     };
-    struct ScanResult
-    {
-        quint64 generation = 0;
-        QList<bool> complete;
-        QHash<QString, QString> paths;
-        QHash<QString, QString> pathsByUrl;
-    };
-
-    static ScanResult scan(quint64 generation, VideoList videos, QString directory, QHash<QString, QString> paths);
     void applyScan();
-    struct RecheckResult
-    {
-        quint64 generation = 0;
-        QList<int> finishedRows;
-    };
-    static RecheckResult recheck(
-        quint64 generation, QList<int> rows, QStringList urls, QHash<QString, QString> pathsByUrl);
     void applyRecheck();
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
@@ -147,9 +132,9 @@ private:
     bool m_stateChangedInBatch = false;
     quint64 m_generation = 0;
     bool m_scanPending = false;
-    QFutureWatcher<ScanResult> m_scan;
+    QFutureWatcher<CompletionScan::ListAnswer> m_scan;
     // Counts bulk changes of the check marks and new lists: a recheck answers only the latest.
     quint64 m_checkGeneration = 0;
     bool m_recheckPending = false;
-    QFutureWatcher<RecheckResult> m_recheck;
+    QFutureWatcher<CompletionScan::RowsAnswer> m_recheck;
 };

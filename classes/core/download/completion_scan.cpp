@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/completion_scan.h"
+
+#include "core/download/completion_index.h"
+#include "core/download/download_naming.h"
+
+CompletionScan::ListAnswer CompletionScan::scanList(
+    quint64 generation, const VideoList &videos, const QString &directory, QHash<QString, QString> paths)
+{
+    ListAnswer answer;
+    answer.generation = generation;
+    answer.complete.reserve(videos.size());
+    CompletionIndex completion;
+    const QStringList names = DownloadNaming::fileNames(videos);
+    for (qsizetype i = 0; i < videos.size(); ++i) {
+        const VideoEntry &video = videos.at(i);
+        const QString path = CompletionIndex::joinPath(directory, names.at(i));
+        answer.complete.append(completion.isComplete(path));
+        paths.insert(video.title, path);
+        answer.pathsByUrl.insert(video.url, path);
+    }
+    answer.paths = std::move(paths);
+    return answer;
+}
+
+CompletionScan::RowsAnswer CompletionScan::finishedRows(
+    quint64 generation, const QList<int> &rows, const QStringList &urls, const QHash<QString, QString> &pathsByUrl)
+{
+    RowsAnswer answer;
+    answer.generation = generation;
+    CompletionIndex completion;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto path = pathsByUrl.constFind(urls.at(i));
+        if (path != pathsByUrl.cend() && completion.isComplete(*path))
+            answer.finishedRows.append(rows.at(i));
+    }
+    return answer;
+}

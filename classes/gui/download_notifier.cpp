@@ -18,6 +18,8 @@ DownloadNotifier::DownloadNotifier(const QDBusConnection &bus)
 
 QString DownloadNotifier::batchText(int completed, int failed)
 {
+    if (failed == 0 && completed == 1)
+        return QStringLiteral("1 video downloaded");
     if (failed == 0)
         return QStringLiteral("%1 videos downloaded").arg(completed);
     return QStringLiteral("%1 downloaded, %2 failed").arg(completed).arg(failed);

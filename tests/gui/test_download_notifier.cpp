@@ -93,6 +93,7 @@ void TestDownloadNotifier::texts_data()
     QTest::addColumn<int>("failed");
     QTest::addColumn<QString>("text");
     QTest::newRow("all downloaded") << 3 << 0 << "3 videos downloaded";
+    QTest::newRow("one downloaded") << 1 << 0 << "1 video downloaded";
     QTest::newRow("some failed") << 5 << 2 << "5 downloaded, 2 failed";
     QTest::newRow("all failed") << 0 << 1 << "0 downloaded, 1 failed";
 }

@@ -14,7 +14,6 @@
 
 const QUrl URL_LOGIN(QStringLiteral("https://") + SIGN_IN_HOST + QStringLiteral("/ServiceLogin?service=youtube"));
 const QUrl URL_YOUTUBE(QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/"));
-const QUrl URL_LOGOUT(QStringLiteral("https://") + SIGN_IN_HOST + QStringLiteral("/signin"));
 
 namespace {
 constexpr int EXPIRY_CHECK_INTERVAL_MS = 60000;
@@ -144,11 +143,8 @@ void YoutubeLoginDialog::clear_cookies()
 void YoutubeLoginDialog::logout()
 {
     clear_cookies();
-    if (browser) {
+    if (browser)
         profile->clearHttpCache();
-        browser->setUrl(QUrl(QStringLiteral("about:blank")));
-        browser->load(URL_LOGOUT);
-    }
     set_logged_in(false);
 }
 

@@ -17,7 +17,6 @@ class QWebEngineView;
 // Pages of the login window.
 extern const QUrl URL_LOGIN; // the account provider's sign-in page for the service
 extern const QUrl URL_YOUTUBE; // the service's home page
-extern const QUrl URL_LOGOUT; // the account provider's sign-out page
 
 // The login window: an embedded browser on the default web engine profile whose cookies are
 // captured into the cookie jar and its file, which downloads hand to yt-dlp. It is a top-level

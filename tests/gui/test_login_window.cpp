@@ -207,18 +207,11 @@ void TestLoginWindow::logoutClearsFileAndBrowser()
     QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=before-logout"))));
     QVERIFY(cookieHeaderOf(*m_fixtureServer, QStringLiteral("/page?body=before-logout")).contains("SSID=ssid-value"));
 
-    bool logoutPageStarted = false;
-    connect(window->browser->page(), &QWebEnginePage::loadingChanged, this,
-        [&logoutPageStarted](const QWebEngineLoadingInfo &info) {
-            if (info.url() == URL_LOGOUT && info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-                logoutPageStarted = true;
-        });
     window->logout();
     QVERIFY(!window->logged_in());
     QVERIFY(!window->cookies_loaded);
     QVERIFY(window->cookie_jar.cookies().isEmpty());
     QCOMPARE(fileBytes(cookiePath()), QByteArray("# Netscape HTTP Cookie File\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(logoutPageStarted, 10000);
 
     QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=after-logout"))));
     QVERIFY(cookieHeaderOf(*m_fixtureServer, QStringLiteral("/page?body=after-logout")).isNull());

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
-#include "core/download/completion_index.h"
 #include "core/download/download_queue.h"
-#include "download_thread.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -83,8 +81,11 @@ void MainWindow::retry_row(int row)
 
 QString MainWindow::row_file(int row) const
 {
-    const QString stem
-        = CompletionIndex::joinPath(list_download_directory(), DownloadThread::sanitize_filename(model->title(row)));
+    // The path the list's search found complete for this row's video: videos that share a title
+    // have paths of their own, so no other video's file is taken for this one.
+    const QString stem = model->pathsByUrl().value(model->url(row));
+    if (stem.isEmpty())
+        return QString();
     const QFileInfo info(stem);
     const QDir directory = info.dir();
     // The name never holds wildcard characters, so it can serve as a pattern as it is.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_release.h"
 
-#include "core/engine/engine_version.h"
+#include "core/process/program_runner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -170,7 +170,7 @@ std::optional<QString> signatureProblem(const QString &keyringPath, const QByteA
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return QStringLiteral("could not write %1").arg(path);
     }
-    const std::optional<ProgramAnswer> answer = askProgram(QStringLiteral("gpgv"),
+    const std::optional<ProgramAnswer> answer = ProgramRun::ask(QStringLiteral("gpgv"),
         {QStringLiteral("--homedir"), work.path(), QStringLiteral("--status-fd"), QStringLiteral("1"),
             QStringLiteral("--keyring"), keyring, QStringLiteral("--"), signatureFile, dataFile});
     if (!answer)

@@ -2,7 +2,7 @@
 #include "core/engine/engine_update_request.h"
 
 #include "core/engine/engine_locator.h"
-#include "core/engine/engine_version.h"
+#include "core/process/program_runner.h"
 
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -13,7 +13,8 @@ namespace {
 
 bool hasPython310()
 {
-    const std::optional<ProgramAnswer> answer = askProgram(QStringLiteral("python3"), {QStringLiteral("--version")});
+    const std::optional<ProgramAnswer> answer
+        = ProgramRun::ask(QStringLiteral("python3"), {QStringLiteral("--version")});
     if (!answer || answer->exitCode != 0)
         return false;
     const QRegularExpressionMatch match

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/account/cookie_file.h"
+#include "core/text/python_text.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -12,12 +13,11 @@ const QByteArray HTTP_ONLY_PREFIX = QByteArrayLiteral("#HttpOnly_");
 const QByteArray UTF8_BOM = QByteArrayLiteral("\xEF\xBB\xBF");
 constexpr qsizetype FIELD_COUNT = 7;
 
-// The white space of Python's str.strip(), with which yt-dlp's reader tells comment lines.
-bool isPythonSpace(QChar c)
+// The white space of Python's str.strip(), with which yt-dlp's reader tells comment lines, in one
+// UTF-16 unit (none of it lies outside the Basic Multilingual Plane).
+bool isPythonSpaceUnit(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0 || u == 0x1680
-        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
+    return isPythonSpace(c.unicode());
 }
 
 // yt-dlp passes over a line whose first character other than white space is '#' or '$', and over
@@ -25,7 +25,7 @@ bool isPythonSpace(QChar c)
 bool isCommentOrBlank(QStringView line)
 {
     for (const QChar c : line) {
-        if (!isPythonSpace(c))
+        if (!isPythonSpaceUnit(c))
             return c == QLatin1Char('#') || c == QLatin1Char('$');
     }
     return true;
@@ -52,7 +52,7 @@ bool validDomain(QStringView domain)
 {
     if (domain.isEmpty() || domain.front() == QLatin1Char('#') || domain.front() == QLatin1Char('$'))
         return false;
-    return fitsInField(domain) && std::none_of(domain.begin(), domain.end(), isPythonSpace);
+    return fitsInField(domain) && std::none_of(domain.begin(), domain.end(), isPythonSpaceUnit);
 }
 
 // The rules of the file's text fields, shared by the reader and the writer.

@@ -70,7 +70,7 @@ void writeLoginCookieFile()
     }
     QFile file(QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt")));
     if (file.open(QIODevice::WriteOnly))
-        file.write(CookieJar::serialize(cookies, CookieJar::currentTime()));
+        file.write(CookieFile::serialize(cookies, CookieJar::currentTime()));
 }
 
 int child(int argc, char *argv[], bool loggedIn)

@@ -7,7 +7,7 @@
 #include "core/engine/engine_install.h"
 #include "core/engine/engine_locator.h"
 #include "core/engine/engine_status.h"
-#include "core/engine/engine_updater.h"
+#include "core/engine/engine_update_controller.h"
 #include "download_thread.h"
 #include "get_list_thread.h"
 #include "gui/notice_bar.h"

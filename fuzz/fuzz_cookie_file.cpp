@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cookie file reader and writer: whatever is read is written, the written file reads back as
 // the same cookies and is written the same again, and no diagnostic holds text of the file.
+#include "core/account/cookie_file.h"
 #include "core/account/cookie_jar.h"
 #include "core/account/cookie_redaction.h"
 #include "fuzz_support.h"
@@ -24,7 +25,7 @@ bool holdsOnlyFixedText(const QString &message)
     CookieFileContents many;
     many.skippedLines = 2;
     for (const CookieFileContents &sample : {one, many}) {
-        QString fixed = CookieJar::skippedLinesMessage(QStringLiteral("PATH"), sample);
+        QString fixed = CookieFile::skippedLinesMessage(QStringLiteral("PATH"), sample);
         fixed.remove(QRegularExpression(QStringLiteral("[0-9]+")));
         if (skeleton == fixed)
             return true;
@@ -37,21 +38,21 @@ bool holdsOnlyFixedText(const QString &message)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
-    const CookieFileContents read = CookieJar::parse(input, NOW);
+    const CookieFileContents read = CookieFile::parse(input, NOW);
     if (read.skippedLines > 0)
-        FUZZ_REQUIRE(holdsOnlyFixedText(CookieJar::skippedLinesMessage(PATH, read)));
+        FUZZ_REQUIRE(holdsOnlyFixedText(CookieFile::skippedLinesMessage(PATH, read)));
 
     CookieJar jar(PATH);
     for (const JarCookie &cookie : read.cookies) {
-        FUZZ_REQUIRE(CookieJar::representable(cookie));
+        FUZZ_REQUIRE(CookieFile::representable(cookie));
         FUZZ_REQUIRE(jar.put(cookie));
         CookieJar::toBrowserCookie(cookie);
     }
-    const QByteArray written = CookieJar::serialize(jar.cookies(), NOW);
-    const CookieFileContents reread = CookieJar::parse(written, NOW);
+    const QByteArray written = CookieFile::serialize(jar.cookies(), NOW);
+    const CookieFileContents reread = CookieFile::parse(written, NOW);
     FUZZ_REQUIRE(reread.skippedLines == 0);
     FUZZ_REQUIRE(reread.cookies == jar.cookies());
-    FUZZ_REQUIRE(CookieJar::serialize(reread.cookies, NOW) == written);
+    FUZZ_REQUIRE(CookieFile::serialize(reread.cookies, NOW) == written);
     FUZZ_REQUIRE(written.count('\n') == jar.cookies().size() + 1);
     FUZZ_REQUIRE(!written.contains('\r'));
 

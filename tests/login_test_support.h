@@ -115,7 +115,7 @@ inline void writeCookieFile(const QString &path, const QList<JarCookie> &cookies
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(CookieJar::serialize(cookies, 0));
+    file.write(CookieFile::serialize(cookies, 0));
 }
 
 inline JarCookie jarCookie(

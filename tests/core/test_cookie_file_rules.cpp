@@ -4,6 +4,7 @@
 // files and oversized files refused with one line, and loading indexed by domain, path and name.
 #include "cookie_test_support.h"
 #include "core/account/cookie_copy.h"
+#include "core/account/cookie_file.h"
 #include "core/account/cookie_jar.h"
 #include "core/process/ytdlp.h"
 #include "fixture_server.h"
@@ -111,8 +112,8 @@ void TestCookieFileRules::flagsAreReadExactly()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, read);
-    QCOMPARE(CookieJar::parseLine(line, NOW).has_value(), read);
-    const CookieFileContents contents = CookieJar::parse("# Netscape HTTP Cookie File\n" + line + "\n", NOW);
+    QCOMPARE(CookieFile::parseLine(line, NOW).has_value(), read);
+    const CookieFileContents contents = CookieFile::parse("# Netscape HTTP Cookie File\n" + line + "\n", NOW);
     QCOMPARE(contents.cookies.size(), read ? 1 : 0);
     QCOMPARE(contents.skippedLines, read ? 0 : 1);
 }
@@ -162,17 +163,17 @@ void TestCookieFileRules::readerAndWriterAgree()
     QFETCH(QStringList, read);
 
     CookieJar jar(QString {});
-    for (const JarCookie &c : CookieJar::parse(file, NOW).cookies)
+    for (const JarCookie &c : CookieFile::parse(file, NOW).cookies)
         QVERIFY(jar.put(c));
     QCOMPARE(namesOf(jar.cookies()), read);
 
     // Every cookie read is written back, and the written file reads back the same cookies.
-    const QByteArray written = CookieJar::serialize(jar.cookies(), NOW);
+    const QByteArray written = CookieFile::serialize(jar.cookies(), NOW);
     QCOMPARE(written.count('\n'), read.size() + 1);
-    const CookieFileContents reread = CookieJar::parse(written, NOW);
+    const CookieFileContents reread = CookieFile::parse(written, NOW);
     QCOMPARE(reread.skippedLines, 0);
     QCOMPARE(reread.cookies, jar.cookies());
-    QCOMPARE(CookieJar::serialize(reread.cookies, NOW), written);
+    QCOMPARE(CookieFile::serialize(reread.cookies, NOW), written);
 }
 
 void TestCookieFileRules::browserCookiesTheFileCannotHoldAreRefused_data()
@@ -335,8 +336,8 @@ void TestCookieFileRules::fileOverSizeLimitIsRefused_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("exactly the limit") << CookieJar::MAX_FILE_BYTES << true;
-    QTest::newRow("one byte more") << CookieJar::MAX_FILE_BYTES + 1 << false;
+    QTest::newRow("exactly the limit") << CookieFile::MAX_FILE_BYTES << true;
+    QTest::newRow("one byte more") << CookieFile::MAX_FILE_BYTES + 1 << false;
 }
 
 void TestCookieFileRules::fileOverSizeLimitIsRefused()

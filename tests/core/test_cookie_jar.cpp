@@ -80,7 +80,7 @@ void TestCookieJar::parseLine()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, valid);
-    const std::optional<JarCookie> parsed = CookieJar::parseLine(line, NOW);
+    const std::optional<JarCookie> parsed = CookieFile::parseLine(line, NOW);
     QCOMPARE(parsed.has_value(), valid);
     if (!valid)
         return;
@@ -105,7 +105,7 @@ void TestCookieJar::serializeLeavesOutWhatCannotBeRead()
         cookie(QStringLiteral("example.org"), QStringLiteral("newline"), QStringLiteral("a\nevil.org\tFALSE")),
         cookie(QStringLiteral("#HttpOnly_x"), QStringLiteral("comment"), QStringLiteral("v")),
     };
-    QCOMPARE(CookieJar::serialize(cookies, NOW),
+    QCOMPARE(CookieFile::serialize(cookies, NOW),
         QByteArray("# Netscape HTTP Cookie File\n"
                    ".example.org\tTRUE\t/\tFALSE\t1800000100\tkept\tv1\n"
                    "example.org\tFALSE\t/\tFALSE\t\tsession\tv2\n"));

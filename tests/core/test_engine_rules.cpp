@@ -4,7 +4,7 @@
 #include "core/engine/engine_failure_guidance.h"
 #include "core/engine/engine_locator.h"
 #include "core/engine/engine_status.h"
-#include "core/engine/engine_updater.h"
+#include "core/engine/engine_update_request.h"
 #include "core/process/ytdlp.h"
 #include "fixture_server.h"
 

@@ -75,9 +75,9 @@ void TestLoginWindow::startState_data()
     QTest::addColumn<bool>("loggedIn");
 
     QTest::newRow("no file") << QByteArray() << false;
-    QTest::newRow("all three login cookies") << CookieJar::serialize(loginCookies(), now) << true;
-    QTest::newRow("SID and HSID only") << CookieJar::serialize(loginCookies().mid(0, 2), now) << false;
-    QTest::newRow("SID expired") << CookieJar::serialize(expiredSid, 0) << false;
+    QTest::newRow("all three login cookies") << CookieFile::serialize(loginCookies(), now) << true;
+    QTest::newRow("SID and HSID only") << CookieFile::serialize(loginCookies().mid(0, 2), now) << false;
+    QTest::newRow("SID expired") << CookieFile::serialize(expiredSid, 0) << false;
     QTest::newRow("malformed lines") << QByteArray("# Netscape HTTP Cookie File\n"
                                                    "127.0.0.1 FALSE / FALSE 0 SID v\n"
                                                    "127.0.0.1\tFALSE\t/\tFALSE\tnever\tHSID\tv\n"

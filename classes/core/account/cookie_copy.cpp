@@ -49,7 +49,7 @@ CookieCopy::CookieCopy(const QString &source)
         return;
     }
     m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray contents = CookieJar::serialize(jar.cookies(), now);
+    const QByteArray contents = CookieFile::serialize(jar.cookies(), now);
     m_ok = m_file.write(contents) == contents.size() && m_file.flush();
     m_file.close();
 }

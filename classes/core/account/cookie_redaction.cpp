@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/account/cookie_redaction.h"
 
-#include "core/account/cookie_jar.h"
+#include "core/account/cookie_file.h"
 #include "core/process/regular_file.h"
 
 #include <QRegularExpression>
@@ -22,7 +22,7 @@ CookieRedaction CookieRedaction::forOptions(const QStringList &options)
 
 void CookieRedaction::addValuesFrom(const QString &cookieFile)
 {
-    const RegularFileRead file = readRegularFile(cookieFile, CookieJar::MAX_FILE_BYTES);
+    const RegularFileRead file = readRegularFile(cookieFile, CookieFile::MAX_FILE_BYTES);
     if (!file.ok())
         return;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_js_runtime.h"
 
+#include "core/process/program_runner.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -97,7 +99,7 @@ std::optional<JsRuntime> JsRuntimeFinder::probe(const QString &name, const QStri
     if (!kind || !QFileInfo(path).isFile() || !QFileInfo(path).isExecutable())
         return std::nullopt;
     // qjs --help exits with 1; only its text counts.
-    const std::optional<ProgramAnswer> answer = askProgram(path, {QLatin1String(kind->question)}, 10000);
+    const std::optional<ProgramAnswer> answer = ProgramRun::ask(path, {QLatin1String(kind->question)}, 10000);
     if (!answer)
         return std::nullopt;
     const std::optional<QString> version = usableVersion(name, answer->output);

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_release.h"
 
-#include "core/engine/engine_version.h"
+#include "core/process/http_get.h"
+#include "core/process/program_runner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -26,15 +23,27 @@ namespace {
 
 const int stallTimeoutMs = 30000;
 
-QString describeReplyError(QNetworkReply *reply)
+// What went wrong with a GET of url; empty when its answer is the whole file.
+QString problemOf(const HttpGet::Reply &reply, const QUrl &url)
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() >= 400) {
-        return QStringLiteral("the server answered %1 %2 for %3")
-            .arg(status.toInt())
-            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), reply->url().toString());
+    switch (reply.end) {
+    case HttpGet::Reply::End::Stopped:
+        return QStringLiteral("stopped");
+    case HttpGet::Reply::End::TooLarge:
+        return QStringLiteral("%1 is larger than expected").arg(url.toString());
+    case HttpGet::Reply::End::Finished:
+        break;
     }
-    return QStringLiteral("%1 could not be downloaded (%2)").arg(reply->url().toString(), reply->errorString());
+    if (reply.error != QNetworkReply::NoError) {
+        if (reply.statusCode && *reply.statusCode >= 400)
+            return QStringLiteral("the server answered %1 %2 for %3")
+                .arg(*reply.statusCode)
+                .arg(reply.reasonPhrase, reply.url.toString());
+        return QStringLiteral("%1 could not be downloaded (%2)").arg(reply.url.toString(), reply.errorString);
+    }
+    if (reply.cutShort)
+        return QStringLiteral("the download of %1 was cut short").arg(url.toString());
+    return QString();
 }
 
 } // namespace
@@ -86,55 +95,20 @@ std::optional<ReleaseInfo> ReleaseInfo::parse(const QByteArray &json, const QUrl
 std::optional<QByteArray> ReleaseDownloader::get(
     const QUrl &url, qint64 maxBytes, QString *error, const Progress &progress)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora"));
-    request.setRawHeader("Accept", "application/vnd.github+json, application/octet-stream;q=0.9, */*;q=0.8");
-    request.setTransferTimeout(stallTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-
-    QByteArray body;
-    QString problem;
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        body += reply->readAll();
-        if (body.size() > maxBytes) {
-            problem = QStringLiteral("%1 is larger than expected").arg(url.toString());
-            reply->abort();
-        }
-    });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (progress)
-            progress(received, total);
-    });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer stopCheck;
-    QObject::connect(&stopCheck, &QTimer::timeout, &loop, [&] {
-        if (QThread::currentThread()->isInterruptionRequested()) {
-            problem = QStringLiteral("stopped");
-            reply->abort();
-        }
-    });
-    stopCheck.start(100);
-    if (!reply->isFinished())
-        loop.exec();
-    body += reply->readAll();
-
-    if (problem.isEmpty() && reply->error() != QNetworkReply::NoError)
-        problem = describeReplyError(reply.get());
-    if (problem.isEmpty()) {
-        // A connection closed early without an error still shows as fewer bytes than announced.
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        const bool decoded = !reply->rawHeader("Content-Encoding").isEmpty();
-        if (!decoded && announced.isValid() && announced.toLongLong() != body.size())
-            problem = QStringLiteral("the download of %1 was cut short").arg(url.toString());
-    }
+    HttpGet::Request request;
+    request.url = url;
+    request.transferTimeoutMs = stallTimeoutMs;
+    request.maxBytes = maxBytes;
+    request.headers = {{"User-Agent", "Velmora"},
+        {"Accept", "application/vnd.github+json, application/octet-stream;q=0.9, */*;q=0.8"}};
+    request.progress = progress;
+    HttpGet::Reply reply = HttpGet::get(request);
+    const QString problem = problemOf(reply, url);
     if (!problem.isEmpty()) {
         *error = problem;
         return std::nullopt;
     }
-    return body;
+    return std::move(reply.body);
 }
 
 QString sha256Hex(const QByteArray &bytes)
@@ -170,7 +144,7 @@ std::optional<QString> signatureProblem(const QString &keyringPath, const QByteA
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return QStringLiteral("could not write %1").arg(path);
     }
-    const std::optional<ProgramAnswer> answer = askProgram(QStringLiteral("gpgv"),
+    const std::optional<ProgramAnswer> answer = ProgramRun::ask(QStringLiteral("gpgv"),
         {QStringLiteral("--homedir"), work.path(), QStringLiteral("--status-fd"), QStringLiteral("1"),
             QStringLiteral("--keyring"), keyring, QStringLiteral("--"), signatureFile, dataFile});
     if (!answer)

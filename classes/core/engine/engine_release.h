@@ -32,9 +32,9 @@ struct ReleaseInfo
     static std::optional<ReleaseInfo> parse(const QByteArray &json, const QUrl &metadataUrl, QString *error);
 };
 
-// Blocking HTTP GETs for a worker thread. A request stops early when the thread is asked to stop
-// (requestInterruption), when the answer grows beyond its limit, or when nothing arrives for a
-// while.
+// Blocking HTTP GETs of release files for a worker thread (HttpGet). A request stops early when
+// the thread is asked to stop (requestInterruption), when the answer grows beyond its limit, or
+// when nothing arrives for a while.
 class ReleaseDownloader
 {
 public:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_version.h"
 
-#include <QProcess>
+#include "core/process/program_runner.h"
+
 #include <QRegularExpression>
 
 std::optional<EngineVersion> EngineVersion::parse(const QString &text)
@@ -25,29 +26,9 @@ bool EngineVersion::isOutdated(const QDate &today) const
     return m_date < runtimeOptionsSince() || m_date.daysTo(today) > maximumAgeDays;
 }
 
-std::optional<ProgramAnswer> askProgram(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs))
-        return std::nullopt;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(3000);
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return std::nullopt;
-    ProgramAnswer answer;
-    answer.exitCode = process.exitCode();
-    answer.output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return answer;
-}
-
 std::optional<QString> engineVersionOf(const QString &program)
 {
-    const std::optional<ProgramAnswer> answer = askProgram(program, {QStringLiteral("--version")});
+    const std::optional<ProgramAnswer> answer = ProgramRun::ask(program, {QStringLiteral("--version")});
     if (!answer || answer->exitCode != 0)
         return std::nullopt;
     const QString first = answer->output.section(QLatin1Char('\n'), 0, 0).trimmed();

@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // A yt-dlp version as `yt-dlp --version` prints it: YYYY.MM.DD, optionally followed by a build
@@ -29,17 +28,6 @@ private:
     QDate m_date;
     QString m_text;
 };
-
-// What a program printed when asked about itself (`--version`, `--help`).
-struct ProgramAnswer
-{
-    int exitCode = -1;
-    QString output; // stdout followed by stderr
-};
-
-// Runs program with arguments, without a shell, and waits at most timeoutMs. nullopt when the
-// program did not start, was killed or did not answer in time. Blocks: call it off the GUI thread.
-std::optional<ProgramAnswer> askProgram(const QString &program, const QStringList &arguments, int timeoutMs = 20000);
 
 // The version a yt-dlp program reports (its first output line), when it starts and exits with 0.
 std::optional<QString> engineVersionOf(const QString &program);

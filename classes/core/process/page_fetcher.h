@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-// One HTTP GET of a page, blocking the calling thread (a list job's) in a local event loop; a
-// thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed; the
-// application proxy (the user's, see NetworkProxy) carries it, and no cookies are used; the
+// One HTTP GET of a page (HttpGet), blocking the calling thread (a list job's) in a local event
+// loop; a thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed;
+// the application proxy (the user's, see NetworkProxy) carries it, and no cookies are used; the
 // time-out bounds each wait for the network, not the whole transfer.
 class PageFetcher
 {

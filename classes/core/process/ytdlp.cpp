@@ -5,19 +5,10 @@
 #include "core/engine/engine_locator.h"
 #include "core/engine/engine_status.h"
 #include "core/process/network_proxy.h"
+#include "core/process/program_runner.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -54,35 +45,6 @@ private:
     QByteArray m_pending;
     qsizetype m_searched = 0; // the leading bytes of m_pending known to hold no line end
 };
-
-#ifdef Q_OS_UNIX
-// Whether any process of the group is still alive (ffmpeg may outlive yt-dlp for a moment).
-bool groupAlive(pid_t group)
-{
-    return ::kill(-group, 0) == 0 || errno == EPERM;
-}
-#endif
-
-// Stops yt-dlp and everything it started (ffmpeg), and waits until all of them are gone.
-void stopProcessGroup(QProcess &process)
-{
-#ifdef Q_OS_UNIX
-    const auto group = pid_t(process.processId());
-    if (group > 0) {
-        ::kill(-group, SIGTERM);
-        process.waitForFinished(3000);
-        QDeadlineTimer grace(3000);
-        while (groupAlive(group) && !grace.hasExpired())
-            QThread::msleep(20);
-        if (groupAlive(group))
-            ::kill(-group, SIGKILL);
-        process.waitForFinished(3000);
-        return;
-    }
-#endif
-    process.kill();
-    process.waitForFinished(3000);
-}
 
 QStringList errorMessages(const QByteArray &standardError)
 {
@@ -156,22 +118,18 @@ static QString proxyOf(const QStringList &options)
 
 struct YtDlpProcess::State
 {
-    QProcess process;
+    std::unique_ptr<ProgramRun> run;
     YtDlp::Options how;
     QString proxy; // the proxy the run uses, named in its connection failures
     CookieRedaction redaction;
-    bool finished = false;
 };
 
 YtDlpProcess::YtDlpProcess(std::unique_ptr<State> state)
     : m_state(std::move(state))
 { }
 
-YtDlpProcess::~YtDlpProcess()
-{
-    if (!m_state->finished && m_state->process.state() != QProcess::NotRunning)
-        stopProcessGroup(m_state->process);
-}
+// The run, when not finished, is stopped with everything it started (ProgramRun).
+YtDlpProcess::~YtDlpProcess() = default;
 
 std::unique_ptr<YtDlpProcess> YtDlp::start(const QStringList &options, const QStringList &urls, const Options &how)
 {
@@ -181,31 +139,19 @@ std::unique_ptr<YtDlpProcess> YtDlp::start(const QStringList &options, const QSt
     // Some of yt-dlp's messages quote lines of the cookie file: no cookie value leaves this layer.
     state->redaction = CookieRedaction::forOptions(options);
 
-    const QString executable = program();
-    QStringList arguments {QStringLiteral("--ignore-config")};
-    arguments += EngineStatus::runtimeOptionsFor(executable);
-    arguments += options;
+    ProgramCommand command;
+    command.program = program();
+    command.arguments = QStringList {QStringLiteral("--ignore-config")};
+    command.arguments += EngineStatus::runtimeOptionsFor(command.program);
+    command.arguments += options;
     if (!options.contains(QStringLiteral("--proxy")))
-        arguments << QStringLiteral("--proxy") << state->proxy;
-    arguments += QStringLiteral("--");
-    arguments += urls;
-
-    QProcess &process = state->process;
-    process.setProgram(executable);
-    process.setArguments(arguments);
-    if (!how.workingDirectory.isEmpty())
-        process.setWorkingDirectory(how.workingDirectory);
-    if (!how.environment.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] : how.environment)
-            environment.insert(name, value);
-        process.setProcessEnvironment(environment);
-    }
-#ifdef Q_OS_UNIX
-    // Its own process group, so that stopping it also stops the ffmpeg it starts.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-#endif
-    process.start();
+        command.arguments << QStringLiteral("--proxy") << state->proxy;
+    command.arguments += QStringLiteral("--");
+    command.arguments += urls;
+    command.workingDirectory = how.workingDirectory;
+    command.environment = how.environment;
+    command.stopOnInterruption = true;
+    state->run = std::make_unique<ProgramRun>(command);
     return std::unique_ptr<YtDlpProcess>(new YtDlpProcess(std::move(state)));
 }
 
@@ -214,81 +160,54 @@ YtDlpRun YtDlp::run(const QStringList &options, const QStringList &urls, const O
     return start(options, urls, how)->finish(how.standardInput);
 }
 
+// Why a run that started did not succeed; none when yt-dlp exited with 0.
+static std::optional<YtDlpFailure> failureOf(const ProgramOutcome &outcome, const YtDlpRun &result)
+{
+    using Kind = YtDlpFailure::Kind;
+    if (outcome.end == ProgramOutcome::End::Interrupted)
+        return YtDlpFailure {Kind::Interrupted, QStringLiteral("Stopped")};
+    if (outcome.end == ProgramOutcome::End::Crashed) {
+        if (result.errors.isEmpty())
+            return YtDlpFailure {Kind::Crashed, QStringLiteral("yt-dlp stopped unexpectedly")};
+        return YtDlpFailure {Kind::Downloader, result.errors.last()};
+    }
+    if (result.exitCode == 0)
+        return std::nullopt;
+    const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
+    const Kind kind = YtDlp::isTimeoutMessage(message) ? Kind::Timeout : Kind::Downloader;
+    return YtDlpFailure {
+        kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
+}
+
 YtDlpRun YtDlpProcess::finish(const QByteArray &input)
 {
     State &state = *m_state;
-    QProcess &process = state.process;
     const YtDlp::Options &how = state.how;
-    state.finished = true;
-
-    YtDlpRun result;
-    if (!process.waitForStarted(-1)) {
-        result.failure = YtDlpFailure {YtDlpFailure::Kind::NotFound, YtDlp::notFoundMessage()};
-        return result;
-    }
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-
     CookieRedaction &redaction = state.redaction;
     const YtDlp::LineHandler onStderrLine = [&](const QByteArray &line) {
         if (how.onStderrLine)
             how.onStderrLine(redaction.apply(line));
     };
-
-    const QDeadlineTimer deadline(how.timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(how.timeoutMs));
     LineSplitter outLines;
     LineSplitter errLines;
-    bool interrupted = false;
-    bool timedOut = false;
-    auto drain = [&] {
-        const QByteArray out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError();
-        result.standardOutput += out;
-        result.standardError += err;
-        errLines.feed(err, onStderrLine);
-        outLines.feed(out, how.onStdoutLine);
-    };
-    while (process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(100);
-        drain();
-        if (QThread::currentThread()->isInterruptionRequested()) {
-            interrupted = true;
-            break;
-        }
-        if (deadline.hasExpired()) {
-            timedOut = true;
-            break;
-        }
+    const ProgramOutcome outcome = state.run->finish(
+        input, [&](const QByteArray &data) { outLines.feed(data, how.onStdoutLine); },
+        [&](const QByteArray &data) { errLines.feed(data, onStderrLine); });
+
+    YtDlpRun result;
+    if (outcome.end == ProgramOutcome::End::NotStarted) {
+        result.failure = YtDlpFailure {YtDlpFailure::Kind::NotFound, YtDlp::notFoundMessage()};
+        return result;
     }
-    if (interrupted || timedOut)
-        stopProcessGroup(process);
-    process.waitForFinished(-1);
-    drain();
     errLines.finish(onStderrLine);
     outLines.finish(how.onStdoutLine);
 
     redaction.rereadCookieFile();
-    result.standardError = redaction.apply(result.standardError);
-
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.standardOutput = outcome.standardOutput;
+    result.standardError = redaction.apply(outcome.standardError);
+    result.exitCode = outcome.exitCode;
     result.errors = errorMessages(result.standardError);
-    if (interrupted) {
-        result.failure = YtDlpFailure {YtDlpFailure::Kind::Interrupted, QStringLiteral("Stopped")};
-    } else if (timedOut) {
-        result.failure = YtDlpFailure {YtDlpFailure::Kind::Timeout, QStringLiteral("Timeout reached")};
-    } else if (process.exitStatus() != QProcess::NormalExit) {
-        const QString last
-            = result.errors.isEmpty() ? QStringLiteral("yt-dlp stopped unexpectedly") : result.errors.last();
-        result.failure = YtDlpFailure {
-            result.errors.isEmpty() ? YtDlpFailure::Kind::Crashed : YtDlpFailure::Kind::Downloader, last};
-    } else if (result.exitCode != 0) {
-        const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
-        const auto kind
-            = YtDlp::isTimeoutMessage(message) ? YtDlpFailure::Kind::Timeout : YtDlpFailure::Kind::Downloader;
-        result.failure = YtDlpFailure {
-            kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
-    }
+    result.failure = failureOf(outcome, result);
     if (result.failure && result.failure->kind != YtDlpFailure::Kind::Interrupted) {
         result.failure->message = NetworkProxy::explainFailure(result.failure->message, state.proxy);
         for (QString &error : result.errors)

@@ -18,7 +18,7 @@ struct YtDlpFailure
     enum class Kind {
         NotFound, // the program could not be started
         Downloader, // yt-dlp reported an ERROR (or died with a traceback)
-        Timeout, // a network time-out, reported by yt-dlp or by our own limit
+        Timeout, // a network time-out, as yt-dlp reported it
         Crashed, // killed by a signal without an ERROR line
         Interrupted, // stopped on request (the thread was asked to stop)
     };
@@ -53,7 +53,6 @@ public:
     {
         LineHandler onStdoutLine; // each stdout line as it arrives, '\r' and '\n' removed
         LineHandler onStderrLine; // each stderr line as it arrives
-        int timeoutMs = -1; // stop the run after this long (-1: no limit)
         QByteArray standardInput; // written to the program's stdin, which is then closed
         QString workingDirectory; // the program's working directory (empty: ours)
         QList<QPair<QString, QString>> environment; // variables added to the program's environment

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/engine/engine_updater.h"
+#include "core/engine/engine_update_job.h"
 
 #include "core/engine/engine_install.h"
 #include "core/engine/engine_js_runtime.h"
@@ -9,9 +9,7 @@
 #include "core/engine/engine_version.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QSysInfo>
-#include <QVersionNumber>
+#include <QUrl>
 
 namespace {
 
@@ -19,100 +17,12 @@ const qint64 metadataLimit = 8 * 1024 * 1024;
 const qint64 sumsLimit = 1024 * 1024;
 const qint64 programLimit = 512 * 1024 * 1024;
 
-bool hasPython310()
-{
-    const std::optional<ProgramAnswer> answer = askProgram(QStringLiteral("python3"), {QStringLiteral("--version")});
-    if (!answer || answer->exitCode != 0)
-        return false;
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("Python (\\d+\\.\\d+)")).match(answer->output);
-    return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= QVersionNumber(3, 10);
-}
-
 QString programName(EngineUpdateRequest::Program program)
 {
     return program == EngineUpdateRequest::Program::YtDlp ? QStringLiteral("yt-dlp") : QStringLiteral("deno");
 }
 
 } // namespace
-
-// --- request
-
-QString EngineUpdateRequest::defaultYtDlpReleaseBase()
-{
-    return QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp");
-}
-
-QString EngineUpdateRequest::defaultDenoReleaseBase()
-{
-    return QStringLiteral("https://api.github.com/repos/denoland/deno");
-}
-
-// The shipped key lives in the built-in resources, which a program without the main window (a
-// test, a tool) has not registered yet.
-static void registerShippedKey()
-{
-    Q_INIT_RESOURCE(engine_keys);
-}
-
-QString EngineUpdateRequest::releaseKeyring()
-{
-    static const bool registered = (registerShippedKey(), true);
-    Q_UNUSED(registered);
-    const QString testKeyring = qEnvironmentVariable("VELMORA_TEST_RELEASE_KEYRING");
-    return testKeyring.isEmpty() ? QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg") : testKeyring;
-}
-
-QStringList EngineUpdateRequest::ytDlpAssetsFor(const QString &cpuArchitecture, bool python310)
-{
-    QStringList names;
-#ifdef Q_OS_WIN
-    if (cpuArchitecture == QLatin1String("x86_64"))
-        names << QStringLiteral("yt-dlp.exe");
-#else
-    if (cpuArchitecture == QLatin1String("x86_64"))
-        names << QStringLiteral("yt-dlp_linux");
-    else if (cpuArchitecture == QLatin1String("arm64"))
-        names << QStringLiteral("yt-dlp_linux_aarch64");
-#endif
-    if (python310)
-        names << QStringLiteral("yt-dlp");
-    return names;
-}
-
-QStringList EngineUpdateRequest::denoAssetsFor(const QString &cpuArchitecture)
-{
-    if (cpuArchitecture == QLatin1String("x86_64"))
-        return {QStringLiteral("deno-x86_64-unknown-linux-gnu.zip")};
-    if (cpuArchitecture == QLatin1String("arm64"))
-        return {QStringLiteral("deno-aarch64-unknown-linux-gnu.zip")};
-    return {};
-}
-
-EngineUpdateRequest EngineUpdateRequest::forYtDlp(const SettingsRecord &settings)
-{
-    EngineUpdateRequest request;
-    request.program = Program::YtDlp;
-    request.releaseBase = settings.text(QStringLiteral("ytdlp_release_base"), QString()).trimmed();
-    if (request.releaseBase.isEmpty())
-        request.releaseBase = defaultYtDlpReleaseBase();
-    request.assetNames = ytDlpAssetsFor(QSysInfo::currentCpuArchitecture(), hasPython310());
-    request.targetDirectory = EngineLocator::dataDirectory();
-    request.keyringPath = releaseKeyring();
-    return request;
-}
-
-EngineUpdateRequest EngineUpdateRequest::forDeno(const QString &releaseBase)
-{
-    EngineUpdateRequest request;
-    request.program = Program::Deno;
-    request.releaseBase = releaseBase;
-    request.assetNames = denoAssetsFor(QSysInfo::currentCpuArchitecture());
-    request.targetDirectory = EngineLocator::dataDirectory();
-    return request;
-}
-
-// --- job
 
 EngineUpdateJob::EngineUpdateJob(const EngineUpdateRequest &request, QObject *parent)
     : QThread(parent)
@@ -253,70 +163,4 @@ EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
     if (const std::optional<QString> problem = ProgramInstaller::install(*bytes, target, answersWithRelease))
         return failure(*problem);
     return {true, wanted, QStringLiteral("deno %1 is installed in %2.").arg(wanted, target)};
-}
-
-// --- controller
-
-EngineUpdateController::EngineUpdateController(QObject *parent)
-    : QObject(parent)
-{
-    m_waitTimer.setInterval(300);
-    connect(&m_waitTimer, &QTimer::timeout, this, &EngineUpdateController::tryStart);
-}
-
-EngineUpdateController::~EngineUpdateController()
-{
-    if (m_job) {
-        m_job->requestInterruption();
-        m_job->wait();
-        delete m_job;
-    }
-}
-
-bool EngineUpdateController::start(const EngineUpdateRequest &request)
-{
-    if (active())
-        return false;
-    m_pending = request;
-    if (m_busy && m_busy())
-        emit waitingForJobs();
-    tryStart();
-    return true;
-}
-
-void EngineUpdateController::tryStart()
-{
-    if (!m_pending)
-        return;
-    if (m_busy && m_busy()) {
-        m_waitTimer.start();
-        return;
-    }
-    m_waitTimer.stop();
-    m_job = new EngineUpdateJob(*m_pending);
-    m_pending.reset();
-    connect(m_job, &EngineUpdateJob::stageChanged, this, &EngineUpdateController::stageChanged);
-    connect(m_job, &EngineUpdateJob::done, this, &EngineUpdateController::jobDone);
-    m_job->start();
-}
-
-void EngineUpdateController::cancel()
-{
-    if (m_pending) {
-        m_pending.reset();
-        m_waitTimer.stop();
-        emit finished({false, QString(), QStringLiteral("The update was cancelled. Nothing was changed.")});
-        return;
-    }
-    if (m_job)
-        m_job->requestInterruption();
-}
-
-void EngineUpdateController::jobDone(const EngineUpdateResult &result)
-{
-    EngineUpdateJob *job = m_job;
-    m_job = nullptr;
-    job->wait();
-    job->deleteLater();
-    emit finished(result);
 }

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/engine/engine_update_request.h"
+
+#include "core/engine/engine_locator.h"
+#include "core/process/program_runner.h"
+
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QVersionNumber>
+#include <optional>
+
+namespace {
+
+bool hasPython310()
+{
+    const std::optional<ProgramAnswer> answer
+        = ProgramRun::ask(QStringLiteral("python3"), {QStringLiteral("--version")});
+    if (!answer || answer->exitCode != 0)
+        return false;
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Python (\\d+\\.\\d+)")).match(answer->output);
+    return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= QVersionNumber(3, 10);
+}
+
+} // namespace
+
+QString EngineUpdateRequest::defaultYtDlpReleaseBase()
+{
+    return QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp");
+}
+
+QString EngineUpdateRequest::defaultDenoReleaseBase()
+{
+    return QStringLiteral("https://api.github.com/repos/denoland/deno");
+}
+
+// The shipped key lives in the built-in resources, which a program without the main window (a
+// test, a tool) has not registered yet.
+static void registerShippedKey()
+{
+    Q_INIT_RESOURCE(engine_keys);
+}
+
+QString EngineUpdateRequest::releaseKeyring()
+{
+    static const bool registered = (registerShippedKey(), true);
+    Q_UNUSED(registered);
+    const QString testKeyring = qEnvironmentVariable("VELMORA_TEST_RELEASE_KEYRING");
+    return testKeyring.isEmpty() ? QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg") : testKeyring;
+}
+
+QStringList EngineUpdateRequest::ytDlpAssetsFor(const QString &cpuArchitecture, bool python310)
+{
+    QStringList names;
+#ifdef Q_OS_WIN
+    if (cpuArchitecture == QLatin1String("x86_64"))
+        names << QStringLiteral("yt-dlp.exe");
+#else
+    if (cpuArchitecture == QLatin1String("x86_64"))
+        names << QStringLiteral("yt-dlp_linux");
+    else if (cpuArchitecture == QLatin1String("arm64"))
+        names << QStringLiteral("yt-dlp_linux_aarch64");
+#endif
+    if (python310)
+        names << QStringLiteral("yt-dlp");
+    return names;
+}
+
+QStringList EngineUpdateRequest::denoAssetsFor(const QString &cpuArchitecture)
+{
+    if (cpuArchitecture == QLatin1String("x86_64"))
+        return {QStringLiteral("deno-x86_64-unknown-linux-gnu.zip")};
+    if (cpuArchitecture == QLatin1String("arm64"))
+        return {QStringLiteral("deno-aarch64-unknown-linux-gnu.zip")};
+    return {};
+}
+
+EngineUpdateRequest EngineUpdateRequest::forYtDlp(const SettingsRecord &settings)
+{
+    EngineUpdateRequest request;
+    request.program = Program::YtDlp;
+    request.releaseBase = settings.text(QStringLiteral("ytdlp_release_base"), QString()).trimmed();
+    if (request.releaseBase.isEmpty())
+        request.releaseBase = defaultYtDlpReleaseBase();
+    request.assetNames = ytDlpAssetsFor(QSysInfo::currentCpuArchitecture(), hasPython310());
+    request.targetDirectory = EngineLocator::dataDirectory();
+    request.keyringPath = releaseKeyring();
+    return request;
+}
+
+EngineUpdateRequest EngineUpdateRequest::forDeno(const QString &releaseBase)
+{
+    EngineUpdateRequest request;
+    request.program = Program::Deno;
+    request.releaseBase = releaseBase;
+    request.assetNames = denoAssetsFor(QSysInfo::currentCpuArchitecture());
+    request.targetDirectory = EngineLocator::dataDirectory();
+    return request;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/settings/settings_record.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+// What to install, as values (the job never reads settings or the window).
+struct EngineUpdateRequest
+{
+    enum class Program { YtDlp, Deno };
+    Program program = Program::YtDlp;
+    // The release API address of the project, e.g. https://api.github.com/repos/yt-dlp/yt-dlp;
+    // the metadata is read from <releaseBase>/releases/latest.
+    QString releaseBase;
+    // The release asset names to install, in order of preference.
+    QStringList assetNames;
+    // Where the program goes (the application's data folder).
+    QString targetDirectory;
+    // A binary keyring holding the key that signs SHA2-256SUMS (yt-dlp only).
+    QString keyringPath;
+
+    // yt-dlp from the release base of the settings (`ytdlp_release_base`) into the data folder.
+    static EngineUpdateRequest forYtDlp(const SettingsRecord &settings);
+    // deno from denoland/deno's releases into the data folder.
+    static EngineUpdateRequest forDeno(const QString &releaseBase = defaultDenoReleaseBase());
+
+    static QString defaultYtDlpReleaseBase();
+    static QString defaultDenoReleaseBase();
+    // yt-dlp's release key shipped with the application, or in tests the keyring named by
+    // VELMORA_TEST_RELEASE_KEYRING.
+    static QString releaseKeyring();
+    // The yt-dlp assets for a CPU (QSysInfo::currentCpuArchitecture()); the zipimport build
+    // "yt-dlp" is added when a Python of at least 3.10 is present.
+    static QStringList ytDlpAssetsFor(const QString &cpuArchitecture, bool python310);
+    static QStringList denoAssetsFor(const QString &cpuArchitecture);
+};
+
+struct EngineUpdateResult
+{
+    bool ok = false;
+    QString version; // the version installed
+    QString message; // one sentence for the user
+};
+Q_DECLARE_METATYPE(EngineUpdateResult)

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A program to run: its arguments are handed over as a list, never through a shell.
+struct ProgramCommand
+{
+    QString program;
+    QStringList arguments;
+    QString workingDirectory; // empty: ours
+    QList<QPair<QString, QString>> environment; // variables added to the program's environment
+    int timeoutMs = -1; // how long the program may run once started (-1: no limit)
+    // Whether the run stops when the calling QThread is asked to stop (requestInterruption).
+    bool stopOnInterruption = false;
+};
+
+// How one run ended and what the program printed.
+struct ProgramOutcome
+{
+    enum class End {
+        Exited, // the program ended by itself with an exit code
+        Crashed, // the program ended by itself, killed by a signal
+        NotStarted, // the program could not be started
+        TimedOut, // stopped at the command's time-out
+        Interrupted, // stopped because the thread was asked to stop
+    };
+    End end = End::NotStarted;
+    int exitCode = -1; // the exit code when the program exited normally (also once stopped), else -1
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+// What a program printed when asked about itself (`--version`, `--help`).
+struct ProgramAnswer
+{
+    int exitCode = -1;
+    QString output; // stdout followed by stderr
+};
+
+// One run of a program, started in its own process group so that stopping it (at its time-out,
+// on interruption, or when the run is dropped unfinished) also stops every process it started.
+// The caller may do other work between the start and finish().
+class ProgramRun
+{
+public:
+    using OutputHandler = std::function<void(const QByteArray &data)>;
+
+    // Starts the program at once.
+    explicit ProgramRun(const ProgramCommand &command);
+    // A run that was not finished is stopped with everything it started.
+    ~ProgramRun();
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // Writes input to the program's standard input, closes it and waits for the end of the run.
+    // The handlers get the output as it arrives (standard error's before standard output's).
+    ProgramOutcome finish(const QByteArray &input = {}, const OutputHandler &onStandardOutput = {},
+        const OutputHandler &onStandardError = {});
+
+    // Runs command and waits for it, in the calling thread.
+    static ProgramOutcome run(const ProgramCommand &command, const QByteArray &input = {});
+
+    // Runs program with arguments and waits at most timeoutMs for it to start and then to end.
+    // nullopt when the program did not start, was killed or did not answer in time. Blocks: call
+    // it off the GUI thread.
+    static std::optional<ProgramAnswer> ask(
+        const QString &program, const QStringList &arguments, int timeoutMs = 20000);
+
+private:
+    void stop();
+
+    ProgramCommand m_command;
+    QProcess m_process;
+    bool m_finished = false;
+};

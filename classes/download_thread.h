@@ -46,9 +46,7 @@ public:
     // Emits a progress payload for a "downloading" record whose percentage reads as a number.
     void dl_hook(const ProgressRecord &record);
 
-    // The progress text for yt-dlp's formatted percentage: escape sequences and percent signs
-    // removed, the number written the shortest way that reads back the same ("45.3 %",
-    // "100.0 %", "1e-05 %"); none when what remains is not a number.
+    // The progress text for yt-dlp's formatted percentage (ProgressText).
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);
 

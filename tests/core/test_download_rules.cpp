@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/progress_text.h"
 #include "core/process/network_proxy.h"
 #include "download_test_support.h"
 #include "download_thread.h"
@@ -81,7 +82,7 @@ void TestDownloadRules::progressText()
 {
     QFETCH(QString, percent);
     QFETCH(OptionalText, expected);
-    QCOMPARE(DownloadThread::progress_text(percent), expected);
+    QCOMPARE(ProgressText::fromPercent(percent), expected);
 }
 
 void TestDownloadRules::hookEmitsOnlyWhileDownloading()

@@ -8,6 +8,7 @@
 #include "core/download/download_metadata.h"
 #include "core/download/download_naming.h"
 #include "core/download/download_progress.h"
+#include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
@@ -37,54 +38,6 @@ const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
 const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
-
-// How yt-dlp is told to end in a container: merge and remux options, limited to the sources whose
-// streams the container takes without re-encoding (a remux that ffmpeg refuses would fail the
-// whole download). Matroska takes everything; MPEG-4 takes what YouTube serves in webm (VP9,
-// Opus) as well. For the other containers only the choice of streams helps (yt-dlp merges into
-// the container that both streams share).
-QStringList remuxOptions(const QString &container)
-{
-    if (container == QLatin1String("mkv"))
-        return {QStringLiteral("--merge-output-format"), container, QStringLiteral("--remux-video"), container};
-    if (container == QLatin1String("mp4"))
-        return {QStringLiteral("--remux-video"), QStringLiteral("mkv>mp4/webm>mp4/mov>mp4")};
-    if (container == QLatin1String("mov"))
-        return {QStringLiteral("--remux-video"), QStringLiteral("mp4>mov")};
-    return {};
-}
-
-// The audio streams a container takes as they are: AAC (m4a) for the MPEG-4 family and flv,
-// Opus/Vorbis (webm) for webm. Matroska and avi take anything.
-std::optional<QString> compatibleAudio(const std::optional<QString> &container)
-{
-    if (!container)
-        return std::nullopt;
-    if (*container == QLatin1String("webm"))
-        return QStringLiteral("webm");
-    for (const char *family : {"mp4", "mov", "3gp", "flv"}) {
-        if (*container == QLatin1String(family))
-            return QStringLiteral("m4a");
-    }
-    return std::nullopt;
-}
-
-// A chosen container, or none when any will do.
-std::optional<QString> chosenContainer(const std::optional<QString> &token)
-{
-    if (!token || token->isEmpty() || *token == QLatin1String("Any"))
-        return std::nullopt;
-    return token;
-}
-
-// A video expression paired with the best audio; with a container chosen, audio that the
-// container takes as it is comes first.
-QString videoWithAudio(const QString &video, const std::optional<QString> &container)
-{
-    const std::optional<QString> audio = compatibleAudio(chosenContainer(container));
-    const QString any = video + QStringLiteral("+bestaudio");
-    return audio ? video + QStringLiteral("+bestaudio[ext=%1]/").arg(*audio) + any : any;
-}
 
 // A path that yt-dlp printed JSON-quoted (%(filepath)j), so no title can split or bend it.
 QString jsonText(const QByteArray &quoted)
@@ -137,8 +90,6 @@ DownloadThread::DownloadThread(const QString &url, int index, const QString &tit
 { }
 
 DownloadThread::~DownloadThread() = default;
-
-const QString DownloadThread::OUTPUT_NAME_VARIABLE = QStringLiteral("VELMORA_FILE_NAME");
 
 QString DownloadThread::downloaded_file() const
 {
@@ -228,27 +179,27 @@ void DownloadThread::work()
     if (cookies.problem())
         throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
-    const std::optional<QString> proxy = proxy_address(user_settings).value_or(QString());
+    const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
     const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
-    QStringList options = downloadOptions(cookies.options(), proxy);
+    QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
     options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
-            << output_pattern();
+            << DownloadRules::outputPattern();
     std::optional<QString> container;
     if (audioOnly) {
-        m_conversion = audio_conversion(user_settings);
+        m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
             options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
-            options += audio_quality_options(user_settings);
+            options += DownloadRules::audioQualityOptions(user_settings);
         }
     } else {
-        container = chosenContainer(video_container_token(user_settings));
-        options += container_options(container);
+        container = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(user_settings));
+        options += DownloadRules::containerOptions(container);
     }
 
     YtDlp::Options how;
     how.workingDirectory = home;
-    how.environment = {{OUTPUT_NAME_VARIABLE, output_name_value(file_name)}};
+    how.environment = {{DownloadRules::OUTPUT_NAME_VARIABLE, DownloadRules::outputNameValue(file_name)}};
     DownloadProgress progress(audioOnly);
     QElapsedTimer clock;
     clock.start();
@@ -270,7 +221,7 @@ void DownloadThread::work()
     bool givenMetadata = false; // whether the run read the probe's metadata instead of the address
     YtDlpRun run;
     if (audioOnly) {
-        format = {QStringLiteral("--format"), audio_format_expression(user_settings)};
+        format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         run = YtDlp::run(options + format, {url}, how);
     } else {
         run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
@@ -296,11 +247,11 @@ void DownloadThread::work()
 YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QStringList &cookieOptions,
     const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata)
 {
-    const QString quality = video_quality_token(user_settings);
-    const std::optional<QString> containerToken = video_container_token(user_settings);
-    const std::optional<QString> container = chosenContainer(containerToken);
+    const QString quality = DownloadRules::videoQualityToken(user_settings);
+    const std::optional<QString> containerToken = DownloadRules::videoContainerToken(user_settings);
+    const std::optional<QString> container = DownloadRules::chosenContainer(containerToken);
     std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options
-            + QStringList {QStringLiteral("--format"), handed_over_format_expression(container),
+            + QStringList {QStringLiteral("--format"), DownloadRules::handedOverFormatExpression(container),
                 QStringLiteral("--load-info-json"), QStringLiteral("-")},
         {}, how);
 
@@ -313,7 +264,7 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QString
     }
     if (isInterruptionRequested())
         throw JobStopped {};
-    format = {QStringLiteral("--format"), video_format_expression(formatId, quality, container)};
+    format = {QStringLiteral("--format"), DownloadRules::videoFormatExpression(formatId, quality, container)};
     if (const std::optional<QByteArray> metadata = DownloadMetadata::handedOver(probeJson, formatId, quality)) {
         givenMetadata = true;
         return waiting->finish(*metadata);
@@ -381,27 +332,6 @@ void DownloadThread::reportStage(DownloadProgress &progress, const QString &stag
         DownloadProgress::details(view), std::nullopt, std::nullopt});
 }
 
-QStringList DownloadThread::downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy)
-{
-    QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
-        QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
-        QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
-        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(info.format_id)s %(progress.downloaded_bytes)s "
-                       "%(progress.total_bytes)s %(progress.total_bytes_estimate)s %(progress.speed)s "
-                       "%(progress.eta)s %(progress._percent_str)s"),
-        // The streams of a split download with their sizes, so that one figure covers them all.
-        QStringLiteral("--print"),
-        QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
-                       "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
-                       "%(requested_formats.:.vcodec)j"),
-        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
-        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j")};
-    options << cookieOptions;
-    if (proxy)
-        options << QStringLiteral("--proxy") << *proxy;
-    return options;
-}
-
 void DownloadThread::dl_hook(const ProgressRecord &record)
 {
     if (record.status != QLatin1String("downloading"))
@@ -426,108 +356,4 @@ std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
 QString DownloadThread::format_number(double value)
 {
     return ProgressText::number(value);
-}
-
-QString DownloadThread::audio_format_expression(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_audio_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
-    const QString qualityToken
-        = quality.found ? quality.token.value_or(QStringLiteral("bestaudio")) : QStringLiteral("bestaudio");
-    const std::optional<QString> format = audio_conversion(settings);
-    const QString filter = format ? QStringLiteral("[ext=%1]").arg(*format) : QString();
-    return qualityToken + filter + QStringLiteral("/bestaudio/best");
-}
-
-std::optional<QString> DownloadThread::audio_conversion(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup format
-        = labelTable(QStringLiteral("preferred_audio_format"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_format"), QStringLiteral("Any")));
-    if (!format.found || !format.token || *format.token == QLatin1String("Any"))
-        return std::nullopt;
-    return format.token;
-}
-
-QString DownloadThread::video_quality_token(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_video_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_video_quality"), QStringLiteral("Best available")));
-    return quality.found ? quality.token.value_or(QStringLiteral("bestvideo")) : QStringLiteral("bestvideo");
-}
-
-std::optional<QString> DownloadThread::video_container_token(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup container
-        = labelTable(QStringLiteral("preferred_video_format"))
-              .lookup(settings.text(QStringLiteral("preferred_video_format"), QStringLiteral("Any")));
-    return container.found ? container.token : std::optional<QString>(QStringLiteral("Any"));
-}
-
-// The chosen expression first; when it names nothing yt-dlp has (or would give a picture without
-// sound), the best video with the best audio, then the best single file. With a container chosen,
-// each video stream is first paired with audio that the container takes as it is (AAC for mp4:
-// Opus would make yt-dlp fall back to mkv), then with any audio (remuxed afterwards).
-QString DownloadThread::video_format_expression(
-    const std::optional<QString> &format_id, const QString &quality_token, const std::optional<QString> &container)
-{
-    const auto withAudio = [&container](const QString &video) { return videoWithAudio(video, container); };
-    const QString fallback = withAudio(QStringLiteral("bestvideo")) + QStringLiteral("/best");
-    if (format_id)
-        return withAudio(*format_id) + QLatin1Char('/') + fallback;
-    if (quality_token == QLatin1String("bestvideo"))
-        return fallback;
-    return quality_token + QLatin1Char('/') + fallback;
-}
-
-QString DownloadThread::handed_over_format_expression(const std::optional<QString> &container)
-{
-    // In the narrowed metadata the chosen format is the only one with video.
-    return videoWithAudio(QStringLiteral("bestvideo*"), container) + QStringLiteral("/best");
-}
-
-QStringList DownloadThread::container_options(const std::optional<QString> &container)
-{
-    const std::optional<QString> chosen = chosenContainer(container);
-    return chosen ? remuxOptions(*chosen) : QStringList();
-}
-
-QStringList DownloadThread::audio_quality_options(const SettingsRecord &settings)
-{
-    if (!audio_conversion(settings))
-        return {};
-    static const QRegularExpression bitRate(QStringLiteral("\\A([0-9]+)k\\z"));
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_audio_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
-    const QRegularExpressionMatch match = bitRate.match(quality.token.value_or(QString()));
-    if (!quality.found || !match.hasMatch())
-        return {};
-    return {QStringLiteral("--audio-quality"), match.captured(1) + QLatin1Char('K')};
-}
-
-std::optional<QString> DownloadThread::proxy_address(const SettingsRecord &settings)
-{
-    return NetworkProxy::ytDlpAddress(settings);
-}
-
-QString DownloadThread::join_path(const QString &directory, const QString &name)
-{
-    // The list view joins the same way, so both name the same file.
-    return CompletionIndex::joinPath(directory, name);
-}
-
-QString DownloadThread::output_pattern()
-{
-    return QStringLiteral("${%1}.%(ext)s").arg(OUTPUT_NAME_VARIABLE);
-}
-
-QString DownloadThread::output_name_value(const QString &file_name)
-{
-    // Environment values end at the first NUL; names hold none, but make sure of it.
-    QString value = file_name;
-    value.remove(QChar(u'\0'));
-    return value.replace(QLatin1Char('%'), QStringLiteral("%%"));
 }

@@ -50,37 +50,6 @@ public:
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);
 
-    // The yt-dlp format expression and audio conversion for a record's preferences.
-    static QString audio_format_expression(const SettingsRecord &settings);
-    static std::optional<QString> audio_conversion(const SettingsRecord &settings);
-    // With a container chosen, audio that the container takes comes first.
-    static QString video_format_expression(const std::optional<QString> &format_id, const QString &quality_token,
-        const std::optional<QString> &container = std::nullopt);
-    // The expression of a download started before the probe has chosen: with the narrowed
-    // metadata it is given (DownloadMetadata), it picks what video_format_expression picks for
-    // the probe's choice.
-    static QString handed_over_format_expression(const std::optional<QString> &container = std::nullopt);
-    // --merge-output-format and --remux-video for a chosen container yt-dlp can produce.
-    static QStringList container_options(const std::optional<QString> &container);
-    // --audio-quality for an audio conversion with a bit rate ("128k" -> 128K); none otherwise.
-    static QStringList audio_quality_options(const SettingsRecord &settings);
-    static QString video_quality_token(const SettingsRecord &settings);
-    static std::optional<QString> video_container_token(const SettingsRecord &settings);
-    // "{type}://{address}:{port}" unless the type is "None" or any of the three is empty; "HTTPS"
-    // (an HTTP proxy that tunnels HTTPS) becomes "http".
-    static std::optional<QString> proxy_address(const SettingsRecord &settings);
-    // yt-dlp expands environment variables and "~" in the output template before it fills the
-    // fields in, so no title text goes into the template itself: the template names an environment
-    // variable of the child (OUTPUT_NAME_VARIABLE), expanded exactly once, whose value is the
-    // file name with every '%' doubled (the expanded text is then read as a template). yt-dlp
-    // runs in the download directory, so the directory never passes through the template either.
-    static QString output_pattern();
-    static QString output_name_value(const QString &file_name);
-    static const QString OUTPUT_NAME_VARIABLE;
-    // directory joined with name: one separator, none added to an empty directory or one that
-    // already ends with a separator.
-    static QString join_path(const QString &directory, const QString &name);
-
     QString url;
     int index = 0;
     QString title;
@@ -109,8 +78,6 @@ private:
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
-    // The options of every download run but the format.
-    static QStringList downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy);
     YtDlpRun downloadVideo(const QStringList &options, const QStringList &cookieOptions,
         const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
     void reportFailure(const QString &kind, const QString &line, const QString &message);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_queue.h"
 
+#include "core/download/completion_index.h"
 #include "core/download/download_naming.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
@@ -21,7 +22,7 @@ DownloadQueue::~DownloadQueue()
 
 QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString &title)
 {
-    return DownloadThread::join_path(
+    return CompletionIndex::joinPath(
         settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
 }
 
@@ -30,7 +31,7 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
 {
     const QString name = fileName.isEmpty() ? DownloadNaming::fileName(title, url) : fileName;
     const QString target
-        = DownloadThread::join_path(settings->text(QStringLiteral("download_directory"), QString()), name);
+        = CompletionIndex::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
     if (m_byUrl.contains(url) || m_targets.contains(target))
         return false;
     auto job = std::make_shared<Job>();

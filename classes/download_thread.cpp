@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
 
-#include "constants.h"
 #include "core/account/login_cookie_source.h"
-#include "core/download/completion_index.h"
 #include "core/download/download_info_file.h"
 #include "core/download/download_metadata.h"
 #include "core/download/download_naming.h"
+#include "core/download/download_output_line.h"
 #include "core/download/download_progress.h"
 #include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
-#include "core/process/network_proxy.h"
 #include "core/process/ytdlp.h"
 #include "utils.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSemaphore>
-#include <algorithm>
 
 namespace {
 
@@ -32,19 +25,8 @@ const QString DOWNLOAD_ERROR = QStringLiteral("Download error");
 const QString NETWORK_ERROR = QStringLiteral("Network error");
 const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 
-const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
-const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
-const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
-const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
-
-// A path that yt-dlp printed JSON-quoted (%(filepath)j), so no title can split or bend it.
-QString jsonText(const QByteArray &quoted)
-{
-    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
-    return document.array().at(0).toString();
-}
 
 // A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
 struct JobFailure
@@ -204,16 +186,24 @@ void DownloadThread::work()
     QElapsedTimer clock;
     clock.start();
     m_clock = &clock;
-    how.onStdoutLine = [this, &progress](const QByteArray &line) {
-        if (line.startsWith(PROGRESS_MARK)) {
-            reportProgress(progress, QString::fromUtf8(line.mid(PROGRESS_MARK.size())));
-        } else if (line.startsWith(STREAMS_MARK)) {
-            progress.setStreams(QString::fromUtf8(line.mid(STREAMS_MARK.size())));
-        } else if (line.startsWith(FILE_MARK)) {
-            m_downloaded_file = jsonText(line.mid(FILE_MARK.size()));
-        } else if (line.startsWith(POSTPROC_MARK)) {
+    how.onStdoutLine = [this, &progress](const QByteArray &bytes) {
+        const DownloadOutputLine line = DownloadOutputLine::parse(bytes);
+        switch (line.kind) {
+        case DownloadOutputLine::Kind::Progress:
+            reportProgress(progress, line.text);
+            break;
+        case DownloadOutputLine::Kind::Streams:
+            progress.setStreams(line.text);
+            break;
+        case DownloadOutputLine::Kind::File:
+            m_downloaded_file = line.text;
+            break;
+        case DownloadOutputLine::Kind::PostProcess:
             if (m_conversion)
                 reportStage(progress, QStringLiteral("converting"));
+            break;
+        case DownloadOutputLine::Kind::Other:
+            break;
         }
     };
 

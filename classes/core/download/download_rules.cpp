@@ -2,6 +2,7 @@
 #include "core/download/download_rules.h"
 
 #include "constants.h"
+#include "core/download/download_output_line.h"
 #include "core/process/network_proxy.h"
 #include "utils.h"
 
@@ -162,17 +163,8 @@ QStringList DownloadRules::downloadOptions(const QStringList &cookieOptions, con
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
         QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
-        QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
-        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(info.format_id)s %(progress.downloaded_bytes)s "
-                       "%(progress.total_bytes)s %(progress.total_bytes_estimate)s %(progress.speed)s "
-                       "%(progress.eta)s %(progress._percent_str)s"),
-        // The streams of a split download with their sizes, so that one figure covers them all.
-        QStringLiteral("--print"),
-        QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
-                       "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
-                       "%(requested_formats.:.vcodec)j"),
-        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
-        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j")};
+        QStringLiteral("--progress"), QStringLiteral("--no-colors")};
+    options << DownloadOutputLine::printOptions();
     options << cookieOptions;
     if (proxy)
         options << QStringLiteral("--proxy") << *proxy;

@@ -44,7 +44,7 @@ public:
     static QString outputNameValue(const QString &fileName);
     static const QString OUTPUT_NAME_VARIABLE;
 
-    // The options of every download run but the format and the output: the progress lines and
-    // the marked lines the job reads, the cookies and the proxy.
+    // The options of every download run but the format and the output: the lines the job reads
+    // (DownloadOutputLine), the cookies and the proxy.
     static QStringList downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy);
 };

@@ -2,13 +2,14 @@
 #include "download_thread.h"
 
 #include "core/account/login_cookie_source.h"
+#include "core/download/completion_index.h"
 #include "core/download/download_info_file.h"
 #include "core/download/download_metadata.h"
-#include "core/download/download_naming.h"
 #include "core/download/download_output_line.h"
 #include "core/download/download_progress.h"
 #include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
+#include "core/download/file_naming.h"
 #include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
 #include "core/process/ytdlp.h"
@@ -65,13 +66,23 @@ DownloadThread::DownloadThread(const QString &url, int index, const QString &tit
     , url(url)
     , index(index)
     , title(title)
-    , file_name(DownloadNaming::fileName(title, url))
+    , file_name(FileNaming::fileName(title, url))
     , user_settings(settings)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
 { }
 
 DownloadThread::~DownloadThread() = default;
+
+QString DownloadThread::sanitize_filename(const QString &filename)
+{
+    return FileNaming::sanitized(filename);
+}
+
+bool DownloadThread::is_download_complete(const QString &filepath)
+{
+    return CompletionIndex().isComplete(filepath);
+}
 
 QString DownloadThread::downloaded_file() const
 {
@@ -149,7 +160,7 @@ void DownloadThread::work()
     const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
     if (!QDir().mkpath(home))
         throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
-    const QString folderName = DownloadNaming::workingFolderName(url);
+    const QString folderName = FileNaming::workingFolderName(url);
     m_working = std::make_unique<DownloadWorkingFolder>(*directory, folderName, file_name);
     // A job killed with the application may have left a file cut short in the working folder.
     m_working->prune();

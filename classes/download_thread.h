@@ -28,7 +28,8 @@ public:
         const LoginState *loginState, const SettingsRecord &settings, QObject *parent = nullptr);
     ~DownloadThread() override;
 
-    // The name (without extension) under which a title is stored in the download directory.
+    // The name (without extension) under which a title is stored in the download directory
+    // (FileNaming::sanitized).
     static QString sanitize_filename(const QString &filename);
     // Whether a finished download lies at filepath (a path without extension).
     static bool is_download_complete(const QString &filepath);
@@ -53,7 +54,7 @@ public:
     QString url;
     int index = 0;
     QString title;
-    // The name (without extension) the file is stored under: DownloadNaming::fileName of the title
+    // The name (without extension) the file is stored under: FileNaming::fileName of the title
     // and address; the list sets the name it computed for the row (which tells videos of one
     // title apart) before the job starts.
     QString file_name;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_model.h"
 
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 
 #include "core/download/completion_index.h"
 #include "download_thread.h"
@@ -91,7 +91,7 @@ ListModel::ScanResult ListModel::scan(
     // One listing of the download directory decides every row.
     CompletionIndex completion;
     // The names the jobs write: videos sharing a title are told apart by their ids.
-    const QStringList names = DownloadNaming::fileNames(videos);
+    const QStringList names = FileNaming::fileNames(videos);
     for (qsizetype i = 0; i < videos.size(); ++i) {
         const VideoEntry &video = videos.at(i);
         const QString path = CompletionIndex::joinPath(directory, names.at(i));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_info_file.h"
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "core/process/app_paths.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
@@ -390,7 +390,7 @@ void TestDownloadJob::cutTransferIsDownloadErrorAndKeepsPartial()
 
     const QString stem = QDir(m_dir->path()).filePath(DownloadThread::sanitize_filename(QStringLiteral("Cut Off")));
     // The partial file waits in the job's working folder, where the retry resumes it.
-    const QDir working(QDir(m_dir->path()).filePath(DownloadNaming::workingFolderName(download->url)));
+    const QDir working(QDir(m_dir->path()).filePath(FileNaming::workingFolderName(download->url)));
     QVERIFY(QFile::exists(working.filePath(download->file_name + QStringLiteral(".mp4.part"))));
     QVERIFY(!QFile::exists(stem + QStringLiteral(".mp4")));
     QVERIFY(!DownloadThread::is_download_complete(stem));
@@ -534,7 +534,7 @@ void TestDownloadJob::stopEndsWaitingAndRunningJobs()
     QVERIFY(processesInGroups(groups).isEmpty());
     // The partial file stays, in the job's working folder.
     QVERIFY(QFile::exists(QDir(m_dir->path())
-                              .filePath(DownloadNaming::workingFolderName(running.url) + QLatin1Char('/')
+                              .filePath(FileNaming::workingFolderName(running.url) + QLatin1Char('/')
                                   + running.file_name + QStringLiteral(".mp4.part"))));
 }
 

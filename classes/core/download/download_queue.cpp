@@ -2,7 +2,7 @@
 #include "core/download/download_queue.h"
 
 #include "core/download/completion_index.h"
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
@@ -29,7 +29,7 @@ QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString 
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {
-    const QString name = fileName.isEmpty() ? DownloadNaming::fileName(title, url) : fileName;
+    const QString name = fileName.isEmpty() ? FileNaming::fileName(title, url) : fileName;
     const QString target
         = CompletionIndex::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
     if (m_byUrl.contains(url) || m_targets.contains(target))

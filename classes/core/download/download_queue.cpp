@@ -20,12 +20,6 @@ DownloadQueue::~DownloadQueue()
     stopAll();
 }
 
-QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString &title)
-{
-    return CompletionIndex::joinPath(
-        settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
-}
-
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {

@@ -54,9 +54,6 @@ public:
     std::optional<double> totalSpeed() const;
     std::optional<double> longestTimeLeft() const;
 
-    // The file the target path of a download of title with these preferences names.
-    static QString targetPath(const SettingsRecord &settings, const QString &title);
-
 signals:
     void jobStarted(const QString &url);
     void jobProgress(const QString &url, const ProgressPayload &payload);
@@ -77,6 +74,7 @@ private:
         int index = 0;
         QString title;
         QString fileName;
+        // The file it writes (the download directory joined with fileName): one job at a time.
         QString target;
         std::shared_ptr<const SettingsRecord> settings;
         DownloadThread *thread = nullptr;

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The result crosses to the thread that owns the queue.
+const bool metatypesRegistered = [] {
+    qRegisterMetaType<DownloadResult>();
+    return true;
+}();
+
 const QString DOWNLOAD_ERROR = QStringLiteral("Download error");
 const QString NETWORK_ERROR = QStringLiteral("Network error");
 const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
@@ -29,14 +35,14 @@ const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
 
-// A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
+// A failure that ends the job: its kind (the result's error) and yt-dlp's message.
 struct JobFailure
 {
     QString kind;
     QString message;
 };
 
-// The job was asked to stop (the window is closing): no report, nothing more to do.
+// The job was asked to stop (a cancel, the window closing): nothing more to do or to report.
 struct JobStopped
 {
 };
@@ -70,7 +76,9 @@ DownloadThread::DownloadThread(const QString &url, int index, const QString &tit
     , user_settings(settings)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
-{ }
+{
+    Q_UNUSED(metatypesRegistered);
+}
 
 DownloadThread::~DownloadThread() = default;
 
@@ -84,24 +92,23 @@ bool DownloadThread::is_download_complete(const QString &filepath)
     return CompletionIndex().isComplete(filepath);
 }
 
-QString DownloadThread::downloaded_file() const
-{
-    return m_downloaded_file;
-}
-
-QString DownloadThread::container_note() const
-{
-    return m_container_note;
-}
-
 void DownloadThread::run()
 {
     if (!acquirePermit()) {
         printDiagnostic(QStringLiteral("Download stopped for %1 before it began").arg(url));
+        emit finished(DownloadResult::stoppedAt(index));
         return;
     }
+    const DownloadResult result = outcome();
+    // The one release of the permit, on every path, before the job's result.
+    m_semaphore->release();
+    emit finished(result);
+}
+
+DownloadResult DownloadThread::outcome()
+{
     try {
-        work();
+        return work();
     } catch (const JobFailure &failure) {
         // Nothing half-made stays where the retry would take it for finished work.
         if (m_working) {
@@ -109,26 +116,24 @@ void DownloadThread::run()
             m_working->removeIfEmpty();
         }
         if (failure.kind == DOWNLOAD_ERROR)
-            reportFailure(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
-        else if (failure.kind == NETWORK_ERROR)
-            reportFailure(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
-        else
-            reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
+            return failureResult(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
+        if (failure.kind == NETWORK_ERROR)
+            return failureResult(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
+        return failureResult(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         if (m_working) {
             m_working->prune();
             m_working->removeIfEmpty();
         }
+        return DownloadResult::stoppedAt(index);
     } catch (const std::exception &error) {
-        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QStringLiteral("unknown failure"));
     }
-    // The one release of the permit, on every path, as the job's last action.
-    m_semaphore->release();
 }
 
 // Waits for a permit; gives up (false) when the job is asked to stop first.
@@ -141,17 +146,13 @@ bool DownloadThread::acquirePermit()
     return true;
 }
 
-void DownloadThread::reportFailure(const QString &kind, const QString &line, const QString &message)
+DownloadResult DownloadThread::failureResult(const QString &kind, const QString &line, const QString &message) const
 {
     printDiagnostic(line.arg(url, message));
-    ProgressPayload payload;
-    payload.index = QString::number(index);
-    payload.error = kind;
-    payload.message = message;
-    emit downloadProgressSignal(payload);
+    return DownloadResult::failedWith(index, kind, message);
 }
 
-void DownloadThread::work()
+DownloadResult DownloadThread::work()
 {
     const std::optional<QString> directory = user_settings.text(QStringLiteral("download_directory"));
     if (!directory)
@@ -236,8 +237,7 @@ void DownloadThread::work()
         failWith(*failure);
     checkFinishedFile(*m_working);
     m_working->remove();
-    noteContainer(container);
-    emit downloadCompleteSignal(index);
+    return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));
 }
 
 // The download's yt-dlp is started before the format probe, with a format expression fixed in
@@ -290,15 +290,16 @@ void DownloadThread::checkFinishedFile(const DownloadWorkingFolder &working)
     throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
 }
 
-void DownloadThread::noteContainer(const std::optional<QString> &container)
+QString DownloadThread::containerNote(const std::optional<QString> &container) const
 {
     const QString saved = QFileInfo(m_downloaded_file).suffix();
     if (!container || saved.compare(*container, Qt::CaseInsensitive) == 0)
-        return;
-    m_container_note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
-                                      "saved as %2.")
-                           .arg(*container, saved);
-    printDiagnostic(QStringLiteral("%1: %2").arg(url, m_container_note));
+        return QString();
+    const QString note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
+                                        "saved as %2.")
+                             .arg(*container, saved);
+    printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
+    return note;
 }
 
 void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)

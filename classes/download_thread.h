@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/account/login_state.h"
+#include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/process/ytdlp.h"
 #include "core/settings/settings_record.h"
@@ -17,7 +18,9 @@ class DownloadWorkingFolder;
 class QElapsedTimer;
 class QSemaphore;
 
-// Downloads one video on its own thread, under one of the main window's four download permits.
+// Downloads one video on its own thread, under one of the queue's four download permits. While it
+// runs it reports progress (downloadProgressSignal); it ends with exactly one finished(result),
+// whether it completed, failed or was stopped, also when it is stopped before its permit came.
 class DownloadThread : public QThread
 {
     Q_OBJECT
@@ -60,35 +63,35 @@ public:
     QString file_name;
     SettingsRecord user_settings;
 
-    // The path of the finished file as yt-dlp reported it (set when the job completed).
-    QString downloaded_file() const;
-    // Set when the job completed in another container than the one chosen (the service offered
-    // none that could be made into it): a sentence for the row's tool tip.
-    QString container_note() const;
-
 signals:
+    // Progress only: the row's progress text and the tool tip's details.
     void downloadProgressSignal(const ProgressPayload &payload);
-    void downloadCompleteSignal(int index);
+    // The job's one result, the last thing run() does. Hides QThread::finished(); reach that one
+    // (the thread has ended and may be deleted) through static_cast<QThread *>.
+    void finished(const DownloadResult &result);
 
 protected:
     void run() override;
 
 private:
     bool acquirePermit();
-    void work();
+    // Runs the download under the permit and turns however it ended into the result.
+    DownloadResult outcome();
+    DownloadResult work();
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
     YtDlpRun downloadVideo(const QStringList &options, const QStringList &cookieOptions,
         const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
-    void reportFailure(const QString &kind, const QString &line, const QString &message);
+    // Prints the failure and makes it the result.
+    DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
     void checkFinishedFile(const DownloadWorkingFolder &working);
-    void noteContainer(const std::optional<QString> &container);
+    // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
+    QString containerNote(const std::optional<QString> &container) const;
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
-    QString m_downloaded_file;
-    QString m_container_note;
+    QString m_downloaded_file; // as yt-dlp reported it
     std::unique_ptr<DownloadWorkingFolder> m_working;
     std::optional<QString> m_conversion; // the audio codec asked for, if any
     const QElapsedTimer *m_clock = nullptr; // set while the download runs

@@ -196,10 +196,10 @@ void TestDownloadDisk::failuresAfterTheTransfer()
         });
         QVERIFY(reports.completions.isEmpty());
         if (stop) {
-            QVERIFY(reports.errors().isEmpty());
+            QVERIFY(reports.stoppedOnly());
         } else {
             QCOMPARE(reports.errors().size(), 1);
-            QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Download error")));
+            QCOMPARE(reports.errors().first().error, QStringLiteral("Download error"));
             QVERIFY2(reports.errors().first().message.contains(QStringLiteral("Conversion failed")),
                 qPrintable(reports.errors().first().message));
         }
@@ -266,7 +266,8 @@ void TestDownloadDisk::literalTitlesAndDirectories()
     // Exactly one file, in the chosen directory, under the sanitised name; nothing beside it.
     QCOMPARE(entries(downloads), QStringList {name + QStringLiteral(".mp4")});
     QCOMPARE(entries(m_dir->path()), QStringList {folder});
-    QCOMPARE(job->downloaded_file(), QDir(downloads).filePath(name + QStringLiteral(".mp4")));
+    QCOMPARE(reports->results.size(), 1);
+    QCOMPARE(reports->results.first().file, QDir(downloads).filePath(name + QStringLiteral(".mp4")));
     // The list's rule finds it: the row reads "Complete".
     const QString listed = FileNaming::fileNames({{title, m_server->url(QStringLiteral("/clip.mp4"))}}).first();
     QVERIFY(CompletionIndex().isComplete(CompletionIndex::joinPath(downloads, listed)));
@@ -385,8 +386,9 @@ void TestDownloadDisk::containerAndBitRate()
     QCOMPARE(reports->completions.size(), 1);
     const QString file = QDir(downloads).filePath(job->file_name + QLatin1Char('.') + extension);
     QCOMPARE(entries(downloads), QStringList {QFileInfo(file).fileName()});
-    QCOMPARE(job->downloaded_file(), file);
-    QCOMPARE(!job->container_note().isEmpty(), noted);
+    QCOMPARE(reports->results.size(), 1);
+    QCOMPARE(reports->results.first().file, file);
+    QCOMPARE(!reports->results.first().containerNote.isEmpty(), noted);
     const QStringList found = streams(file);
     for (const QString &codec : std::as_const(codecs))
         QVERIFY2(found.contains(codec), qPrintable(found.join(QLatin1Char('|'))));
@@ -436,7 +438,7 @@ void TestDownloadDisk::retryResumesThePartialFile()
         QTRY_VERIFY_WITH_TIMEOUT(reports.payloads.size() >= 3, 60000);
         job.requestInterruption();
         QVERIFY(finish(job, 30000));
-        QVERIFY(reports.completions.isEmpty());
+        QVERIFY(reports.stoppedOnly());
     }
     JobReports *reports = nullptr;
     auto retry = run(path, QStringLiteral("Resumed"), record, &reports);

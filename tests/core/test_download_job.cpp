@@ -157,7 +157,8 @@ void TestDownloadJob::videoTakesClosestFormatAndMergesAudio()
         = QDir(m_dir->path())
               .filePath(DownloadThread::sanitize_filename(QStringLiteral("Split Streams")) + QStringLiteral(".mp4"));
     QVERIFY2(QFile::exists(file), qPrintable(QDir(m_dir->path()).entryList().join(QLatin1Char(' '))));
-    QCOMPARE(download->downloaded_file(), file);
+    QCOMPARE(reports.results.size(), 1);
+    QCOMPARE(reports.results.first().file, file);
     const QStringList found = streams(file);
     QVERIFY2(found.contains(QStringLiteral("h264,video,720")), qPrintable(found.join(QLatin1Char('|'))));
     QVERIFY2(found.contains(QStringLiteral("aac,audio")), qPrintable(found.join(QLatin1Char('|'))));
@@ -286,7 +287,7 @@ void TestDownloadJob::probeMetadataServesTheDownload()
     QCOMPARE(reports.completions.size(), completes ? 1 : 0);
     QCOMPARE(reports.errors().size(), completes ? 0 : 1);
     if (!completes)
-        QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Download error")));
+        QCOMPARE(reports.errors().first().error, QStringLiteral("Download error"));
     else
         QVERIFY(QFile::exists(
             QDir(m_dir->path())
@@ -383,11 +384,14 @@ void TestDownloadJob::cutTransferIsDownloadErrorAndKeepsPartial()
         finish(*download);
     });
     QVERIFY(download->isFinished());
-    QVERIFY(reports.completions.isEmpty());
-    QCOMPARE(reports.errors().size(), 1);
-    QCOMPARE(reports.payloads.last().error, std::optional<QString>(QStringLiteral("Download error")));
-    QCOMPARE(reports.payloads.last().index, QStringLiteral("5"));
-    QVERIFY(!reports.payloads.last().message.isEmpty());
+    QCOMPARE(reports.results.size(), 1);
+    const DownloadResult result = reports.results.first();
+    QVERIFY(result.failed());
+    QCOMPARE(result.error, QStringLiteral("Download error"));
+    QCOMPARE(result.index, 5);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(std::none_of(reports.payloads.cbegin(), reports.payloads.cend(),
+        [](const ProgressPayload &payload) { return payload.error.has_value(); }));
     QVERIFY2(printed.contains(QStringLiteral("Download error for %1: ").arg(download->url)), qPrintable(printed));
 
     const QString stem = QDir(m_dir->path()).filePath(DownloadThread::sanitize_filename(QStringLiteral("Cut Off")));
@@ -437,10 +441,12 @@ void TestDownloadJob::failureKinds()
         download->start();
         finish(*download);
     });
-    QVERIFY(reports.completions.isEmpty());
-    QCOMPARE(reports.payloads.size(), 1);
-    QCOMPARE(reports.payloads.first().error, std::optional<QString>(kind));
-    QCOMPARE(reports.payloads.first().progress, std::optional<QString>());
+    // Nothing but the result: the failure came before any progress.
+    QVERIFY(reports.payloads.isEmpty());
+    QCOMPARE(reports.results.size(), 1);
+    QVERIFY(reports.results.first().failed());
+    QCOMPARE(reports.results.first().error, kind);
+    QCOMPARE(reports.results.first().index, 2);
     QVERIFY2(printed.startsWith(line + download->url + QStringLiteral(": ")), qPrintable(printed));
 }
 
@@ -457,7 +463,7 @@ void TestDownloadJob::missingDirectoryFailsBeforeAnyRequest()
     download->start();
     QVERIFY(finish(*download));
     QCOMPARE(reports.errors().size(), 1);
-    QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Unexpected error")));
+    QCOMPARE(reports.errors().first().error, QStringLiteral("Unexpected error"));
     for (const QJsonObject &request : m_server->requests())
         QVERIFY(!request.value(QStringLiteral("path")).toString().contains(QStringLiteral("nodir")));
 }
@@ -530,8 +536,9 @@ void TestDownloadJob::stopEndsWaitingAndRunningJobs()
     waiting.requestInterruption();
     QVERIFY(finish(running, 20000));
     QVERIFY(finish(waiting, 20000));
-    QVERIFY(runningReports.completions.isEmpty() && runningReports.errors().isEmpty());
-    QVERIFY(waitingReports.payloads.isEmpty() && waitingReports.completions.isEmpty());
+    // Each ends with one result that says it stopped; the waiting one reported nothing else.
+    QVERIFY(runningReports.stoppedOnly());
+    QVERIFY(waitingReports.stoppedOnly() && waitingReports.payloads.isEmpty());
     QCOMPARE(one.available(), 1);
     QVERIFY(processesInGroups(groups).isEmpty());
     // The partial file stays, in the job's working folder.
@@ -553,7 +560,7 @@ void TestDownloadJob::stopDuringTheProbeEndsTheWaitingDownload()
 
     download->requestInterruption();
     QVERIFY(finish(*download, 20000));
-    QVERIFY(reports.payloads.isEmpty() && reports.completions.isEmpty());
+    QVERIFY(reports.payloads.isEmpty() && reports.stoppedOnly());
     QVERIFY(processesInGroups(groups).isEmpty());
     QCOMPARE(m_semaphore.available(), 4);
 }

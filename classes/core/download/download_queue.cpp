@@ -8,6 +8,20 @@
 
 #include <QSemaphore>
 
+namespace {
+
+// A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
+ProgressPayload failurePayload(const DownloadResult &result)
+{
+    ProgressPayload payload;
+    payload.index = QString::number(result.index);
+    payload.error = result.error;
+    payload.message = result.message;
+    return payload;
+}
+
+} // namespace
+
 DownloadQueue::DownloadQueue(QSemaphore *permits, const LoginState *loginState, QObject *parent)
     : QObject(parent)
     , m_permits(permits)
@@ -64,24 +78,34 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     job->thread = thread;
     m_running.insert(thread, job);
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
-        if (payload.error) {
-            job->failed = true;
-            emit jobFailed(job->url, payload);
-        } else {
-            job->speed = payload.speed;
-            job->eta = payload.eta;
-            emit jobProgress(job->url, payload);
-        }
+        job->speed = payload.speed;
+        job->eta = payload.eta;
+        emit jobProgress(job->url, payload);
     });
-    connect(thread, &DownloadThread::downloadCompleteSignal, this, [this, job](int index) {
-        job->completed = true;
-        if (job->thread && !job->thread->container_note().isEmpty())
-            emit jobNote(job->url, job->thread->container_note());
-        emit jobCompleted(job->url, index, job->thread ? job->thread->downloaded_file() : QString());
-    });
-    connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });
+    connect(
+        thread, &DownloadThread::finished, this, [this, job](const DownloadResult &result) { onResult(job, result); });
+    // The thread itself has ended (after its result): only now may it go.
+    connect(static_cast<QThread *>(thread), &QThread::finished, this, [this, job] { onThreadEnded(job); });
     thread->start();
     emit jobStarted(job->url);
+}
+
+void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResult &result)
+{
+    switch (result.outcome) {
+    case DownloadResult::Outcome::Completed:
+        job->completed = true;
+        if (!result.containerNote.isEmpty())
+            emit jobNote(job->url, result.containerNote);
+        emit jobCompleted(job->url, result.index, result.file);
+        break;
+    case DownloadResult::Outcome::Failed:
+        job->failed = true;
+        emit jobFailed(job->url, failurePayload(result));
+        break;
+    case DownloadResult::Outcome::Stopped:
+        break; // told once the thread has ended, if it was cancelled
+    }
 }
 
 void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/settings/settings_record.h"
 
@@ -60,6 +61,7 @@ signals:
     void jobCompleted(const QString &url, int index, const QString &file);
     // A completed job's remark for its row (the chosen container could not be had); before jobCompleted.
     void jobNote(const QString &url, const QString &note);
+    // A failed job, as its row shows it: the error kind and yt-dlp's message.
     void jobFailed(const QString &url, const ProgressPayload &payload);
     void jobCancelled(const QString &url);
     // Waiting or running counts changed.
@@ -87,6 +89,7 @@ private:
 
     void startWaitingJobs();
     void start(const std::shared_ptr<Job> &job);
+    void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
     void onThreadEnded(const std::shared_ptr<Job> &job);
     void forget(const std::shared_ptr<Job> &job);
     void noteBatchEnd();

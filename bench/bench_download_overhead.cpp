@@ -48,7 +48,8 @@ double timeJob(const QString &url, const QString &title, const SettingsRecord &s
     LoginState login;
     DownloadThread job(url, 0, title, &permits, &login, settings);
     bool completed = false;
-    QObject::connect(&job, &DownloadThread::downloadCompleteSignal, [&] { completed = true; });
+    QObject::connect(
+        &job, &DownloadThread::finished, [&](const DownloadResult &result) { completed = result.completed(); });
     QElapsedTimer clock;
     clock.start();
     job.start();

@@ -1,107 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_thread.h"
 
-#include "constants.h"
 #include "core/account/login_cookie_source.h"
 #include "core/download/completion_index.h"
 #include "core/download/download_info_file.h"
 #include "core/download/download_metadata.h"
-#include "core/download/download_naming.h"
+#include "core/download/download_output_line.h"
 #include "core/download/download_progress.h"
+#include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
+#include "core/download/file_naming.h"
+#include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
-#include "core/process/network_proxy.h"
 #include "core/process/ytdlp.h"
 #include "utils.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSemaphore>
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
+
+// The result crosses to the thread that owns the queue.
+const bool metatypesRegistered = [] {
+    qRegisterMetaType<DownloadResult>();
+    return true;
+}();
 
 const QString DOWNLOAD_ERROR = QStringLiteral("Download error");
 const QString NETWORK_ERROR = QStringLiteral("Network error");
 const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
 
-const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
-const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
-const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
-const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
 
-// How yt-dlp is told to end in a container: merge and remux options, limited to the sources whose
-// streams the container takes without re-encoding (a remux that ffmpeg refuses would fail the
-// whole download). Matroska takes everything; MPEG-4 takes what YouTube serves in webm (VP9,
-// Opus) as well. For the other containers only the choice of streams helps (yt-dlp merges into
-// the container that both streams share).
-QStringList remuxOptions(const QString &container)
-{
-    if (container == QLatin1String("mkv"))
-        return {QStringLiteral("--merge-output-format"), container, QStringLiteral("--remux-video"), container};
-    if (container == QLatin1String("mp4"))
-        return {QStringLiteral("--remux-video"), QStringLiteral("mkv>mp4/webm>mp4/mov>mp4")};
-    if (container == QLatin1String("mov"))
-        return {QStringLiteral("--remux-video"), QStringLiteral("mp4>mov")};
-    return {};
-}
-
-// The audio streams a container takes as they are: AAC (m4a) for the MPEG-4 family and flv,
-// Opus/Vorbis (webm) for webm. Matroska and avi take anything.
-std::optional<QString> compatibleAudio(const std::optional<QString> &container)
-{
-    if (!container)
-        return std::nullopt;
-    if (*container == QLatin1String("webm"))
-        return QStringLiteral("webm");
-    for (const char *family : {"mp4", "mov", "3gp", "flv"}) {
-        if (*container == QLatin1String(family))
-            return QStringLiteral("m4a");
-    }
-    return std::nullopt;
-}
-
-// A chosen container, or none when any will do.
-std::optional<QString> chosenContainer(const std::optional<QString> &token)
-{
-    if (!token || token->isEmpty() || *token == QLatin1String("Any"))
-        return std::nullopt;
-    return token;
-}
-
-// A video expression paired with the best audio; with a container chosen, audio that the
-// container takes as it is comes first.
-QString videoWithAudio(const QString &video, const std::optional<QString> &container)
-{
-    const std::optional<QString> audio = compatibleAudio(chosenContainer(container));
-    const QString any = video + QStringLiteral("+bestaudio");
-    return audio ? video + QStringLiteral("+bestaudio[ext=%1]/").arg(*audio) + any : any;
-}
-
-// A path that yt-dlp printed JSON-quoted (%(filepath)j), so no title can split or bend it.
-QString jsonText(const QByteArray &quoted)
-{
-    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
-    return document.array().at(0).toString();
-}
-
-// A failure that ends the job: its kind (the payload's error field) and yt-dlp's message.
+// A failure that ends the job: its kind (the result's error) and yt-dlp's message.
 struct JobFailure
 {
     QString kind;
     QString message;
 };
 
-// The job was asked to stop (the window is closing): no report, nothing more to do.
+// The job was asked to stop (a cancel, the window closing): nothing more to do or to report.
 struct JobStopped
 {
 };
@@ -123,65 +64,6 @@ struct JobStopped
     throw JobFailure {UNEXPECTED_ERROR, failure.message};
 }
 
-// Python's repr of a float: exponent form only below 1e-4 or from 1e16 on, otherwise plain with
-// at least one digit after the point.
-QString pythonFloatText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const QString scientific = QString::fromLatin1(buffer, result.ptr - buffer);
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString mantissa = scientific.left(e);
-    const int exponent = scientific.mid(e + 1).toInt();
-
-    QString sign;
-    if (mantissa.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
-        mantissa.remove(0, 1);
-    }
-    const QString digits = QString(mantissa).remove(QLatin1Char('.'));
-    const int point = exponent + 1; // digits d1 d2 ... stand for 0.d1d2... x 10^point
-
-    if (value != 0.0 && (point <= -4 || point > 16)) {
-        QString text = digits.left(1);
-        if (digits.size() > 1)
-            text += QLatin1Char('.') + digits.mid(1);
-        const QString power = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
-        return sign + text + (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + power;
-    }
-    if (point <= 0)
-        return sign + QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-    if (point >= digits.size())
-        return sign + digits + QString(point - digits.size(), QLatin1Char('0')) + QStringLiteral(".0");
-    return sign + digits.left(point) + QLatin1Char('.') + digits.mid(point);
-}
-
-// Whether a decimal number that QLocale refused lies below the range of a double rather than above
-// it: the power of ten of its first non-zero digit is negative.
-bool belowDoubleRange(const QString &number)
-{
-    const qsizetype e = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-    QString mantissa = e < 0 ? number : number.left(e);
-    qint64 exponent = 0;
-    if (e >= 0) {
-        QString power = number.mid(e + 1);
-        const bool negative = power.startsWith(QLatin1Char('-'));
-        power.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
-        while (power.startsWith(QLatin1Char('0')))
-            power.remove(0, 1);
-        exponent = power.size() > 9 ? 1'000'000'000 : power.toLongLong();
-        if (negative)
-            exponent = -exponent;
-    }
-    mantissa.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
-    const qsizetype point = mantissa.contains(QLatin1Char('.')) ? mantissa.indexOf(QLatin1Char('.')) : mantissa.size();
-    mantissa.remove(QLatin1Char('.'));
-    qsizetype first = 0;
-    while (first < mantissa.size() && mantissa.at(first) == QLatin1Char('0'))
-        ++first;
-    return first < mantissa.size() && qint64(point - first - 1) + exponent < 0;
-}
-
 } // namespace
 
 DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
@@ -190,34 +72,43 @@ DownloadThread::DownloadThread(const QString &url, int index, const QString &tit
     , url(url)
     , index(index)
     , title(title)
-    , file_name(DownloadNaming::fileName(title, url))
+    , file_name(FileNaming::fileName(title, url))
     , user_settings(settings)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
-{ }
+{
+    Q_UNUSED(metatypesRegistered);
+}
 
 DownloadThread::~DownloadThread() = default;
 
-const QString DownloadThread::OUTPUT_NAME_VARIABLE = QStringLiteral("VELMORA_FILE_NAME");
-
-QString DownloadThread::downloaded_file() const
+QString DownloadThread::sanitize_filename(const QString &filename)
 {
-    return m_downloaded_file;
+    return FileNaming::sanitized(filename);
 }
 
-QString DownloadThread::container_note() const
+bool DownloadThread::is_download_complete(const QString &filepath)
 {
-    return m_container_note;
+    return CompletionIndex().isComplete(filepath);
 }
 
 void DownloadThread::run()
 {
     if (!acquirePermit()) {
         printDiagnostic(QStringLiteral("Download stopped for %1 before it began").arg(url));
+        emit finished(DownloadResult::stoppedAt(index));
         return;
     }
+    const DownloadResult result = outcome();
+    // The one release of the permit, on every path, before the job's result.
+    m_semaphore->release();
+    emit finished(result);
+}
+
+DownloadResult DownloadThread::outcome()
+{
     try {
-        work();
+        return work();
     } catch (const JobFailure &failure) {
         // Nothing half-made stays where the retry would take it for finished work.
         if (m_working) {
@@ -225,26 +116,24 @@ void DownloadThread::run()
             m_working->removeIfEmpty();
         }
         if (failure.kind == DOWNLOAD_ERROR)
-            reportFailure(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
-        else if (failure.kind == NETWORK_ERROR)
-            reportFailure(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
-        else
-            reportFailure(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
+            return failureResult(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
+        if (failure.kind == NETWORK_ERROR)
+            return failureResult(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
+        return failureResult(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         if (m_working) {
             m_working->prune();
             m_working->removeIfEmpty();
         }
+        return DownloadResult::stoppedAt(index);
     } catch (const std::exception &error) {
-        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportFailure(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
+        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
             QStringLiteral("unknown failure"));
     }
-    // The one release of the permit, on every path, as the job's last action.
-    m_semaphore->release();
 }
 
 // Waits for a permit; gives up (false) when the job is asked to stop first.
@@ -257,17 +146,13 @@ bool DownloadThread::acquirePermit()
     return true;
 }
 
-void DownloadThread::reportFailure(const QString &kind, const QString &line, const QString &message)
+DownloadResult DownloadThread::failureResult(const QString &kind, const QString &line, const QString &message) const
 {
     printDiagnostic(line.arg(url, message));
-    ProgressPayload payload;
-    payload.index = QString::number(index);
-    payload.error = kind;
-    payload.message = message;
-    emit downloadProgressSignal(payload);
+    return DownloadResult::failedWith(index, kind, message);
 }
 
-void DownloadThread::work()
+DownloadResult DownloadThread::work()
 {
     const std::optional<QString> directory = user_settings.text(QStringLiteral("download_directory"));
     if (!directory)
@@ -276,7 +161,7 @@ void DownloadThread::work()
     const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
     if (!QDir().mkpath(home))
         throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
-    const QString folderName = DownloadNaming::workingFolderName(url);
+    const QString folderName = FileNaming::workingFolderName(url);
     m_working = std::make_unique<DownloadWorkingFolder>(*directory, folderName, file_name);
     // A job killed with the application may have left a file cut short in the working folder.
     m_working->prune();
@@ -288,41 +173,49 @@ void DownloadThread::work()
     if (cookies.problem())
         throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
-    const std::optional<QString> proxy = proxy_address(user_settings).value_or(QString());
+    const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
     const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
-    QStringList options = downloadOptions(cookies.options(), proxy);
+    QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
     options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
-            << output_pattern();
+            << DownloadRules::outputPattern();
     std::optional<QString> container;
     if (audioOnly) {
-        m_conversion = audio_conversion(user_settings);
+        m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
             options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
-            options += audio_quality_options(user_settings);
+            options += DownloadRules::audioQualityOptions(user_settings);
         }
     } else {
-        container = chosenContainer(video_container_token(user_settings));
-        options += container_options(container);
+        container = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(user_settings));
+        options += DownloadRules::containerOptions(container);
     }
 
     YtDlp::Options how;
     how.workingDirectory = home;
-    how.environment = {{OUTPUT_NAME_VARIABLE, output_name_value(file_name)}};
+    how.environment = {{DownloadRules::OUTPUT_NAME_VARIABLE, DownloadRules::outputNameValue(file_name)}};
     DownloadProgress progress(audioOnly);
     QElapsedTimer clock;
     clock.start();
     m_clock = &clock;
-    how.onStdoutLine = [this, &progress](const QByteArray &line) {
-        if (line.startsWith(PROGRESS_MARK)) {
-            reportProgress(progress, QString::fromUtf8(line.mid(PROGRESS_MARK.size())));
-        } else if (line.startsWith(STREAMS_MARK)) {
-            progress.setStreams(QString::fromUtf8(line.mid(STREAMS_MARK.size())));
-        } else if (line.startsWith(FILE_MARK)) {
-            m_downloaded_file = jsonText(line.mid(FILE_MARK.size()));
-        } else if (line.startsWith(POSTPROC_MARK)) {
+    how.onStdoutLine = [this, &progress](const QByteArray &bytes) {
+        const DownloadOutputLine line = DownloadOutputLine::parse(bytes);
+        switch (line.kind) {
+        case DownloadOutputLine::Kind::Progress:
+            reportProgress(progress, line.text);
+            break;
+        case DownloadOutputLine::Kind::Streams:
+            progress.setStreams(line.text);
+            break;
+        case DownloadOutputLine::Kind::File:
+            m_downloaded_file = line.text;
+            break;
+        case DownloadOutputLine::Kind::PostProcess:
             if (m_conversion)
                 reportStage(progress, QStringLiteral("converting"));
+            break;
+        case DownloadOutputLine::Kind::Other:
+            break;
         }
     };
 
@@ -330,7 +223,7 @@ void DownloadThread::work()
     bool givenMetadata = false; // whether the run read the probe's metadata instead of the address
     YtDlpRun run;
     if (audioOnly) {
-        format = {QStringLiteral("--format"), audio_format_expression(user_settings)};
+        format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         run = YtDlp::run(options + format, {url}, how);
     } else {
         run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
@@ -344,8 +237,7 @@ void DownloadThread::work()
         failWith(*failure);
     checkFinishedFile(*m_working);
     m_working->remove();
-    noteContainer(container);
-    emit downloadCompleteSignal(index);
+    return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));
 }
 
 // The download's yt-dlp is started before the format probe, with a format expression fixed in
@@ -356,11 +248,11 @@ void DownloadThread::work()
 YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QStringList &cookieOptions,
     const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata)
 {
-    const QString quality = video_quality_token(user_settings);
-    const std::optional<QString> containerToken = video_container_token(user_settings);
-    const std::optional<QString> container = chosenContainer(containerToken);
+    const QString quality = DownloadRules::videoQualityToken(user_settings);
+    const std::optional<QString> containerToken = DownloadRules::videoContainerToken(user_settings);
+    const std::optional<QString> container = DownloadRules::chosenContainer(containerToken);
     std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options
-            + QStringList {QStringLiteral("--format"), handed_over_format_expression(container),
+            + QStringList {QStringLiteral("--format"), DownloadRules::handedOverFormatExpression(container),
                 QStringLiteral("--load-info-json"), QStringLiteral("-")},
         {}, how);
 
@@ -373,7 +265,7 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QString
     }
     if (isInterruptionRequested())
         throw JobStopped {};
-    format = {QStringLiteral("--format"), video_format_expression(formatId, quality, container)};
+    format = {QStringLiteral("--format"), DownloadRules::videoFormatExpression(formatId, quality, container)};
     if (const std::optional<QByteArray> metadata = DownloadMetadata::handedOver(probeJson, formatId, quality)) {
         givenMetadata = true;
         return waiting->finish(*metadata);
@@ -398,15 +290,16 @@ void DownloadThread::checkFinishedFile(const DownloadWorkingFolder &working)
     throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
 }
 
-void DownloadThread::noteContainer(const std::optional<QString> &container)
+QString DownloadThread::containerNote(const std::optional<QString> &container) const
 {
     const QString saved = QFileInfo(m_downloaded_file).suffix();
     if (!container || saved.compare(*container, Qt::CaseInsensitive) == 0)
-        return;
-    m_container_note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
-                                      "saved as %2.")
-                           .arg(*container, saved);
-    printDiagnostic(QStringLiteral("%1: %2").arg(url, m_container_note));
+        return QString();
+    const QString note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
+                                        "saved as %2.")
+                             .arg(*container, saved);
+    printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
+    return note;
 }
 
 void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)
@@ -441,27 +334,6 @@ void DownloadThread::reportStage(DownloadProgress &progress, const QString &stag
         DownloadProgress::details(view), std::nullopt, std::nullopt});
 }
 
-QStringList DownloadThread::downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy)
-{
-    QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--no-playlist"),
-        QStringLiteral("--socket-timeout"), QString::number(YTDLP_SOCKET_TIMEOUT_SECONDS), QStringLiteral("--newline"),
-        QStringLiteral("--progress"), QStringLiteral("--no-colors"), QStringLiteral("--progress-template"),
-        QStringLiteral("download:VELMORA_PROG %(progress.status)s %(info.format_id)s %(progress.downloaded_bytes)s "
-                       "%(progress.total_bytes)s %(progress.total_bytes_estimate)s %(progress.speed)s "
-                       "%(progress.eta)s %(progress._percent_str)s"),
-        // The streams of a split download with their sizes, so that one figure covers them all.
-        QStringLiteral("--print"),
-        QStringLiteral("before_dl:VELMORA_STREAMS %(requested_formats.:.format_id)j\t%(requested_formats.:.filesize)j\t"
-                       "%(requested_formats.:.filesize_approx)j\t%(requested_formats.:.tbr)j\t"
-                       "%(requested_formats.:.vcodec)j"),
-        QStringLiteral("--print"), QStringLiteral("post_process:VELMORA_POSTPROC %(filepath)j"),
-        QStringLiteral("--print"), QStringLiteral("after_move:VELMORA_FILE %(filepath)j")};
-    options << cookieOptions;
-    if (proxy)
-        options << QStringLiteral("--proxy") << *proxy;
-    return options;
-}
-
 void DownloadThread::dl_hook(const ProgressRecord &record)
 {
     if (record.status != QLatin1String("downloading"))
@@ -480,137 +352,10 @@ void DownloadThread::dl_hook(const ProgressRecord &record)
 
 std::optional<QString> DownloadThread::progress_text(const QString &percent_str)
 {
-    // ESC + one of @..Z \ ] ^ _, or ESC [ parameters intermediates final (colour changes and such).
-    static const QRegularExpression escapes(QStringLiteral(
-        "\\x{1B}(?:[\\x{40}-\\x{5A}\\x{5C}-\\x{5F}]|\\[[\\x{30}-\\x{3F}]*[\\x{20}-\\x{2F}]*[\\x{40}-\\x{7E}])"));
-    static const QRegularExpression decimal(
-        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
-
-    QString text = percent_str;
-    text.remove(escapes);
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char('%'))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char('%'))
-        --end;
-    const QString number = text.mid(begin, end - begin).trimmed();
-    if (!decimal.match(number).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    double value = QLocale::c().toDouble(number, &ok);
-    if (!ok && belowDoubleRange(number))
-        value = number.startsWith(QLatin1Char('-')) ? -0.0 : 0.0; // as Python's float() reads it
-    else if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return format_number(value) + QStringLiteral(" %");
+    return ProgressText::fromPercent(percent_str);
 }
 
 QString DownloadThread::format_number(double value)
 {
-    return pythonFloatText(value);
-}
-
-QString DownloadThread::audio_format_expression(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_audio_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
-    const QString qualityToken
-        = quality.found ? quality.token.value_or(QStringLiteral("bestaudio")) : QStringLiteral("bestaudio");
-    const std::optional<QString> format = audio_conversion(settings);
-    const QString filter = format ? QStringLiteral("[ext=%1]").arg(*format) : QString();
-    return qualityToken + filter + QStringLiteral("/bestaudio/best");
-}
-
-std::optional<QString> DownloadThread::audio_conversion(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup format
-        = labelTable(QStringLiteral("preferred_audio_format"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_format"), QStringLiteral("Any")));
-    if (!format.found || !format.token || *format.token == QLatin1String("Any"))
-        return std::nullopt;
-    return format.token;
-}
-
-QString DownloadThread::video_quality_token(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_video_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_video_quality"), QStringLiteral("Best available")));
-    return quality.found ? quality.token.value_or(QStringLiteral("bestvideo")) : QStringLiteral("bestvideo");
-}
-
-std::optional<QString> DownloadThread::video_container_token(const SettingsRecord &settings)
-{
-    const LabelTable::Lookup container
-        = labelTable(QStringLiteral("preferred_video_format"))
-              .lookup(settings.text(QStringLiteral("preferred_video_format"), QStringLiteral("Any")));
-    return container.found ? container.token : std::optional<QString>(QStringLiteral("Any"));
-}
-
-// The chosen expression first; when it names nothing yt-dlp has (or would give a picture without
-// sound), the best video with the best audio, then the best single file. With a container chosen,
-// each video stream is first paired with audio that the container takes as it is (AAC for mp4:
-// Opus would make yt-dlp fall back to mkv), then with any audio (remuxed afterwards).
-QString DownloadThread::video_format_expression(
-    const std::optional<QString> &format_id, const QString &quality_token, const std::optional<QString> &container)
-{
-    const auto withAudio = [&container](const QString &video) { return videoWithAudio(video, container); };
-    const QString fallback = withAudio(QStringLiteral("bestvideo")) + QStringLiteral("/best");
-    if (format_id)
-        return withAudio(*format_id) + QLatin1Char('/') + fallback;
-    if (quality_token == QLatin1String("bestvideo"))
-        return fallback;
-    return quality_token + QLatin1Char('/') + fallback;
-}
-
-QString DownloadThread::handed_over_format_expression(const std::optional<QString> &container)
-{
-    // In the narrowed metadata the chosen format is the only one with video.
-    return videoWithAudio(QStringLiteral("bestvideo*"), container) + QStringLiteral("/best");
-}
-
-QStringList DownloadThread::container_options(const std::optional<QString> &container)
-{
-    const std::optional<QString> chosen = chosenContainer(container);
-    return chosen ? remuxOptions(*chosen) : QStringList();
-}
-
-QStringList DownloadThread::audio_quality_options(const SettingsRecord &settings)
-{
-    if (!audio_conversion(settings))
-        return {};
-    static const QRegularExpression bitRate(QStringLiteral("\\A([0-9]+)k\\z"));
-    const LabelTable::Lookup quality
-        = labelTable(QStringLiteral("preferred_audio_quality"))
-              .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
-    const QRegularExpressionMatch match = bitRate.match(quality.token.value_or(QString()));
-    if (!quality.found || !match.hasMatch())
-        return {};
-    return {QStringLiteral("--audio-quality"), match.captured(1) + QLatin1Char('K')};
-}
-
-std::optional<QString> DownloadThread::proxy_address(const SettingsRecord &settings)
-{
-    return NetworkProxy::ytDlpAddress(settings);
-}
-
-QString DownloadThread::join_path(const QString &directory, const QString &name)
-{
-    // The list view joins the same way, so both name the same file.
-    return CompletionIndex::joinPath(directory, name);
-}
-
-QString DownloadThread::output_pattern()
-{
-    return QStringLiteral("${%1}.%(ext)s").arg(OUTPUT_NAME_VARIABLE);
-}
-
-QString DownloadThread::output_name_value(const QString &file_name)
-{
-    // Environment values end at the first NUL; names hold none, but make sure of it.
-    QString value = file_name;
-    value.remove(QChar(u'\0'));
-    return value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return ProgressText::number(value);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/account/login_state.h"
+#include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/process/ytdlp.h"
 #include "core/settings/settings_record.h"
@@ -17,7 +18,9 @@ class DownloadWorkingFolder;
 class QElapsedTimer;
 class QSemaphore;
 
-// Downloads one video on its own thread, under one of the main window's four download permits.
+// Downloads one video on its own thread, under one of the queue's four download permits. While it
+// runs it reports progress (downloadProgressSignal); it ends with exactly one finished(result),
+// whether it completed, failed or was stopped, also when it is stopped before its permit came.
 class DownloadThread : public QThread
 {
     Q_OBJECT
@@ -28,7 +31,8 @@ public:
         const LoginState *loginState, const SettingsRecord &settings, QObject *parent = nullptr);
     ~DownloadThread() override;
 
-    // The name (without extension) under which a title is stored in the download directory.
+    // The name (without extension) under which a title is stored in the download directory
+    // (FileNaming::sanitized).
     static QString sanitize_filename(const QString &filename);
     // Whether a finished download lies at filepath (a path without extension).
     static bool is_download_complete(const QString &filepath);
@@ -46,83 +50,48 @@ public:
     // Emits a progress payload for a "downloading" record whose percentage reads as a number.
     void dl_hook(const ProgressRecord &record);
 
-    // The progress text for yt-dlp's formatted percentage: escape sequences and percent signs
-    // removed, the number written the shortest way that reads back the same ("45.3 %",
-    // "100.0 %", "1e-05 %"); none when what remains is not a number.
+    // The progress text for yt-dlp's formatted percentage (ProgressText).
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);
-
-    // The yt-dlp format expression and audio conversion for a record's preferences.
-    static QString audio_format_expression(const SettingsRecord &settings);
-    static std::optional<QString> audio_conversion(const SettingsRecord &settings);
-    // With a container chosen, audio that the container takes comes first.
-    static QString video_format_expression(const std::optional<QString> &format_id, const QString &quality_token,
-        const std::optional<QString> &container = std::nullopt);
-    // The expression of a download started before the probe has chosen: with the narrowed
-    // metadata it is given (DownloadMetadata), it picks what video_format_expression picks for
-    // the probe's choice.
-    static QString handed_over_format_expression(const std::optional<QString> &container = std::nullopt);
-    // --merge-output-format and --remux-video for a chosen container yt-dlp can produce.
-    static QStringList container_options(const std::optional<QString> &container);
-    // --audio-quality for an audio conversion with a bit rate ("128k" -> 128K); none otherwise.
-    static QStringList audio_quality_options(const SettingsRecord &settings);
-    static QString video_quality_token(const SettingsRecord &settings);
-    static std::optional<QString> video_container_token(const SettingsRecord &settings);
-    // "{type}://{address}:{port}" unless the type is "None" or any of the three is empty; "HTTPS"
-    // (an HTTP proxy that tunnels HTTPS) becomes "http".
-    static std::optional<QString> proxy_address(const SettingsRecord &settings);
-    // yt-dlp expands environment variables and "~" in the output template before it fills the
-    // fields in, so no title text goes into the template itself: the template names an environment
-    // variable of the child (OUTPUT_NAME_VARIABLE), expanded exactly once, whose value is the
-    // file name with every '%' doubled (the expanded text is then read as a template). yt-dlp
-    // runs in the download directory, so the directory never passes through the template either.
-    static QString output_pattern();
-    static QString output_name_value(const QString &file_name);
-    static const QString OUTPUT_NAME_VARIABLE;
-    // directory joined with name: one separator, none added to an empty directory or one that
-    // already ends with a separator.
-    static QString join_path(const QString &directory, const QString &name);
 
     QString url;
     int index = 0;
     QString title;
-    // The name (without extension) the file is stored under: DownloadNaming::fileName of the title
+    // The name (without extension) the file is stored under: FileNaming::fileName of the title
     // and address; the list sets the name it computed for the row (which tells videos of one
     // title apart) before the job starts.
     QString file_name;
     SettingsRecord user_settings;
 
-    // The path of the finished file as yt-dlp reported it (set when the job completed).
-    QString downloaded_file() const;
-    // Set when the job completed in another container than the one chosen (the service offered
-    // none that could be made into it): a sentence for the row's tool tip.
-    QString container_note() const;
-
 signals:
+    // Progress only: the row's progress text and the tool tip's details.
     void downloadProgressSignal(const ProgressPayload &payload);
-    void downloadCompleteSignal(int index);
+    // The job's one result, the last thing run() does. Hides QThread::finished(); reach that one
+    // (the thread has ended and may be deleted) through static_cast<QThread *>.
+    void finished(const DownloadResult &result);
 
 protected:
     void run() override;
 
 private:
     bool acquirePermit();
-    void work();
+    // Runs the download under the permit and turns however it ended into the result.
+    DownloadResult outcome();
+    DownloadResult work();
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
-    // The options of every download run but the format.
-    static QStringList downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy);
     YtDlpRun downloadVideo(const QStringList &options, const QStringList &cookieOptions,
         const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
-    void reportFailure(const QString &kind, const QString &line, const QString &message);
+    // Prints the failure and makes it the result.
+    DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
     void checkFinishedFile(const DownloadWorkingFolder &working);
-    void noteContainer(const std::optional<QString> &container);
+    // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
+    QString containerNote(const std::optional<QString> &container) const;
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
-    QString m_downloaded_file;
-    QString m_container_note;
+    QString m_downloaded_file; // as yt-dlp reported it
     std::unique_ptr<DownloadWorkingFolder> m_working;
     std::optional<QString> m_conversion; // the audio codec asked for, if any
     const QElapsedTimer *m_clock = nullptr; // set while the download runs

@@ -175,7 +175,7 @@ public:
     // press. False when a job for its address or file is already waiting or running.
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName);
-    // Each row's file name (DownloadNaming::fileNames of the rows as shown).
+    // Each row's file name (FileNaming::fileNames of the rows as shown).
     QStringList row_file_names() const;
     // The counts of the queue in the status bar.
     void update_download_status();

@@ -2,9 +2,9 @@
 #include "core/process/diagnostics.h"
 #include "mainwindow.h"
 
-#include "core/download/download_naming.h"
 #include "core/download/download_progress.h"
 #include "core/download/download_queue.h"
+#include "core/download/file_naming.h"
 #include "gui/download_notifier.h"
 #include "gui/progress_delegate.h"
 #include "settings_manager.h"
@@ -99,7 +99,7 @@ QStringList MainWindow::row_file_names() const
     rows.reserve(model->rowCount());
     for (int row = 0; row < model->rowCount(); ++row)
         rows.append({model->title(row), model->url(row)});
-    return DownloadNaming::fileNames(rows);
+    return FileNaming::fileNames(rows);
 }
 
 bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings)

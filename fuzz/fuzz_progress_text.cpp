@@ -2,7 +2,7 @@
 // The progress text parser and the number formatter, each against a plain model written apart
 // from them: the parser as Python's float() on what is left after escapes and '%' are removed,
 // the formatter as Python's repr() of a float.
-#include "download_thread.h"
+#include "core/download/progress_text.h"
 #include "fuzz_support.h"
 
 #include <QLocale>
@@ -167,19 +167,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         double value;
         std::memcpy(&value, data, sizeof value);
         if (std::isfinite(value)) {
-            const QString formatted = DownloadThread::format_number(value);
+            const QString formatted = ProgressText::number(value);
             if (formatted.toStdString() != pythonRepr(value))
-                std::fprintf(stderr, "format_number gives \"%s\", the model \"%s\"\n", qPrintable(formatted),
+                std::fprintf(stderr, "ProgressText::number gives \"%s\", the model \"%s\"\n", qPrintable(formatted),
                     pythonRepr(value).c_str());
             FUZZ_REQUIRE(formatted.toStdString() == pythonRepr(value));
             FUZZ_REQUIRE(std::strtod(formatted.toLatin1().constData(), nullptr) == value);
         }
     }
     const QString text = QString::fromUtf8(fuzzBytes(data, size));
-    const std::optional<QString> parsed = DownloadThread::progress_text(text);
+    const std::optional<QString> parsed = ProgressText::fromPercent(text);
     const std::optional<QString> modelled = modelProgressText(text);
     if (parsed != modelled)
-        std::fprintf(stderr, "progress_text gives \"%s\", the model \"%s\"\n",
+        std::fprintf(stderr, "ProgressText::fromPercent gives \"%s\", the model \"%s\"\n",
             qPrintable(parsed.value_or(QStringLiteral("(none)"))),
             qPrintable(modelled.value_or(QStringLiteral("(none)"))));
     FUZZ_REQUIRE(parsed == modelled);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "download_thread.h"
 #include "fixture_server.h"
@@ -15,7 +16,8 @@
 #include <QString>
 #include <unistd.h>
 
-// Collects a job's reports on the test's thread, in the order they arrive.
+// Collects a job's reports on the test's thread, in the order they arrive: its progress and its
+// one result.
 class JobReports : public QObject
 {
 public:
@@ -23,20 +25,30 @@ public:
     {
         connect(job, &DownloadThread::downloadProgressSignal, this,
             [this](const ProgressPayload &payload) { payloads.append(payload); });
-        connect(job, &DownloadThread::downloadCompleteSignal, this, [this](int index) { completions.append(index); });
+        connect(job, &DownloadThread::finished, this, [this](const DownloadResult &result) {
+            results.append(result);
+            if (result.completed())
+                completions.append(result.index);
+        });
     }
 
-    QList<ProgressPayload> errors() const
+    // The failed results.
+    QList<DownloadResult> errors() const
     {
-        QList<ProgressPayload> result;
-        for (const ProgressPayload &payload : payloads) {
-            if (payload.error)
-                result.append(payload);
+        QList<DownloadResult> failed;
+        for (const DownloadResult &result : results) {
+            if (result.failed())
+                failed.append(result);
         }
-        return result;
+        return failed;
     }
+
+    // Whether the job has ended with exactly one result, and that it was stopped.
+    bool stoppedOnly() const { return results.size() == 1 && results.first().stopped(); }
 
     QList<ProgressPayload> payloads;
+    QList<DownloadResult> results;
+    // The rows of the completed results.
     QList<int> completions;
 };
 

@@ -78,7 +78,7 @@ public:
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
     // Address -> path without extension (two videos of one title have different paths).
     const QHash<QString, QString> &pathsByUrl() const { return m_pathsByUrl; }
-    // Each row's file name (DownloadNaming::fileNames of the rows), as the search worked them out;
+    // Each row's file name (FileNaming::fileNames of the rows), as the search worked them out;
     // nullopt while it runs and once a title or link has been edited in place.
     std::optional<QStringList> searchedFileNames() const;
 

@@ -4,7 +4,7 @@
 // retry completes), titles and directories that reach the file system literally, names that fit,
 // and the container and bit rate that the user chose.
 #include "core/download/completion_index.h"
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
@@ -196,10 +196,10 @@ void TestDownloadDisk::failuresAfterTheTransfer()
         });
         QVERIFY(reports.completions.isEmpty());
         if (stop) {
-            QVERIFY(reports.errors().isEmpty());
+            QVERIFY(reports.stoppedOnly());
         } else {
             QCOMPARE(reports.errors().size(), 1);
-            QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Download error")));
+            QCOMPARE(reports.errors().first().error, QStringLiteral("Download error"));
             QVERIFY2(reports.errors().first().message.contains(QStringLiteral("Conversion failed")),
                 qPrintable(reports.errors().first().message));
         }
@@ -266,9 +266,10 @@ void TestDownloadDisk::literalTitlesAndDirectories()
     // Exactly one file, in the chosen directory, under the sanitised name; nothing beside it.
     QCOMPARE(entries(downloads), QStringList {name + QStringLiteral(".mp4")});
     QCOMPARE(entries(m_dir->path()), QStringList {folder});
-    QCOMPARE(job->downloaded_file(), QDir(downloads).filePath(name + QStringLiteral(".mp4")));
+    QCOMPARE(reports->results.size(), 1);
+    QCOMPARE(reports->results.first().file, QDir(downloads).filePath(name + QStringLiteral(".mp4")));
     // The list's rule finds it: the row reads "Complete".
-    const QString listed = DownloadNaming::fileNames({{title, m_server->url(QStringLiteral("/clip.mp4"))}}).first();
+    const QString listed = FileNaming::fileNames({{title, m_server->url(QStringLiteral("/clip.mp4"))}}).first();
     QVERIFY(CompletionIndex().isComplete(CompletionIndex::joinPath(downloads, listed)));
 }
 
@@ -293,8 +294,8 @@ void TestDownloadDisk::longTitlesFit()
     QCOMPARE(reports->completions.size(), 1);
 
     const QString name = job->file_name;
-    QVERIFY(DownloadNaming::encodedSize(name) <= DownloadNaming::MAX_NAME_SIZE);
-    QVERIFY(DownloadNaming::encodedSize(name) > DownloadNaming::MAX_NAME_SIZE - 12);
+    QVERIFY(FileNaming::encodedSize(name) <= FileNaming::MAX_NAME_SIZE);
+    QVERIFY(FileNaming::encodedSize(name) > FileNaming::MAX_NAME_SIZE - 12);
     // The cut falls between whole characters of the full name.
     const QString whole = DownloadThread::sanitize_filename(title + QStringLiteral(" tail"));
     QVERIFY(whole.startsWith(name));
@@ -314,16 +315,15 @@ void TestDownloadDisk::emptyNameTakesTheVideoId()
     QVERIFY(dotFile.open(QIODevice::WriteOnly));
     dotFile.close();
     const QString url = m_server->url(QStringLiteral("/clip.mp4"));
-    const QString id = DownloadNaming::videoId(url);
+    const QString id = FileNaming::videoId(url);
 
     const struct
     {
         QString title;
     } rows[] = {{QStringLiteral("???")}, {codePoints({0x1F600, 0x1F389, 0x1F680})}};
     for (const auto &row : rows) {
-        QCOMPARE(DownloadNaming::fileName(row.title, url), id);
-        const QString listed
-            = CompletionIndex::joinPath(downloads, DownloadNaming::fileNames({{row.title, url}}).first());
+        QCOMPARE(FileNaming::fileName(row.title, url), id);
+        const QString listed = CompletionIndex::joinPath(downloads, FileNaming::fileNames({{row.title, url}}).first());
         QVERIFY(!CompletionIndex().isComplete(listed));
     }
     JobReports *reports = nullptr;
@@ -386,8 +386,9 @@ void TestDownloadDisk::containerAndBitRate()
     QCOMPARE(reports->completions.size(), 1);
     const QString file = QDir(downloads).filePath(job->file_name + QLatin1Char('.') + extension);
     QCOMPARE(entries(downloads), QStringList {QFileInfo(file).fileName()});
-    QCOMPARE(job->downloaded_file(), file);
-    QCOMPARE(!job->container_note().isEmpty(), noted);
+    QCOMPARE(reports->results.size(), 1);
+    QCOMPARE(reports->results.first().file, file);
+    QCOMPARE(!reports->results.first().containerNote.isEmpty(), noted);
     const QStringList found = streams(file);
     for (const QString &codec : std::as_const(codecs))
         QVERIFY2(found.contains(codec), qPrintable(found.join(QLatin1Char('|'))));
@@ -421,7 +422,7 @@ void TestDownloadDisk::missingMergerIsNoFinishedDownload()
     QVERIFY(!DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, job->file_name)));
     // The streams wait in the working folder for a retry.
     const QStringList left = entries(downloads);
-    QCOMPARE(left, QStringList {DownloadNaming::workingFolderName(job->url)});
+    QCOMPARE(left, QStringList {FileNaming::workingFolderName(job->url)});
     QCOMPARE(entries(QDir(downloads).filePath(left.first())).size(), 2);
 }
 
@@ -437,7 +438,7 @@ void TestDownloadDisk::retryResumesThePartialFile()
         QTRY_VERIFY_WITH_TIMEOUT(reports.payloads.size() >= 3, 60000);
         job.requestInterruption();
         QVERIFY(finish(job, 30000));
-        QVERIFY(reports.completions.isEmpty());
+        QVERIFY(reports.stoppedOnly());
     }
     JobReports *reports = nullptr;
     auto retry = run(path, QStringLiteral("Resumed"), record, &reports);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_info_file.h"
-#include "core/download/download_naming.h"
+#include "core/download/download_queue.h"
+#include "core/download/file_naming.h"
 #include "core/process/app_paths.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
@@ -92,6 +93,7 @@ private slots:
     void failedJobsReleaseTheirPermits();
     void stopEndsWaitingAndRunningJobs();
     void stopDuringTheProbeEndsTheWaitingDownload();
+    void queueRefusesASecondJobForOneFile();
 
 private:
     SettingsRecord settings(const QList<QPair<QString, QString>> &extra = {}) const;
@@ -155,7 +157,8 @@ void TestDownloadJob::videoTakesClosestFormatAndMergesAudio()
         = QDir(m_dir->path())
               .filePath(DownloadThread::sanitize_filename(QStringLiteral("Split Streams")) + QStringLiteral(".mp4"));
     QVERIFY2(QFile::exists(file), qPrintable(QDir(m_dir->path()).entryList().join(QLatin1Char(' '))));
-    QCOMPARE(download->downloaded_file(), file);
+    QCOMPARE(reports.results.size(), 1);
+    QCOMPARE(reports.results.first().file, file);
     const QStringList found = streams(file);
     QVERIFY2(found.contains(QStringLiteral("h264,video,720")), qPrintable(found.join(QLatin1Char('|'))));
     QVERIFY2(found.contains(QStringLiteral("aac,audio")), qPrintable(found.join(QLatin1Char('|'))));
@@ -284,7 +287,7 @@ void TestDownloadJob::probeMetadataServesTheDownload()
     QCOMPARE(reports.completions.size(), completes ? 1 : 0);
     QCOMPARE(reports.errors().size(), completes ? 0 : 1);
     if (!completes)
-        QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Download error")));
+        QCOMPARE(reports.errors().first().error, QStringLiteral("Download error"));
     else
         QVERIFY(QFile::exists(
             QDir(m_dir->path())
@@ -381,16 +384,19 @@ void TestDownloadJob::cutTransferIsDownloadErrorAndKeepsPartial()
         finish(*download);
     });
     QVERIFY(download->isFinished());
-    QVERIFY(reports.completions.isEmpty());
-    QCOMPARE(reports.errors().size(), 1);
-    QCOMPARE(reports.payloads.last().error, std::optional<QString>(QStringLiteral("Download error")));
-    QCOMPARE(reports.payloads.last().index, QStringLiteral("5"));
-    QVERIFY(!reports.payloads.last().message.isEmpty());
+    QCOMPARE(reports.results.size(), 1);
+    const DownloadResult result = reports.results.first();
+    QVERIFY(result.failed());
+    QCOMPARE(result.error, QStringLiteral("Download error"));
+    QCOMPARE(result.index, 5);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(std::none_of(reports.payloads.cbegin(), reports.payloads.cend(),
+        [](const ProgressPayload &payload) { return payload.error.has_value(); }));
     QVERIFY2(printed.contains(QStringLiteral("Download error for %1: ").arg(download->url)), qPrintable(printed));
 
     const QString stem = QDir(m_dir->path()).filePath(DownloadThread::sanitize_filename(QStringLiteral("Cut Off")));
     // The partial file waits in the job's working folder, where the retry resumes it.
-    const QDir working(QDir(m_dir->path()).filePath(DownloadNaming::workingFolderName(download->url)));
+    const QDir working(QDir(m_dir->path()).filePath(FileNaming::workingFolderName(download->url)));
     QVERIFY(QFile::exists(working.filePath(download->file_name + QStringLiteral(".mp4.part"))));
     QVERIFY(!QFile::exists(stem + QStringLiteral(".mp4")));
     QVERIFY(!DownloadThread::is_download_complete(stem));
@@ -435,10 +441,12 @@ void TestDownloadJob::failureKinds()
         download->start();
         finish(*download);
     });
-    QVERIFY(reports.completions.isEmpty());
-    QCOMPARE(reports.payloads.size(), 1);
-    QCOMPARE(reports.payloads.first().error, std::optional<QString>(kind));
-    QCOMPARE(reports.payloads.first().progress, std::optional<QString>());
+    // Nothing but the result: the failure came before any progress.
+    QVERIFY(reports.payloads.isEmpty());
+    QCOMPARE(reports.results.size(), 1);
+    QVERIFY(reports.results.first().failed());
+    QCOMPARE(reports.results.first().error, kind);
+    QCOMPARE(reports.results.first().index, 2);
     QVERIFY2(printed.startsWith(line + download->url + QStringLiteral(": ")), qPrintable(printed));
 }
 
@@ -455,7 +463,7 @@ void TestDownloadJob::missingDirectoryFailsBeforeAnyRequest()
     download->start();
     QVERIFY(finish(*download));
     QCOMPARE(reports.errors().size(), 1);
-    QCOMPARE(reports.errors().first().error, std::optional<QString>(QStringLiteral("Unexpected error")));
+    QCOMPARE(reports.errors().first().error, QStringLiteral("Unexpected error"));
     for (const QJsonObject &request : m_server->requests())
         QVERIFY(!request.value(QStringLiteral("path")).toString().contains(QStringLiteral("nodir")));
 }
@@ -528,13 +536,14 @@ void TestDownloadJob::stopEndsWaitingAndRunningJobs()
     waiting.requestInterruption();
     QVERIFY(finish(running, 20000));
     QVERIFY(finish(waiting, 20000));
-    QVERIFY(runningReports.completions.isEmpty() && runningReports.errors().isEmpty());
-    QVERIFY(waitingReports.payloads.isEmpty() && waitingReports.completions.isEmpty());
+    // Each ends with one result that says it stopped; the waiting one reported nothing else.
+    QVERIFY(runningReports.stoppedOnly());
+    QVERIFY(waitingReports.stoppedOnly() && waitingReports.payloads.isEmpty());
     QCOMPARE(one.available(), 1);
     QVERIFY(processesInGroups(groups).isEmpty());
     // The partial file stays, in the job's working folder.
     QVERIFY(QFile::exists(QDir(m_dir->path())
-                              .filePath(DownloadNaming::workingFolderName(running.url) + QLatin1Char('/')
+                              .filePath(FileNaming::workingFolderName(running.url) + QLatin1Char('/')
                                   + running.file_name + QStringLiteral(".mp4.part"))));
 }
 
@@ -551,9 +560,36 @@ void TestDownloadJob::stopDuringTheProbeEndsTheWaitingDownload()
 
     download->requestInterruption();
     QVERIFY(finish(*download, 20000));
-    QVERIFY(reports.payloads.isEmpty() && reports.completions.isEmpty());
+    QVERIFY(reports.payloads.isEmpty() && reports.stoppedOnly());
     QVERIFY(processesInGroups(groups).isEmpty());
     QCOMPARE(m_semaphore.available(), 4);
+}
+
+void TestDownloadJob::queueRefusesASecondJobForOneFile()
+{
+    // Jobs that fail at once: whether one is refused is decided when it is queued.
+    YtDlp::setProgramOverride(QDir(m_dir->path()).filePath(QStringLiteral("no-such-program")));
+    QSemaphore permits(4);
+    DownloadQueue queue(&permits, &m_login);
+    const auto here = std::make_shared<const SettingsRecord>(settings({{"audio_only", "true"}}));
+    const auto elsewhere = std::make_shared<const SettingsRecord>(
+        jobSettings(QDir(m_dir->path()).filePath(QStringLiteral("elsewhere")), {{"audio_only", "true"}}));
+    const QString first = m_server->url(QStringLiteral("/clip.mp4?first"));
+    const QString second = m_server->url(QStringLiteral("/clip.mp4?second"));
+    const QString third = m_server->url(QStringLiteral("/clip.mp4?third"));
+    const QString title = QStringLiteral("Shared Name");
+    const QString name = QStringLiteral("Shared_Name");
+
+    QVERIFY(queue.enqueue(first, 0, title, here, name));
+    QVERIFY(!queue.enqueue(first, 1, QStringLiteral("Another"), here, QStringLiteral("Another"))); // same address
+    QVERIFY(!queue.enqueue(second, 1, QStringLiteral("Another"), here, name)); // the file the row names
+    QVERIFY(!queue.enqueue(second, 1, title, here)); // the file of the title alone
+    QVERIFY(queue.enqueue(second, 1, title, elsewhere, name)); // the same name in another folder
+    QVERIFY(queue.enqueue(third, 2, title, here, name + QStringLiteral("_third"))); // told apart by the row
+    // Once the job has ended, its file may be downloaded again.
+    QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 60000);
+    QVERIFY(queue.enqueue(second, 1, title, here, name));
+    queue.stopAll();
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJob)

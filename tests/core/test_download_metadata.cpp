@@ -3,8 +3,8 @@
 // the narrowed metadata and the fixed expression, must choose what it chooses from the full
 // metadata with the full expression for the probe's choice.
 #include "core/download/download_metadata.h"
+#include "core/download/download_rules.h"
 #include "core/process/ytdlp.h"
-#include "download_thread.h"
 #include "utils.h"
 
 #include <QJsonArray>
@@ -136,14 +136,14 @@ void TestDownloadMetadata::fixedExpressionChoosesAsTheFullOne()
         formats_from_metadata(QJsonDocument::fromJson(info).object()), quality, container);
     const std::optional<QString> chosenContainer
         = container == QLatin1String("Any") ? std::nullopt : std::optional<QString>(container);
-    const QString full = DownloadThread::video_format_expression(formatId, quality, chosenContainer);
+    const QString full = DownloadRules::videoFormatExpression(formatId, quality, chosenContainer);
     QCOMPARE(chosenBy(full, info), chosen);
 
     const std::optional<QByteArray> narrowed = DownloadMetadata::handedOver(info, formatId, quality);
     QCOMPARE(narrowed.has_value(), handedOver);
     if (narrowed)
-        QCOMPARE(chosenBy(DownloadThread::handed_over_format_expression(chosenContainer), *narrowed,
-                     Handed::OnStandardInput),
+        QCOMPARE(
+            chosenBy(DownloadRules::handedOverFormatExpression(chosenContainer), *narrowed, Handed::OnStandardInput),
             chosen);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One rising figure per video from yt-dlp's progress lines (captured from real runs against the
 // fixture server), and the texts of the tool tip and status bar.
+#include "core/download/download_output_line.h"
 #include "core/download/download_progress.h"
 
 #include <QtTest>
@@ -10,6 +11,8 @@ class TestDownloadProgress : public QObject
     Q_OBJECT
 
 private slots:
+    void markedLines_data();
+    void markedLines();
     void parsesTemplateLines_data();
     void parsesTemplateLines();
     void splitStreamsRiseOnce();
@@ -19,6 +22,37 @@ private slots:
     void texts_data();
     void texts();
 };
+
+void TestDownloadProgress::markedLines_data()
+{
+    using Kind = DownloadOutputLine::Kind;
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("progress") << QByteArray("VELMORA_PROG downloading 1 1858 NA 147888.0 22122.5 5   1.3%")
+                              << int(Kind::Progress) << "downloading 1 1858 NA 147888.0 22122.5 5   1.3%";
+    QTest::newRow("streams") << QByteArray("VELMORA_STREAMS [\"1\", \"2\"]\t[]\t[]\t[800.0, 96.0]\tNA")
+                             << int(Kind::Streams) << "[\"1\", \"2\"]\t[]\t[]\t[800.0, 96.0]\tNA";
+    QTest::newRow("file: quotes, tab and escapes") << QByteArray(R"(VELMORA_FILE "/d/It's \"big\"\tx \u00e9.mp4")")
+                                                   << int(Kind::File) << "/d/It's \"big\"\tx \u00e9.mp4";
+    QTest::newRow("file: UTF-8 as it is") << QByteArray("VELMORA_FILE \"/d/\xc3\xa9t\xc3\xa9 %(id)s.mp3\"")
+                                          << int(Kind::File) << QStringLiteral("/d/\u00e9t\u00e9 %(id)s.mp3");
+    QTest::newRow("post-processing") << QByteArray(R"(VELMORA_POSTPROC "/d/x.m4a")") << int(Kind::PostProcess)
+                                     << "/d/x.m4a";
+    QTest::newRow("yt-dlp's own line") << QByteArray("[download] Destination: x.mp4") << int(Kind::Other) << "";
+    QTest::newRow("mark without its space") << QByteArray("VELMORA_PROGdownloading") << int(Kind::Other) << "";
+    QTest::newRow("mark inside the line") << QByteArray(R"(x VELMORA_FILE "/d/x.mp4")") << int(Kind::Other) << "";
+}
+
+void TestDownloadProgress::markedLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const DownloadOutputLine parsed = DownloadOutputLine::parse(line);
+    QCOMPARE(int(parsed.kind), kind);
+    QCOMPARE(parsed.text, text);
+}
 
 void TestDownloadProgress::parsesTemplateLines_data()
 {

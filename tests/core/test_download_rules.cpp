@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/download_rules.h"
+#include "core/download/progress_text.h"
 #include "core/process/network_proxy.h"
 #include "download_test_support.h"
 #include "download_thread.h"
@@ -81,7 +83,7 @@ void TestDownloadRules::progressText()
 {
     QFETCH(QString, percent);
     QFETCH(OptionalText, expected);
-    QCOMPARE(DownloadThread::progress_text(percent), expected);
+    QCOMPARE(ProgressText::fromPercent(percent), expected);
 }
 
 void TestDownloadRules::hookEmitsOnlyWhileDownloading()
@@ -118,7 +120,7 @@ void TestDownloadRules::videoExpression()
     QFETCH(OptionalText, formatId);
     QFETCH(QString, quality);
     QFETCH(QString, expected);
-    QCOMPARE(DownloadThread::video_format_expression(formatId, quality), expected);
+    QCOMPARE(DownloadRules::videoFormatExpression(formatId, quality), expected);
 }
 
 void TestDownloadRules::audioExpression_data()
@@ -144,8 +146,8 @@ void TestDownloadRules::audioExpression()
     QFETCH(SettingsRecord, settings);
     QFETCH(QString, expected);
     QFETCH(OptionalText, conversion);
-    QCOMPARE(DownloadThread::audio_format_expression(settings), expected);
-    QCOMPARE(DownloadThread::audio_conversion(settings), conversion);
+    QCOMPARE(DownloadRules::audioFormatExpression(settings), expected);
+    QCOMPARE(DownloadRules::audioConversion(settings), conversion);
 }
 
 void TestDownloadRules::proxy_data()
@@ -176,7 +178,7 @@ void TestDownloadRules::proxy()
 {
     QFETCH(SettingsRecord, settings);
     QFETCH(OptionalText, expected);
-    QCOMPARE(DownloadThread::proxy_address(settings), expected);
+    QCOMPARE(DownloadRules::proxyAddress(settings), expected);
 }
 
 void TestDownloadRules::outputName_data()
@@ -201,8 +203,8 @@ void TestDownloadRules::outputName()
 {
     QFETCH(QString, name);
     QFETCH(QString, value);
-    QCOMPARE(DownloadThread::output_name_value(name), value);
-    QCOMPARE(DownloadThread::output_pattern(), QStringLiteral("${VELMORA_FILE_NAME}.%(ext)s"));
+    QCOMPARE(DownloadRules::outputNameValue(name), value);
+    QCOMPARE(DownloadRules::outputPattern(), QStringLiteral("${VELMORA_FILE_NAME}.%(ext)s"));
 }
 
 void TestDownloadRules::containerExpression_data()
@@ -228,7 +230,7 @@ void TestDownloadRules::containerExpression()
     QFETCH(OptionalText, formatId);
     QFETCH(OptionalText, container);
     QFETCH(QString, expected);
-    QCOMPARE(DownloadThread::video_format_expression(formatId, QStringLiteral("1080p"), container), expected);
+    QCOMPARE(DownloadRules::videoFormatExpression(formatId, QStringLiteral("1080p"), container), expected);
 }
 
 void TestDownloadRules::containerOptions_data()
@@ -248,7 +250,7 @@ void TestDownloadRules::containerOptions()
 {
     QFETCH(OptionalText, container);
     QFETCH(QStringList, options);
-    QCOMPARE(DownloadThread::container_options(container), options);
+    QCOMPARE(DownloadRules::containerOptions(container), options);
 }
 
 void TestDownloadRules::audioQuality_data()
@@ -271,7 +273,7 @@ void TestDownloadRules::audioQuality()
 {
     QFETCH(SettingsRecord, settings);
     QFETCH(QStringList, options);
-    QCOMPARE(DownloadThread::audio_quality_options(settings), options);
+    QCOMPARE(DownloadRules::audioQualityOptions(settings), options);
 }
 
 void TestDownloadRules::qtProxy_data()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/completion_index.h"
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "download_thread.h"
 #include "text_test_support.h"
 
@@ -62,7 +62,7 @@ void TestFileNaming::videoId()
 {
     QFETCH(QString, url);
     QFETCH(QString, id);
-    QCOMPARE(DownloadNaming::videoId(url), id);
+    QCOMPARE(FileNaming::videoId(url), id);
 }
 
 void TestFileNaming::listNames_data()
@@ -91,7 +91,7 @@ void TestFileNaming::listNames()
 {
     QFETCH(VideoList, videos);
     QFETCH(QStringList, names);
-    QCOMPARE(DownloadNaming::fileNames(videos), names);
+    QCOMPARE(FileNaming::fileNames(videos), names);
 }
 
 void TestFileNaming::emptyNameIsTheVideoId()
@@ -102,16 +102,16 @@ void TestFileNaming::emptyNameIsTheVideoId()
     const QString watch = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
     const QString other = QStringLiteral("http://127.0.0.1:8000/clip.mp4");
     for (const QString &title : {QStringLiteral("???"), codePoints({0x1F600, 0x1F389})}) {
-        QCOMPARE(DownloadNaming::fileName(title, watch), QStringLiteral("aaaaaaaaaaa"));
-        const QString stable = DownloadNaming::fileName(title, other);
+        QCOMPARE(FileNaming::fileName(title, watch), QStringLiteral("aaaaaaaaaaa"));
+        const QString stable = FileNaming::fileName(title, other);
         QCOMPARE(stable.size(), 11);
-        QCOMPARE(DownloadNaming::fileName(title, other), stable);
+        QCOMPARE(FileNaming::fileName(title, other), stable);
         QVERIFY(!stable.contains(QLatin1Char('.')));
-        QVERIFY(!DownloadThread::is_download_complete(dir.filePath(DownloadNaming::fileName(title, watch))));
+        QVERIFY(!DownloadThread::is_download_complete(dir.filePath(FileNaming::fileName(title, watch))));
     }
     // A plain empty name would have read complete on the strength of the dot-file.
     QVERIFY(DownloadThread::is_download_complete(dir.path() + QLatin1Char('/')));
-    QVERIFY(!DownloadNaming::workingFolderName(other).contains(QLatin1Char('.')));
+    QVERIFY(!FileNaming::workingFolderName(other).contains(QLatin1Char('.')));
 }
 
 void TestFileNaming::fittedKeepsClusters_data()
@@ -131,7 +131,7 @@ void TestFileNaming::fittedKeepsClusters()
     QFETCH(QString, name);
     QFETCH(int, size);
     QFETCH(QString, fitted);
-    QCOMPARE(DownloadNaming::fitted(name, size), fitted);
+    QCOMPARE(FileNaming::fitted(name, size), fitted);
 }
 
 void TestFileNaming::sanitize_data()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/download/download_naming.h"
 #include "core/download/download_queue.h"
+#include "core/download/file_naming.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "gui/progress_delegate.h"
@@ -409,7 +409,7 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     // Stop once ffmpeg is writing the mp3 (in the job's working folder).
     const QString mp3
         = QDir(m_dir->path())
-              .filePath(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/long.m4a"))) + QLatin1Char('/')
+              .filePath(FileNaming::workingFolderName(m_server->url(QStringLiteral("/long.m4a"))) + QLatin1Char('/')
                   + DownloadThread::sanitize_filename(QStringLiteral("Long")) + QStringLiteral(".mp3"));
     while (!(ffmpegSeen && QFile::exists(mp3)) && clock.elapsed() < 90000) {
         for (const ProcessInfo &child : ytDlpChildren())
@@ -436,7 +436,7 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     QVERIFY(!DownloadThread::is_download_complete(dir.filePath(longName)));
     QVERIFY(
         !DownloadThread::is_download_complete(dir.filePath(DownloadThread::sanitize_filename(QStringLiteral("Slow")))));
-    QVERIFY(dir.exists(DownloadNaming::workingFolderName(m_server->url(QStringLiteral("/slow/50000/big.mp4")))
+    QVERIFY(dir.exists(FileNaming::workingFolderName(m_server->url(QStringLiteral("/slow/50000/big.mp4")))
         + QLatin1Char('/') + DownloadThread::sanitize_filename(QStringLiteral("Slow")) + QStringLiteral(".mp4.part")));
 }
 

@@ -2,7 +2,7 @@
 // A user's whole errand with the real yt-dlp and ffmpeg against a local playlist: Fetch lists the
 // videos, Select All and Download fetch them, the rows turn "Complete", and a new session (a new
 // window over the same folder) shows them complete again.
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "core/process/app_paths.h"
 #include "dialog_watcher.h"
 #include "fixture_server.h"
@@ -118,8 +118,8 @@ void TestEndToEnd::twoVideosWithOneTitle()
     QVERIFY(dialogs.seen().isEmpty());
 
     // Both files, and (once the jobs have ended) no working folder beside them.
-    QStringList expected {QStringLiteral("Same_Title_%1.mp4").arg(DownloadNaming::videoId(first)),
-        QStringLiteral("Same_Title_%1.m4a").arg(DownloadNaming::videoId(second))};
+    QStringList expected {QStringLiteral("Same_Title_%1.mp4").arg(FileNaming::videoId(first)),
+        QStringLiteral("Same_Title_%1.m4a").arg(FileNaming::videoId(second))};
     expected.sort();
     const auto files = [&downloads] {
         QStringList names = QDir(downloads.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

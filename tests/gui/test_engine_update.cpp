@@ -255,6 +255,8 @@ void EngineUpdateTest::updateWaitsForARunningDownload()
     DownloadThread download(
         media.url(QStringLiteral("/slow/150000/clip.mp4")), 0, QStringLiteral("Slow"), &permits, &login, settings);
 
+    QSignalSpy ended(&download, &DownloadThread::finished);
+
     EngineUpdateController controller;
     controller.setBusyCheck([&download] { return download.isRunning(); });
     QSignalSpy waiting(&controller, &EngineUpdateController::waitingForJobs);
@@ -281,7 +283,8 @@ void EngineUpdateTest::updateWaitsForARunningDownload()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 180000);
     QVERIFY(download.isFinished());
     QVERIFY(downloadEndedBeforeUpdate);
-    QVERIFY(!download.downloaded_file().isEmpty());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!ended.first().first().value<DownloadResult>().file.isEmpty());
     const auto result = finished.first().first().value<EngineUpdateResult>();
     QVERIFY2(result.ok, qPrintable(result.message));
     QVERIFY(QFile::exists(EngineLocator::ownCopyPath()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_model.h"
 
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 #include "gui/list_view.h"
 
 #include <QAbstractItemModelTester>
@@ -250,7 +250,7 @@ void TestListModel::fileNamesComeWithTheSearch()
     model.setVideos(videos, m_dir->path());
     QVERIFY(!model.searchedFileNames()); // not yet worked out
     QVERIFY(settle(model));
-    QCOMPARE(model.searchedFileNames().value_or(QStringList()), DownloadNaming::fileNames(videos));
+    QCOMPARE(model.searchedFileNames().value_or(QStringList()), FileNaming::fileNames(videos));
     // A title edited in place names its file anew: the searched names no longer hold.
     QVERIFY(model.setData(model.index(2, ListModel::TitleColumn), QStringLiteral("Renamed")));
     QVERIFY(!model.searchedFileNames());

@@ -2,7 +2,7 @@
 #include "core/download/completion_scan.h"
 
 #include "core/download/completion_index.h"
-#include "core/download/download_naming.h"
+#include "core/download/file_naming.h"
 
 CompletionScan::ListAnswer CompletionScan::scanList(
     quint64 generation, const VideoList &videos, const QString &directory, QHash<QString, QString> paths)
@@ -11,7 +11,7 @@ CompletionScan::ListAnswer CompletionScan::scanList(
     answer.generation = generation;
     answer.complete.reserve(videos.size());
     CompletionIndex completion;
-    const QStringList names = DownloadNaming::fileNames(videos);
+    const QStringList names = FileNaming::fileNames(videos);
     for (qsizetype i = 0; i < videos.size(); ++i) {
         const VideoEntry &video = videos.at(i);
         const QString path = CompletionIndex::joinPath(directory, names.at(i));

@@ -6,10 +6,10 @@
 #include <optional>
 
 // A video download starts its yt-dlp before the format probe has ended, with a format expression
-// fixed in advance (DownloadThread::handed_over_format_expression: the best format with video,
+// fixed in advance (DownloadRules::handedOverFormatExpression: the best format with video,
 // paired with the best audio, else the best format), and then reads the probe's metadata from its
 // standard input. The metadata it is given makes the fixed expression pick exactly what the full
-// expression (DownloadThread::video_format_expression) picks from the whole metadata:
+// expression (DownloadRules::videoFormatExpression) picks from the whole metadata:
 // - with audio-only formats, only the video formats the full expression chooses from are kept
 //   (the probe's choice; with none, the streams of video alone), and the formats without video,
 //   so the fixed expression chooses among the same video and the same audio;

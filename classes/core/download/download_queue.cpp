@@ -1,11 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_queue.h"
 
-#include "core/download/download_naming.h"
+#include "core/download/completion_index.h"
+#include "core/download/file_naming.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
 #include <QSemaphore>
+
+namespace {
+
+// A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
+ProgressPayload failurePayload(const DownloadResult &result)
+{
+    ProgressPayload payload;
+    payload.index = QString::number(result.index);
+    payload.error = result.error;
+    payload.message = result.message;
+    return payload;
+}
+
+} // namespace
 
 DownloadQueue::DownloadQueue(QSemaphore *permits, const LoginState *loginState, QObject *parent)
     : QObject(parent)
@@ -19,18 +34,12 @@ DownloadQueue::~DownloadQueue()
     stopAll();
 }
 
-QString DownloadQueue::targetPath(const SettingsRecord &settings, const QString &title)
-{
-    return DownloadThread::join_path(
-        settings.text(QStringLiteral("download_directory"), QString()), DownloadThread::sanitize_filename(title));
-}
-
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
 {
-    const QString name = fileName.isEmpty() ? DownloadNaming::fileName(title, url) : fileName;
+    const QString name = fileName.isEmpty() ? FileNaming::fileName(title, url) : fileName;
     const QString target
-        = DownloadThread::join_path(settings->text(QStringLiteral("download_directory"), QString()), name);
+        = CompletionIndex::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
     if (m_byUrl.contains(url) || m_targets.contains(target))
         return false;
     auto job = std::make_shared<Job>();
@@ -69,24 +78,34 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     job->thread = thread;
     m_running.insert(thread, job);
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
-        if (payload.error) {
-            job->failed = true;
-            emit jobFailed(job->url, payload);
-        } else {
-            job->speed = payload.speed;
-            job->eta = payload.eta;
-            emit jobProgress(job->url, payload);
-        }
+        job->speed = payload.speed;
+        job->eta = payload.eta;
+        emit jobProgress(job->url, payload);
     });
-    connect(thread, &DownloadThread::downloadCompleteSignal, this, [this, job](int index) {
-        job->completed = true;
-        if (job->thread && !job->thread->container_note().isEmpty())
-            emit jobNote(job->url, job->thread->container_note());
-        emit jobCompleted(job->url, index, job->thread ? job->thread->downloaded_file() : QString());
-    });
-    connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });
+    connect(
+        thread, &DownloadThread::finished, this, [this, job](const DownloadResult &result) { onResult(job, result); });
+    // The thread itself has ended (after its result): only now may it go.
+    connect(static_cast<QThread *>(thread), &QThread::finished, this, [this, job] { onThreadEnded(job); });
     thread->start();
     emit jobStarted(job->url);
+}
+
+void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResult &result)
+{
+    switch (result.outcome) {
+    case DownloadResult::Outcome::Completed:
+        job->completed = true;
+        if (!result.containerNote.isEmpty())
+            emit jobNote(job->url, result.containerNote);
+        emit jobCompleted(job->url, result.index, result.file);
+        break;
+    case DownloadResult::Outcome::Failed:
+        job->failed = true;
+        emit jobFailed(job->url, failurePayload(result));
+        break;
+    case DownloadResult::Outcome::Stopped:
+        break; // told once the thread has ended, if it was cancelled
+    }
 }
 
 void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/settings/settings_record.h"
 
@@ -54,15 +55,13 @@ public:
     std::optional<double> totalSpeed() const;
     std::optional<double> longestTimeLeft() const;
 
-    // The file the target path of a download of title with these preferences names.
-    static QString targetPath(const SettingsRecord &settings, const QString &title);
-
 signals:
     void jobStarted(const QString &url);
     void jobProgress(const QString &url, const ProgressPayload &payload);
     void jobCompleted(const QString &url, int index, const QString &file);
     // A completed job's remark for its row (the chosen container could not be had); before jobCompleted.
     void jobNote(const QString &url, const QString &note);
+    // A failed job, as its row shows it: the error kind and yt-dlp's message.
     void jobFailed(const QString &url, const ProgressPayload &payload);
     void jobCancelled(const QString &url);
     // Waiting or running counts changed.
@@ -77,6 +76,7 @@ private:
         int index = 0;
         QString title;
         QString fileName;
+        // The file it writes (the download directory joined with fileName): one job at a time.
         QString target;
         std::shared_ptr<const SettingsRecord> settings;
         DownloadThread *thread = nullptr;
@@ -89,6 +89,7 @@ private:
 
     void startWaitingJobs();
     void start(const std::shared_ptr<Job> &job);
+    void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
     void onThreadEnded(const std::shared_ptr<Job> &job);
     void forget(const std::shared_ptr<Job> &job);
     void noteBatchEnd();

@@ -11,7 +11,7 @@
 class DownloadWorkingFolder
 {
 public:
-    // directory: the download directory; folderName: DownloadNaming::workingFolderName; fileName:
+    // directory: the download directory; folderName: FileNaming::workingFolderName; fileName:
     // the video's file name without extension.
     DownloadWorkingFolder(const QString &directory, const QString &folderName, const QString &fileName);
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/download/completion_index.h"
-#include "core/download/download_naming.h"
-#include "download_thread.h"
+#include "core/download/file_naming.h"
 
+#include "core/download/completion_index.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -62,13 +65,19 @@ QString capCodePoints(const QList<uint> &points)
     return boundary > 0 ? capped.left(boundary) : capped;
 }
 
+QString withId(const QString &name, const QString &id)
+{
+    const QString suffix = QLatin1Char('_') + id;
+    return FileNaming::fitted(name, FileNaming::MAX_NAME_SIZE - int(FileNaming::encodedSize(suffix))) + suffix;
+}
+
 } // namespace
 
-QString DownloadThread::sanitize_filename(const QString &filename)
+QString FileNaming::sanitized(const QString &title)
 {
     // Work on code points throughout: categories and the length cut must never split a
     // surrogate pair.
-    const QList<uint> text = filename.toUcs4();
+    const QList<uint> text = title.toUcs4();
     const auto first = std::find_if_not(text.cbegin(), text.cend(), isTrimmedSpace);
     const auto last = std::find_if_not(text.crbegin(), text.crend(), isTrimmedSpace).base();
     const QString trimmed = first < last ? fromCodePoints(&*first, last - first) : QString();
@@ -85,13 +94,89 @@ QString DownloadThread::sanitize_filename(const QString &filename)
     }
 
     // At most 250 code points, and no more than the file system takes with yt-dlp's suffixes.
-    QString name = DownloadNaming::fitted(capCodePoints(kept));
+    QString name = fitted(capCodePoints(kept));
     if (isReservedDeviceName(name))
         name += u'_';
     return name;
 }
 
-bool DownloadThread::is_download_complete(const QString &filepath)
+qsizetype FileNaming::encodedSize(QStringView text)
 {
-    return CompletionIndex().isComplete(filepath);
+#ifdef Q_OS_WIN
+    return text.size();
+#else
+    return text.toUtf8().size();
+#endif
+}
+
+QString FileNaming::videoId(const QString &url)
+{
+    static const QRegularExpression serviceId(
+        QStringLiteral("(?:[?&]v=|/shorts/|youtu\\.?be(?:\\.com)?/|^)([A-Za-z0-9_-]{11})(?:$|[^A-Za-z0-9_-])"));
+    const QRegularExpressionMatch match = serviceId.match(url);
+    if (match.hasMatch())
+        return match.captured(1);
+    const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(
+        digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).left(11));
+}
+
+QString FileNaming::fileName(const QString &title, const QString &url)
+{
+    const QString name = sanitized(title);
+    // An empty name would be stored as ".mp4", and every dot-file would then pass for it.
+    return name.isEmpty() ? videoId(url) : name;
+}
+
+QStringList FileNaming::fileNames(const VideoList &videos)
+{
+    QStringList names;
+    names.reserve(videos.size());
+    QHash<QString, QString> firstUrl; // name -> the address of the first video that has it
+    QHash<QString, bool> shared; // name -> whether different videos have it
+    for (const VideoEntry &video : videos) {
+        const QString name = fileName(video.title, video.url);
+        names.append(name);
+        const QString key = CompletionIndex::comparableName(name);
+        const auto it = firstUrl.constFind(key);
+        if (it == firstUrl.cend())
+            firstUrl.insert(key, video.url);
+        else if (*it != video.url)
+            shared.insert(key, true);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (shared.value(CompletionIndex::comparableName(names.at(i))))
+            names[i] = withId(names.at(i), videoId(videos.at(i).url));
+    }
+    return names;
+}
+
+QString FileNaming::fitted(const QString &name, int maxSize)
+{
+    if (encodedSize(name) <= maxSize)
+        return name;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype cut = 0;
+    for (qsizetype next = clusters.toNextBoundary(); next > 0; next = clusters.toNextBoundary()) {
+        if (encodedSize(QStringView(name).left(next)) > maxSize)
+            break;
+        cut = next;
+    }
+    if (cut > 0)
+        return name.left(cut);
+    // One cluster alone is too long: cut between code points instead.
+    const QList<uint> points = name.toUcs4();
+    QString result;
+    for (const uint point : points) {
+        const QString next = result + QString::fromUcs4(reinterpret_cast<const char32_t *>(&point), 1);
+        if (encodedSize(next) > maxSize)
+            break;
+        result = next;
+    }
+    return result;
+}
+
+QString FileNaming::workingFolderName(const QString &url)
+{
+    return QStringLiteral("velmora-unfinished-") + videoId(url);
 }

@@ -9,12 +9,11 @@
 // Where a video lands on disk. The list (to find finished files) and the download job (to write
 // them) both name files through this class, so they always agree.
 //
-// A video's file name is its sanitised title (DownloadThread::sanitize_filename), cut to fit the
-// file system with room for yt-dlp's suffixes. A title that sanitises to nothing takes the video
-// id. When two different videos of one list would share a file name, each of them gets "_<id>"
-// appended, so that neither is ever taken for the other (also after a restart, as the rule only
-// looks at the list itself).
-class DownloadNaming
+// A video's file name is its sanitised title, cut to fit the file system with room for yt-dlp's
+// suffixes. A title that sanitises to nothing takes the video id. When two different videos of
+// one list would share a file name, each of them gets "_<id>" appended, so that neither is ever
+// taken for the other (also after a restart, as the rule only looks at the list itself).
+class FileNaming
 {
 public:
     // The most a file name may take, in bytes of the file system's encoding (UTF-16 units on
@@ -25,6 +24,12 @@ public:
     // The service's video id of a watch, Shorts or short-link address; for any other address a
     // stable id of 11 characters derived from the address.
     static QString videoId(const QString &url);
+
+    // The name (without extension) under which a title is stored in the download directory:
+    // trimmed, compatibility-decomposed, without other symbols (emoji and such) and the characters
+    // that no file system or shell pattern may see, spaces as '_', at most 250 code points and
+    // fitted(); a reserved device name gets '_' appended. May be empty.
+    static QString sanitized(const QString &title);
 
     // The file name (without extension) of one video on its own.
     static QString fileName(const QString &title, const QString &url);

@@ -4,7 +4,7 @@
 // wall time and the number of yt-dlp processes of each, and their ratios.
 //   bench_playlist_listing [N]
 #include "YTChannel.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/playlist_reader.h"
 #include "core/process/ytdlp.h"
 #include "validators.h"
 

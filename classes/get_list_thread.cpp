@@ -2,7 +2,8 @@
 #include "get_list_thread.h"
 
 #include "YTChannel.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
+#include "core/process/diagnostics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // sandbox's HOME the way the browsers store them, and cookie files good and bad.
 #include "YTChannel.h"
 #include "core/account/login_cookie_source.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
 #include "fixture_server.h"

@@ -4,7 +4,7 @@
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
 #include "constants.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/video_probe.h"
 #include "get_list_thread.h"
 
 #include <QElapsedTimer>

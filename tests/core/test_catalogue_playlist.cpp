@@ -3,7 +3,7 @@
 // (an RSS feed is a playlist to yt-dlp; "list=" in its address makes it a playlist address).
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/playlist_reader.h"
 #include "fixture_server.h"
 #include "get_list_thread.h"
 #include "validators.h"

@@ -6,7 +6,7 @@
 // refuses gives messages naming it, and no request reaches the server directly.
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
 #include "core/process/network_proxy.h"
 #include "core/process/page_fetcher.h"
 #include "download_test_support.h"

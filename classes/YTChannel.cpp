@@ -73,10 +73,15 @@ bool YTChannel::is_short_video_url(const QString &url) const
 std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *failure)
 {
     QString reason;
-    bool decided = false;
-    std::optional<QString> id = channel_id_from_path(url, &decided, &reason);
-    if (!decided)
+    bool channelPiece = false;
+    std::optional<QString> id = channel_id_in_path(url, &channelPiece);
+    if (!id && channelPiece) {
+        // The path has its say: a channel piece without an id is not looked up on the page.
+        reason = QStringLiteral("The address names no channel id");
+        printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
+    } else if (!id) {
         id = channel_id_from_page(url, &reason);
+    }
     if (id)
         channelId = *id;
     else if (failure)
@@ -84,7 +89,7 @@ std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *fa
     return id;
 }
 
-std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool *decided, QString *failure)
+std::optional<QString> YTChannel::channel_id_in_path(const QString &url, bool *channelPiece) const
 {
     if (!url.contains(QStringLiteral("channel/")))
         return std::nullopt;
@@ -92,22 +97,9 @@ std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool 
     const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
     if (at < 0)
         return std::nullopt; // "channel/" only ends a longer piece: the page tells
-    *decided = true;
-    if (at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty()) {
-        *failure = QStringLiteral("The address names no channel id");
-        printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
-        return std::nullopt;
-    }
-    return pieces.at(at + 1);
-}
-
-std::optional<QString> YTChannel::channel_id_in_path(const QString &url) const
-{
-    if (!url.contains(QStringLiteral("channel/")))
-        return std::nullopt;
-    const QStringList pieces = url.split(QLatin1Char('/'));
-    const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
-    if (at < 0 || at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty())
+    if (channelPiece)
+        *channelPiece = true;
+    if (at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty())
         return std::nullopt;
     return pieces.at(at + 1);
 }

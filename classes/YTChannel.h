@@ -31,8 +31,9 @@ public:
     // own thread). Prints one diagnostic line for a failed fetch.
     std::optional<QString> get_channel_id(const QString &url, QString *failure = nullptr);
     // The id that a channel address names in its path ("…/channel/<id>…"), found without any
-    // network access; nullopt when the path names none (an empty id included).
-    std::optional<QString> channel_id_in_path(const QString &url) const;
+    // network access; nullopt when the path names none (an empty id included). *channelPiece,
+    // when given, is set when the path has a "channel" piece at all: then the path alone decides.
+    std::optional<QString> channel_id_in_path(const QString &url, bool *channelPiece = nullptr) const;
     // The title of one video (flat information); nullopt after a reported failure.
     std::optional<VideoEntry> retrieve_video_metadata(const QString &url);
     // Every upload of the channel; nullopt after a reported time-out.
@@ -57,7 +58,6 @@ signals:
     void listingProgress(int found, int read);
 
 private:
-    std::optional<QString> channel_id_from_path(const QString &url, bool *decided, QString *failure);
     std::optional<QString> channel_id_from_page(const QString &url, QString *failure);
     void report_metadata_failure(const QString &error);
     VideoList list_playlist_videos(const QList<std::optional<QString>> &addresses);

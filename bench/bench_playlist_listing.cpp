@@ -49,7 +49,7 @@ Figures batched(const QString &feed, const QString &log)
     clock.start();
     YTChannel channel;
     Figures figures;
-    figures.videos = channel.fetch_videos_from_playlist(feed);
+    figures.videos = channel.fetch_videos_from_playlist(feed).value_or(VideoList());
     figures.ms = clock.elapsed();
     figures.processes = countRuns(log);
     return figures;

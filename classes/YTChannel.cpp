@@ -187,7 +187,7 @@ std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &c
     return video_titles_links;
 }
 
-VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
+std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &url)
 {
     // One full read answers both whether the playlist has a first video and what it holds.
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
@@ -200,7 +200,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
                                         : judge_playlist_listing(listing);
     if (!exists) {
         emit showError(UNREACHABLE);
-        return {};
+        return std::nullopt;
     }
     auto reportDetails = [this](const QString &error) {
         printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
@@ -208,7 +208,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
     };
     if (listing.failure) {
         reportDetails(listing.failure->message);
-        return {};
+        return std::nullopt;
     }
     try {
         return list_playlist_videos(listing.entries);
@@ -219,7 +219,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
     } catch (const std::exception &error) {
         reportDetails(QString::fromStdString(error.what()));
     }
-    return {};
+    return std::nullopt;
 }
 
 VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &addresses)
@@ -252,7 +252,9 @@ std::optional<VideoList> YTChannel::get_single_video(const QString &url)
         emit showError(UNREACHABLE);
         return std::nullopt;
     }
-    if (const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url))
-        video_titles_links.append(*entry);
+    const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url);
+    if (!entry)
+        return std::nullopt;
+    video_titles_links.append(*entry);
     return video_titles_links;
 }

@@ -20,8 +20,8 @@
 
 namespace {
 
-// A list job that hands over a given list once the test releases it, or ends early when asked to
-// stop (as the yt-dlp runner does).
+// A list job that hands over a given list once the test releases it, or ends early as stopped
+// when asked to (as the yt-dlp runner does).
 class GatedListJob : public GetListThread
 {
 public:
@@ -37,11 +37,11 @@ protected:
     {
         while (!gate.tryAcquire(1, 10)) {
             if (isInterruptionRequested()) {
-                emit finished({});
+                emit finished(ListResult::stopped(Mode::Playlist));
                 return;
             }
         }
-        emit finished(list);
+        emit finished(ListResult::listed(Mode::Playlist, list));
     }
 
 private:
@@ -147,8 +147,8 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
     auto *second = new GatedListJob(secondList);
     QPointer<GetListThread> firstAlive(first), secondAlive(second);
 
-    window->start_list_job(first, &MainWindow::handle_video_list);
-    window->start_list_job(second, &MainWindow::handle_video_list);
+    window->start_list_job(first);
+    window->start_list_job(second);
     QCOMPARE(window->get_list_thread.data(), second);
 
     second->release();
@@ -169,7 +169,7 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
 void TestFetchFlow::closingWindowStopsRunningJobs()
 {
     auto *job = new GatedListJob({});
-    window->start_list_job(job, &MainWindow::handle_video_list);
+    window->start_list_job(job);
     QVERIFY(job->isRunning());
     QSignalSpy destroyed(job, &QObject::destroyed);
     // Never released: the job ends only because the window asks it to stop; the window waits
@@ -185,7 +185,7 @@ void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
     auto *job = new GatedListJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
     QPointer<GetListThread> alive(job);
     window->ui->getVidListButton->setEnabled(false);
-    window->start_list_job(job, &MainWindow::handle_video_list);
+    window->start_list_job(job);
     QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Listing videos")));
 
     window->activateWindow();

@@ -112,6 +112,7 @@ void MainWindow::finish_listing(const GetListThread *job, const ListResult &resu
         return;
     case ListResult::Outcome::ChannelUnresolved:
         // Nothing was listed: the rows shown stay, and "Fetch" comes back once the box is closed.
+        statusBar()->clearMessage();
         display_error_dialog(result.advice);
         return;
     case ListResult::Outcome::Listed:

@@ -124,6 +124,8 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
     QVERIFY(window->list_jobs.isEmpty());
     QCOMPARE(rows(), previous);
     QCOMPARE(dialogs->seen().size(), 1);
+    // The listing has ended: its "Listing videos…" is gone from the status bar.
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
 void TestFetchFlow::enterInAddressFieldDoesNothing()

@@ -74,22 +74,29 @@ void MainWindow::show_vid_list()
 
 void MainWindow::start_list_job(GetListThread *job)
 {
+    // The job's reports are queued to this thread and may still be waiting when stop_list_jobs
+    // deletes it: each handler goes through a guard, never a pointer that may have been freed.
+    const QPointer<GetListThread> guarded(job);
     // Queued to this thread: the rows are rebuilt before "Fetch" comes back.
-    connect(
-        job, &GetListThread::finished, this, [this, job](const ListResult &result) { finish_listing(job, result); });
-    connect(job, &GetListThread::listing_progressed, this, [this, job = QPointer<GetListThread>(job)] {
-        if (!job)
+    connect(job, &GetListThread::finished, this, [this, guarded](const ListResult &result) {
+        if (guarded)
+            finish_listing(guarded, result);
+    });
+    connect(job, &GetListThread::listing_progressed, this, [this, guarded] {
+        if (!guarded)
             return;
-        const GetListThread::ListingCount count = job->listing_count();
-        if (job == get_list_thread && !cancelled_list_jobs.contains(job))
+        const GetListThread::ListingCount count = guarded->listing_count();
+        if (guarded == get_list_thread && !cancelled_list_jobs.contains(guarded))
             statusBar()->showMessage(listing_status(count.found, count.read));
     });
     // A job replaced by a newer fetch still runs and may still deliver its list; it goes only
-    // once its thread has ended.
-    connect(job, &QThread::finished, this, [this, job] {
-        list_jobs.removeOne(job);
-        cancelled_list_jobs.remove(job);
-        job->deleteLater();
+    // once its thread has ended (unless stop_list_jobs has deleted it already).
+    connect(job, &QThread::finished, this, [this, guarded] {
+        if (!guarded)
+            return;
+        list_jobs.removeOne(guarded);
+        cancelled_list_jobs.remove(guarded);
+        guarded->deleteLater();
     });
     list_jobs.append(job);
     get_list_thread = job;
@@ -216,4 +223,5 @@ void MainWindow::stop_list_jobs()
         job->wait();
     qDeleteAll(list_jobs);
     list_jobs.clear();
+    cancelled_list_jobs.clear();
 }

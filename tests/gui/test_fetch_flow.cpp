@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -49,6 +50,33 @@ private:
     QSemaphore gate;
 };
 
+// Memory for one job at a time, which the next job is handed as soon as the last one is deleted,
+// as the heap may hand a freed block to the next object of its size.
+alignas(std::max_align_t) std::byte reusedJobMemory[1024];
+bool reusedJobMemoryTaken = false;
+
+class ReusedMemoryJob : public GatedListJob
+{
+public:
+    using GatedListJob::GatedListJob;
+
+    static void *operator new(std::size_t size)
+    {
+        if (reusedJobMemoryTaken || size > sizeof(reusedJobMemory))
+            return ::operator new(size);
+        reusedJobMemoryTaken = true;
+        return reusedJobMemory;
+    }
+    static void operator delete(void *memory)
+    {
+        if (memory == reusedJobMemory)
+            reusedJobMemoryTaken = false;
+        else
+            ::operator delete(memory);
+    }
+};
+static_assert(sizeof(ReusedMemoryJob) <= sizeof(reusedJobMemory));
+
 } // namespace
 
 class TestFetchFlow : public QObject
@@ -64,6 +92,8 @@ private slots:
     void enterInAddressFieldDoesNothing();
     void replacedJobStaysAliveAndLastListWins();
     void closingWindowStopsRunningJobs();
+    void stoppedJobsLateEndTouchesNoOtherJob_data();
+    void stoppedJobsLateEndTouchesNoOtherJob();
     void escapeStopsTheListingAndKeepsRows();
     void listingStatusTexts_data();
     void listingStatusTexts();
@@ -178,6 +208,50 @@ void TestFetchFlow::closingWindowStopsRunningJobs()
     // for it and then deletes it.
     window.reset();
     QCOMPARE(destroyed.size(), 1);
+}
+
+void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("job that ran to its end") << false;
+    QTest::newRow("job cancelled by the user") << true;
+}
+
+void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob()
+{
+    QFETCH(bool, cancelled);
+    // The job's run ends, but the window has not yet heard of it (its result and the end of its
+    // thread are still queued) when the jobs are stopped and deleted.
+    auto *stopped = new ReusedMemoryJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
+    const auto stoppedMemory = reinterpret_cast<quintptr>(stopped);
+    window->start_list_job(stopped);
+    if (cancelled)
+        window->cancel_listing();
+    else
+        stopped->release();
+    QVERIFY(stopped->wait(20000));
+    window->stop_list_jobs();
+    QVERIFY(window->list_jobs.isEmpty());
+
+    // The next job lives where the deleted one did.
+    const VideoList nextList {{"From the next fetch", "https://www.youtube.com/watch?v=next0000000"}};
+    auto *next = new ReusedMemoryJob(nextList);
+    QCOMPARE(reinterpret_cast<quintptr>(next), stoppedMemory);
+    QPointer<GetListThread> nextAlive(next);
+    window->start_list_job(next);
+
+    // What the deleted job left queued arrives now: it must not be taken for the next job's.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!nextAlive.isNull());
+    QVERIFY(next->isRunning());
+    QCOMPARE(window->list_jobs, QList<GetListThread *> {next});
+    QCOMPARE(rows(), VideoList());
+
+    next->release();
+    QTRY_COMPARE(rows(), nextList);
+    QTRY_VERIFY(nextAlive.isNull());
+    QVERIFY(window->list_jobs.isEmpty());
 }
 
 void TestFetchFlow::escapeStopsTheListingAndKeepsRows()

@@ -4,7 +4,7 @@
 // wall time and the number of yt-dlp processes of each, and their ratios.
 //   bench_playlist_listing [N]
 #include "YTChannel.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/playlist_reader.h"
 #include "core/process/ytdlp.h"
 #include "validators.h"
 
@@ -49,7 +49,7 @@ Figures batched(const QString &feed, const QString &log)
     clock.start();
     YTChannel channel;
     Figures figures;
-    figures.videos = channel.fetch_videos_from_playlist(feed);
+    figures.videos = channel.fetch_videos_from_playlist(feed).value_or(VideoList());
     figures.ms = clock.elapsed();
     figures.processes = countRuns(log);
     return figures;

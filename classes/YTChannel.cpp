@@ -2,7 +2,11 @@
 #include "YTChannel.h"
 
 #include "constants.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
+#include "core/catalogue/channel_video_lister.h"
+#include "core/catalogue/playlist_reader.h"
+#include "core/catalogue/video_probe.h"
+#include "core/process/diagnostics.h"
 #include "core/process/network_proxy.h"
 #include "validators.h"
 
@@ -69,10 +73,15 @@ bool YTChannel::is_short_video_url(const QString &url) const
 std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *failure)
 {
     QString reason;
-    bool decided = false;
-    std::optional<QString> id = channel_id_from_path(url, &decided, &reason);
-    if (!decided)
+    bool channelPiece = false;
+    std::optional<QString> id = channel_id_in_path(url, &channelPiece);
+    if (!id && channelPiece) {
+        // The path has its say: a channel piece without an id is not looked up on the page.
+        reason = QStringLiteral("The address names no channel id");
+        printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
+    } else if (!id) {
         id = channel_id_from_page(url, &reason);
+    }
     if (id)
         channelId = *id;
     else if (failure)
@@ -80,7 +89,7 @@ std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *fa
     return id;
 }
 
-std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool *decided, QString *failure)
+std::optional<QString> YTChannel::channel_id_in_path(const QString &url, bool *channelPiece) const
 {
     if (!url.contains(QStringLiteral("channel/")))
         return std::nullopt;
@@ -88,22 +97,9 @@ std::optional<QString> YTChannel::channel_id_from_path(const QString &url, bool 
     const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
     if (at < 0)
         return std::nullopt; // "channel/" only ends a longer piece: the page tells
-    *decided = true;
-    if (at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty()) {
-        *failure = QStringLiteral("The address names no channel id");
-        printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
-        return std::nullopt;
-    }
-    return pieces.at(at + 1);
-}
-
-std::optional<QString> YTChannel::channel_id_in_path(const QString &url) const
-{
-    if (!url.contains(QStringLiteral("channel/")))
-        return std::nullopt;
-    const QStringList pieces = url.split(QLatin1Char('/'));
-    const qsizetype at = pieces.indexOf(QStringLiteral("channel"));
-    if (at < 0 || at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty())
+    if (channelPiece)
+        *channelPiece = true;
+    if (at + 1 >= pieces.size() || pieces.at(at + 1).isEmpty())
         return std::nullopt;
     return pieces.at(at + 1);
 }
@@ -191,7 +187,7 @@ std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &c
     return video_titles_links;
 }
 
-VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
+std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &url)
 {
     // One full read answers both whether the playlist has a first video and what it holds.
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
@@ -204,7 +200,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
                                         : judge_playlist_listing(listing);
     if (!exists) {
         emit showError(UNREACHABLE);
-        return {};
+        return std::nullopt;
     }
     auto reportDetails = [this](const QString &error) {
         printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
@@ -212,7 +208,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
     };
     if (listing.failure) {
         reportDetails(listing.failure->message);
-        return {};
+        return std::nullopt;
     }
     try {
         return list_playlist_videos(listing.entries);
@@ -223,7 +219,7 @@ VideoList YTChannel::fetch_videos_from_playlist(const QString &url)
     } catch (const std::exception &error) {
         reportDetails(QString::fromStdString(error.what()));
     }
-    return {};
+    return std::nullopt;
 }
 
 VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &addresses)
@@ -256,7 +252,9 @@ std::optional<VideoList> YTChannel::get_single_video(const QString &url)
         emit showError(UNREACHABLE);
         return std::nullopt;
     }
-    if (const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url))
-        video_titles_links.append(*entry);
+    const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url);
+    if (!entry)
+        return std::nullopt;
+    video_titles_links.append(*entry);
     return video_titles_links;
 }

@@ -2,13 +2,16 @@
 #include "get_list_thread.h"
 
 #include "YTChannel.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
+#include "core/process/diagnostics.h"
+#include "core/process/network_proxy.h"
 
 namespace {
 
 const bool metatypesRegistered = [] {
     qRegisterMetaType<VideoEntry>();
     qRegisterMetaType<VideoList>();
+    qRegisterMetaType<ListResult>();
     return true;
 }();
 
@@ -24,6 +27,12 @@ GetListThread::GetListThread(
     Q_UNUSED(metatypesRegistered);
     connect(this->yt_channel.get(), &YTChannel::listingProgress, this, &GetListThread::note_listing_count,
         Qt::DirectConnection);
+    connect(this->yt_channel.get(), &YTChannel::showError, this, &GetListThread::note_error, Qt::DirectConnection);
+}
+
+void GetListThread::note_error(const QString &message)
+{
+    reported_errors.append(message);
 }
 
 void GetListThread::note_listing_count(int found, int read)
@@ -86,42 +95,51 @@ void GetListThread::report_failure(const QString &message)
     static const char *const prefixes[] = {"video metadata", "playlist details", "channel videos"};
     const char *what = prefixes[int(mode_of(channel_id))];
     printDiagnostic(QStringLiteral("Error fetching %1: %2").arg(QLatin1String(what), message));
-    emit yt_channel->showError(QStringLiteral("Failed to fetch %1: %2").arg(QLatin1String(what), message));
+    reported_errors.append(QStringLiteral("Failed to fetch %1: %2").arg(QLatin1String(what), message));
 }
 
-// Finds the channel id of channel_url, which turns the job into channel mode. Emits
-// channel_unresolved (or, when stopped, an empty list) and gives false when there is none.
-bool GetListThread::resolve_channel_id()
+// Finds the channel id of channel_url, which turns the job into channel mode. Gives the job's
+// result when there is none (or when the job was stopped meanwhile).
+std::optional<ListResult> GetListThread::resolve_channel_id()
 {
     QString failure;
     const std::optional<QString> id = yt_channel->get_channel_id(channel_url.value_or(QString()), &failure);
-    if (isInterruptionRequested()) {
-        emit finished({});
-        return false;
-    }
+    if (isInterruptionRequested())
+        return ListResult::stopped(Mode::Channel);
     // An empty id would send the job into single-video mode without an address.
     if (!id || id->isEmpty()) {
-        emit channel_unresolved(failure);
-        return false;
+        // A proxy that failed is named, so the user does not look for a fault in the address.
+        return ListResult::channelUnresolved(
+            failure, NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
     }
     channel_id = *id;
-    return true;
+    return std::nullopt;
 }
 
-void GetListThread::run()
+ListResult GetListThread::list_videos()
 {
-    if (resolves_channel && !resolve_channel_id())
-        return;
-    std::optional<VideoList> result;
+    if (resolves_channel) {
+        if (std::optional<ListResult> unresolved = resolve_channel_id())
+            return *unresolved;
+    }
+    const Mode source = mode_of(channel_id);
+    std::optional<VideoList> videos;
     try {
-        result = retrieve();
+        videos = retrieve();
     } catch (const CatalogueError &error) {
-        if (!error.interrupted())
-            report_failure(error.message());
+        if (error.interrupted())
+            return ListResult::stopped(source);
+        report_failure(error.message());
     } catch (const std::exception &error) {
         report_failure(QString::fromStdString(error.what()));
     } catch (...) {
         report_failure(QStringLiteral("unexpected failure"));
     }
-    emit finished(result.value_or(VideoList()));
+    return videos ? ListResult::listed(source, *videos, reported_errors) : ListResult::failed(source, reported_errors);
+}
+
+void GetListThread::run()
+{
+    reported_errors.clear();
+    emit finished(list_videos());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/catalogue/video_entry.h"
+#include "core/catalogue/list_result.h"
 
 #include <QThread>
 #include <atomic>
@@ -11,10 +11,9 @@
 class YTChannel;
 
 // Retrieves one list of videos (a channel, a playlist or a single video) on its own thread and
-// hands it over with exactly one finished(list), also when the retrieval fails (an empty list,
-// after one showError of the YTChannel). requestInterruption() stops a running yt-dlp or page
-// fetch; the job then ends promptly with an empty list and no error. A job for a channel address
-// whose channel id cannot be found ends with channel_unresolved() instead of finished(list).
+// ends with exactly one finished(result), whatever happens: the list, why it failed, a channel
+// address whose channel id cannot be found, or a stop. requestInterruption() stops a running
+// yt-dlp or page fetch; the job then ends promptly as stopped.
 class GetListThread : public QThread
 {
     Q_OBJECT
@@ -31,7 +30,7 @@ public:
     // time-out), so that the window stays usable meanwhile.
     static GetListThread *for_channel_address(YTChannel *yt_channel, const QString &address, QObject *parent = nullptr);
 
-    enum class Mode { SingleVideo, Playlist, Channel };
+    using Mode = ListResult::Source;
     static Mode mode_of(const std::optional<QString> &channel_id);
 
     // How far the listing has come (YTChannel::listingProgress): the entries found so far, and
@@ -51,11 +50,9 @@ public:
     bool resolves_channel = false;
 
 signals:
-    // Hides QThread::finished(); reach that one through static_cast<QThread *>.
-    void finished(const VideoList &list);
-    // The channel address led to no channel id (its page failed or names none); no list follows.
-    // failure says why (a failing proxy is named there).
-    void channel_unresolved(const QString &failure);
+    // The job's one result, emitted at the end of run(). Hides QThread::finished(); reach that
+    // one through static_cast<QThread *>.
+    void finished(const ListResult &result);
     // The listing has come further: listing_count() tells how far. Emitted on the job's thread,
     // and not again until listing_count() has been read, so that a large channel does not
     // flood the receiver, which still always gets to see the last count.
@@ -65,10 +62,15 @@ protected:
     void run() override;
 
 private:
+    ListResult list_videos();
     std::optional<VideoList> retrieve();
-    bool resolve_channel_id();
+    std::optional<ListResult> resolve_channel_id();
     void report_failure(const QString &message);
+    void note_error(const QString &message);
     void note_listing_count(int found, int read);
+
+    // The failures reported during this run, in order (touched on the job's thread only).
+    QStringList reported_errors;
 
     std::atomic<int> found_so_far {0};
     std::atomic<int> read_so_far {-1};

@@ -40,6 +40,7 @@ class QProgressDialog;
 struct EngineState;
 struct EngineUpdateRequest;
 struct EngineUpdateResult;
+struct ListResult;
 
 // The main window: owns the video list, the jobs, the About dialog and the login window, and
 // hosts the fetch, list and download flows. Everything here runs on the GUI thread.
@@ -138,8 +139,10 @@ public:
     void fit_list_to_rows();
 
     // --- fetch flow members
-    // Connects a new list job to its list handler, keeps it until its thread ends, and starts it.
-    void start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &));
+    // Connects a new list job to the window, keeps it until its thread ends, and starts it.
+    void start_list_job(GetListThread *job);
+    // Shows how a list job ended: its rows and failures, an unresolved channel, or a cancel.
+    void finish_listing(const GetListThread *job, const ListResult &result);
     // Every list job whose thread has not ended yet; each is deleted once its thread ends.
     QList<GetListThread *> list_jobs;
     // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "YTChannel.h"
-#include "core/process/network_proxy.h"
+#include "core/catalogue/list_result.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
 #include "settings_manager.h"
@@ -55,61 +55,88 @@ void MainWindow::show_vid_list()
     auto *channel = new YTChannel;
     // A listing is a batch of its own: its failure may say what to do, before the error box.
     failure_guidance_shown = false;
-    connect(channel, &YTChannel::showError, this, &MainWindow::offer_failure_guidance);
-    connect(channel, &YTChannel::showError, this, &MainWindow::display_error_dialog);
     // The list job gets the account as a value: the chosen source and the login state of now.
     channel->account_cookies
         = AccountCookies(CookieSource::fromSettings(settings_manager->get_settings()), login_state.snapshot());
 
     // Playlists first, so that a video shown inside a playlist lists the whole playlist.
     if (channel->is_video_with_playlist_url(url) || channel->is_playlist_url(url)) {
-        start_list_job(new GetListThread(QStringLiteral("playlist"), channel, url), &MainWindow::handle_video_list);
+        start_list_job(new GetListThread(QStringLiteral("playlist"), channel, url));
         return;
     }
     if (channel->is_video_url(url) || channel->is_short_video_url(url)) {
-        start_list_job(new GetListThread(std::nullopt, channel, url), &MainWindow::handle_single_video);
+        start_list_job(new GetListThread(std::nullopt, channel, url));
         return;
     }
     // Anything else is a channel, whose id the job finds (from the channel's page if need be).
-    GetListThread *job = GetListThread::for_channel_address(channel, url);
-    connect(job, &GetListThread::channel_unresolved, this, [this](const QString &failure) {
-        // A proxy that failed is named, so the user does not look for a fault in the address.
-        display_error_dialog(NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
-    });
-    start_list_job(job, &MainWindow::handle_video_list);
+    start_list_job(GetListThread::for_channel_address(channel, url));
 }
 
-void MainWindow::start_list_job(GetListThread *job, void (MainWindow::*handler)(const VideoList &))
+void MainWindow::start_list_job(GetListThread *job)
 {
-    // Queued to this thread in this order: the rows are rebuilt before "Fetch" comes back. A
-    // cancelled listing hands over an empty list, which must not replace the rows shown.
-    connect(job, &GetListThread::finished, this, [this, job, handler](const VideoList &list) {
-        if (cancelled_list_jobs.contains(job)) {
-            statusBar()->showMessage(QStringLiteral("Listing cancelled"), 5000);
-            return;
-        }
-        statusBar()->clearMessage();
-        (this->*handler)(list);
+    // The job's reports are queued to this thread and may still be waiting when stop_list_jobs
+    // deletes it: each handler goes through a guard, never a pointer that may have been freed.
+    const QPointer<GetListThread> guarded(job);
+    // Queued to this thread: the rows are rebuilt before "Fetch" comes back.
+    connect(job, &GetListThread::finished, this, [this, guarded](const ListResult &result) {
+        if (guarded)
+            finish_listing(guarded, result);
     });
-    connect(job, &GetListThread::finished, this, &MainWindow::enable_get_vid_list_button);
-    connect(job, &GetListThread::listing_progressed, this, [this, job = QPointer<GetListThread>(job)] {
-        if (!job)
+    connect(job, &GetListThread::listing_progressed, this, [this, guarded] {
+        if (!guarded)
             return;
-        const GetListThread::ListingCount count = job->listing_count();
-        if (job == get_list_thread && !cancelled_list_jobs.contains(job))
+        const GetListThread::ListingCount count = guarded->listing_count();
+        if (guarded == get_list_thread && !cancelled_list_jobs.contains(guarded))
             statusBar()->showMessage(listing_status(count.found, count.read));
     });
     // A job replaced by a newer fetch still runs and may still deliver its list; it goes only
-    // once its thread has ended.
-    connect(job, &QThread::finished, this, [this, job] {
-        list_jobs.removeOne(job);
-        cancelled_list_jobs.remove(job);
-        job->deleteLater();
+    // once its thread has ended (unless stop_list_jobs has deleted it already).
+    connect(job, &QThread::finished, this, [this, guarded] {
+        if (!guarded)
+            return;
+        list_jobs.removeOne(guarded);
+        cancelled_list_jobs.remove(guarded);
+        guarded->deleteLater();
     });
     list_jobs.append(job);
     get_list_thread = job;
     statusBar()->showMessage(listing_status());
     job->start();
+}
+
+void MainWindow::finish_listing(const GetListThread *job, const ListResult &result)
+{
+    // A cancelled listing keeps the rows shown, whatever it managed to hand over.
+    if (cancelled_list_jobs.contains(job)) {
+        statusBar()->showMessage(QStringLiteral("Listing cancelled"), 5000);
+        enable_get_vid_list_button();
+        return;
+    }
+    switch (result.outcome) {
+    case ListResult::Outcome::Stopped:
+        statusBar()->clearMessage();
+        enable_get_vid_list_button();
+        return;
+    case ListResult::Outcome::ChannelUnresolved:
+        // Nothing was listed: the rows shown stay, and "Fetch" comes back once the box is closed.
+        statusBar()->clearMessage();
+        display_error_dialog(result.advice);
+        return;
+    case ListResult::Outcome::Listed:
+    case ListResult::Outcome::Failed:
+        break;
+    }
+    // A failed listing empties the list, as one that found nothing does.
+    statusBar()->clearMessage();
+    if (result.source == ListResult::Source::SingleVideo)
+        handle_single_video(result.videos);
+    else
+        handle_video_list(result.videos);
+    enable_get_vid_list_button();
+    for (const QString &error : result.errors) {
+        offer_failure_guidance(error);
+        display_error_dialog(error);
+    }
 }
 
 void MainWindow::cancel_listing()
@@ -196,4 +223,5 @@ void MainWindow::stop_list_jobs()
         job->wait();
     qDeleteAll(list_jobs);
     list_jobs.clear();
+    cancelled_list_jobs.clear();
 }

@@ -2,7 +2,11 @@
 #include "validators.h"
 
 #include "constants.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
+#include "core/catalogue/http_status.h"
+#include "core/catalogue/playlist_reader.h"
+#include "core/catalogue/video_probe.h"
+#include "core/process/diagnostics.h"
 #include "core/process/network_proxy.h"
 
 #include <QRegularExpression>

@@ -59,9 +59,7 @@ private:
 // What a list job reported, as the main window would receive it (queued, on this thread).
 struct JobOutcome
 {
-    QList<VideoList> finished; // every finished(list), in order
-    QStringList errors; // every showError text, in order
-    bool errorAfterList = false; // a showError arrived after a finished
+    QList<ListResult> results; // every finished(result), in order
     QList<GetListThread::ListingCount> counts; // the listing counts read at each listing_progressed
     bool ended = false; // the thread ended within the time allowed
 };
@@ -71,12 +69,8 @@ inline JobOutcome runJob(GetListThread &job, int timeoutMs = 120000)
 {
     JobOutcome outcome;
     QObject receiver; // lives on this thread, so the reports arrive queued
-    QObject::connect(job.yt_channel.get(), &YTChannel::showError, &receiver, [&outcome](const QString &message) {
-        outcome.errors.append(message);
-        outcome.errorAfterList = outcome.errorAfterList || !outcome.finished.isEmpty();
-    });
     QObject::connect(&job, &GetListThread::finished, &receiver,
-        [&outcome](const VideoList &list) { outcome.finished.append(list); });
+        [&outcome](const ListResult &result) { outcome.results.append(result); });
     QObject::connect(&job, &GetListThread::listing_progressed, &receiver,
         [&outcome, &job] { outcome.counts.append(job.listing_count()); });
     QEventLoop loop;

@@ -4,7 +4,7 @@
 // sandbox's HOME the way the browsers store them, and cookie files good and bad.
 #include "YTChannel.h"
 #include "core/account/login_cookie_source.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
@@ -328,9 +328,10 @@ void TestAccountCookies::firefoxCookiesReachTheListing()
     YTChannel channel;
     channel.account_cookies = AccountCookies(browserSource("Firefox"), LoginState::Snapshot {});
     QSignalSpy errors(&channel, &YTChannel::showError);
-    const VideoList videos = channel.fetch_videos_from_playlist(m_server->url(feed));
+    const std::optional<VideoList> videos = channel.fetch_videos_from_playlist(m_server->url(feed));
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(videos.size(), 1);
+    QVERIFY(videos.has_value());
+    QCOMPARE(videos->size(), 1);
 
     for (const QString &path : {QStringLiteral("/feed.rss*"), entry}) {
         const QStringList headers = cookieHeaders(*m_server, path);

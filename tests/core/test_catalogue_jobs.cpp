@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list job in its three modes, against the fake yt-dlp for what needs the service itself
-// (channel listings, YouTube videos, time-outs, crashes): one finished per job, whatever happens.
+// (channel listings, YouTube videos, time-outs, crashes): one result per job, whatever happens.
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
 #include "constants.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/video_probe.h"
 #include "get_list_thread.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <memory>
 
 Q_DECLARE_METATYPE(GetListThread::ListingCount)
+
+using Outcome = ListResult::Outcome;
 
 namespace {
 
@@ -35,6 +38,8 @@ private slots:
     void listJob_data();
     void listJob();
     void missingProgram();
+    void unresolvedChannelAddress_data();
+    void unresolvedChannelAddress();
     void channelListingArguments();
     void listingCountsReachTheWindow_data();
     void listingCountsReachTheWindow();
@@ -61,65 +66,72 @@ void TestCatalogueJobs::listJob_data()
     QTest::addColumn<QString>("url"); // NONE: absent
     QTest::addColumn<VideoList>("expected");
     QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<Outcome>("ending");
 
     const QString w = WATCH_URL_PREFIX;
     const QString unreachable = QStringLiteral("The URL is incorrect or unreachable.");
     QTest::newRow("channel") << "UCabc" << NONE
                              << videos({"Channel video 1", w + "chanVideo01", "Channel video 2", w + "chanVideo02",
                                     "Channel video 3", w + "chanVideo03"})
-                             << QStringList();
+                             << QStringList() << Outcome::Listed;
     QTest::newRow("channel, time-out mid-listing")
-        << "UCtimeout" << NONE << VideoList() << QStringList {"Failed to fetch channel videos: Timeout reached"};
+        << "UCtimeout" << NONE << VideoList() << QStringList {"Failed to fetch channel videos: Timeout reached"}
+        << Outcome::Failed;
     QTest::newRow("channel, entry without title")
         << "UCnotitle" << NONE << VideoList()
-        << QStringList {"Failed to fetch channel videos: a listed video has no video id or title"};
+        << QStringList {"Failed to fetch channel videos: a listed video has no video id or title"} << Outcome::Failed;
     QTest::newRow("channel, yt-dlp crashes")
         << "UCcrash" << NONE << VideoList()
-        << QStringList {"Failed to fetch channel videos: yt-dlp stopped unexpectedly"};
+        << QStringList {"Failed to fetch channel videos: yt-dlp stopped unexpectedly"} << Outcome::Failed;
     QTest::newRow("channel does not exist")
         << "UCmissing" << NONE << VideoList()
-        << QStringList {"Failed to fetch channel videos: This channel does not exist."};
+        << QStringList {"Failed to fetch channel videos: This channel does not exist."} << Outcome::Failed;
     const QString pl = QStringLiteral("https://www.youtube.com/playlist?list=");
     QTest::newRow("playlist, one video fails")
         << "playlist" << pl + "PLmixed"
         << videos({"Title of okAAAAAAAAA", w + "okAAAAAAAAA", "Title of okBBBBBBBBB", w + "okBBBBBBBBB"})
-        << QStringList {"Failed to fetch video metadata: Video goneAAAAAAA is unavailable"};
+        << QStringList {"Failed to fetch video metadata: Video goneAAAAAAA is unavailable"} << Outcome::Listed;
     QTest::newRow("playlist, yt-dlp crashes on a video")
         << "playlist" << pl + "PLcrash" << VideoList()
-        << QStringList {"Failed to fetch playlist details: yt-dlp stopped unexpectedly"};
+        << QStringList {"Failed to fetch playlist details: yt-dlp stopped unexpectedly"} << Outcome::Failed;
     QTest::newRow("playlist, listing times out after the first entry")
         << "playlist" << pl + "PLbroken" << VideoList()
         << QStringList {"Failed to fetch playlist details: Unable to download API page: <urlopen error timed out> "
-                        "(caused by URLError(TimeoutError('timed out')))"};
+                        "(caused by URLError(TimeoutError('timed out')))"}
+        << Outcome::Failed;
     QTest::newRow("playlist without videos")
-        << "playlist" << pl + "PLempty" << VideoList() << QStringList {unreachable};
+        << "playlist" << pl + "PLempty" << VideoList() << QStringList {unreachable} << Outcome::Failed;
     QTest::newRow("playlist that does not exist")
-        << "playlist" << pl + "PLnothere" << VideoList() << QStringList {unreachable};
+        << "playlist" << pl + "PLnothere" << VideoList() << QStringList {unreachable} << Outcome::Failed;
     QTest::newRow("shorts") << "short"
                             << "https://www.youtube.com/shorts/abcdefghijk?feature=share"
-                            << videos({"Title of abcdefghijk", w + "abcdefghijk"}) << QStringList();
+                            << videos({"Title of abcdefghijk", w + "abcdefghijk"}) << QStringList() << Outcome::Listed;
     QTest::newRow("bare id, no mode word")
-        << NONE << "dQw4w9WgXcQ" << videos({"Title of dQw4w9WgXcQ", w + "dQw4w9WgXcQ"}) << QStringList();
+        << NONE << "dQw4w9WgXcQ" << videos({"Title of dQw4w9WgXcQ", w + "dQw4w9WgXcQ"}) << QStringList()
+        << Outcome::Listed;
     QTest::newRow("watch address keeps its parameters")
         << QString() << w + "dQw4w9WgXcQ&t=42s" << videos({"Title of dQw4w9WgXcQ", w + "dQw4w9WgXcQ&t=42s"})
-        << QStringList();
+        << QStringList() << Outcome::Listed;
     QTest::newRow("no title in the information")
         << "short"
-        << "notiAAAAAAA" << videos({"Unknown Title", w + "notiAAAAAAA"}) << QStringList();
+        << "notiAAAAAAA" << videos({"Unknown Title", w + "notiAAAAAAA"}) << QStringList() << Outcome::Listed;
     QTest::newRow("rejected input") << "short"
-                                    << "goneAAAAAAA" << VideoList() << QStringList {unreachable};
+                                    << "goneAAAAAAA" << VideoList() << QStringList {unreachable} << Outcome::Failed;
     QTest::newRow("not a video address") << "short"
                                          << "https://www.youtube.com/@someone" << VideoList()
-                                         << QStringList {unreachable};
-    QTest::newRow("no address at all") << QString() << NONE << VideoList() << QStringList {unreachable};
+                                         << QStringList {unreachable} << Outcome::Failed;
+    QTest::newRow("no address at all") << QString() << NONE << VideoList() << QStringList {unreachable}
+                                       << Outcome::Failed;
     QTest::newRow("accepted, information fails")
         << "short"
         << "flatAAAAAAA" << VideoList()
         << QStringList {"Failed to fetch video metadata: Sign in to confirm your age. This video may be "
-                        "inappropriate for some users."};
+                        "inappropriate for some users."}
+        << Outcome::Failed;
     QTest::newRow("existence check crashes")
         << "short"
-        << "crshAAAAAAA" << VideoList() << QStringList {"Failed to fetch video metadata: yt-dlp stopped unexpectedly"};
+        << "crshAAAAAAA" << VideoList() << QStringList {"Failed to fetch video metadata: yt-dlp stopped unexpectedly"}
+        << Outcome::Failed;
 }
 
 void TestCatalogueJobs::listJob()
@@ -128,6 +140,7 @@ void TestCatalogueJobs::listJob()
     QFETCH(QString, url);
     QFETCH(VideoList, expected);
     QFETCH(QStringList, errors);
+    QFETCH(Outcome, ending);
 
     const FakeYtDlp fake;
     GetListThread job(channelId == NONE ? std::nullopt : std::optional<QString>(channelId), new YTChannel,
@@ -137,10 +150,12 @@ void TestCatalogueJobs::listJob()
     out.restore();
 
     QVERIFY(outcome.ended);
-    QCOMPARE(outcome.finished.size(), 1);
-    QCOMPARE(outcome.finished.first(), expected);
-    QCOMPARE(outcome.errors, errors);
-    QVERIFY(!outcome.errorAfterList);
+    QCOMPARE(outcome.results.size(), 1);
+    const ListResult &result = outcome.results.first();
+    QCOMPARE(result.outcome, ending);
+    QCOMPARE(result.source, job.mode_of(job.channel_id));
+    QCOMPARE(result.videos, expected);
+    QCOMPARE(result.errors, errors);
 }
 
 void TestCatalogueJobs::missingProgram()
@@ -152,9 +167,43 @@ void TestCatalogueJobs::missingProgram()
     out.restore();
     YtDlp::setProgramOverride(QString());
 
-    QCOMPARE(outcome.finished, QList<VideoList> {VideoList()});
-    QCOMPARE(
-        outcome.errors, QStringList {QStringLiteral("Failed to fetch channel videos: ") + YtDlp::notFoundMessage()});
+    QCOMPARE(outcome.results.size(), 1);
+    QCOMPARE(outcome.results.first().outcome, Outcome::Failed);
+    QCOMPARE(outcome.results.first().videos, VideoList());
+    QCOMPARE(outcome.results.first().errors,
+        QStringList {QStringLiteral("Failed to fetch channel videos: ") + YtDlp::notFoundMessage()});
+}
+
+void TestCatalogueJobs::unresolvedChannelAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("channel piece without an id") << "https://www.youtube.com/channel/"
+                                                 << "The address names no channel id";
+    QTest::newRow("no scheme") << "www.youtube.com/@someone"
+                               << "Malformed address";
+}
+
+void TestCatalogueJobs::unresolvedChannelAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, reason);
+    const FakeYtDlp fake;
+    const std::unique_ptr<GetListThread> job(GetListThread::for_channel_address(new YTChannel, address));
+    QVERIFY(job->resolves_channel);
+    StdoutCapture out;
+    const JobOutcome outcome = runJob(*job);
+    out.restore();
+
+    QVERIFY(outcome.ended);
+    QCOMPARE(outcome.results.size(), 1);
+    const ListResult &result = outcome.results.first();
+    QCOMPARE(result.outcome, Outcome::ChannelUnresolved);
+    QCOMPARE(result.source, ListResult::Source::Channel);
+    QCOMPARE(result.videos, VideoList());
+    QCOMPARE(result.errors, QStringList {reason});
+    QCOMPARE(result.advice, QStringLiteral("Please check your URL"));
+    QVERIFY(fake.runs().isEmpty()); // nothing was listed
 }
 
 void TestCatalogueJobs::channelListingArguments()
@@ -198,7 +247,8 @@ void TestCatalogueJobs::listingCountsReachTheWindow()
     out.restore();
 
     QVERIFY(outcome.ended);
-    QCOMPARE(outcome.finished.size(), 1);
+    QCOMPARE(outcome.results.size(), 1);
+    QCOMPARE(outcome.results.first().outcome, Outcome::Listed);
     // Reports are not queued up behind one another, yet the last count always arrives.
     QVERIFY(!outcome.counts.isEmpty());
     QCOMPARE(outcome.counts.last(), last);
@@ -222,8 +272,10 @@ void TestCatalogueJobs::interruptedJobEndsPromptly()
 
     QVERIFY(outcome.ended);
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(outcome.finished, QList<VideoList> {VideoList()});
-    QCOMPARE(outcome.errors, QStringList()); // stopping is not a failure to report
+    QCOMPARE(outcome.results.size(), 1);
+    QCOMPARE(outcome.results.first().outcome, Outcome::Stopped);
+    QCOMPARE(outcome.results.first().videos, VideoList());
+    QCOMPARE(outcome.results.first().errors, QStringList()); // stopping is not a failure to report
 }
 
 void TestCatalogueJobs::destroyingARunningJobStopsIt()

@@ -3,7 +3,7 @@
 // (an RSS feed is a playlist to yt-dlp; "list=" in its address makes it a playlist address).
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/playlist_reader.h"
 #include "fixture_server.h"
 #include "get_list_thread.h"
 #include "validators.h"
@@ -69,15 +69,17 @@ void TestCataloguePlaylist::playlistWithFailingSecondVideo()
     out.restore();
 
     QVERIFY(outcome.ended);
-    QCOMPARE(outcome.finished.size(), 1);
+    QCOMPARE(outcome.results.size(), 1);
+    const ListResult &result = outcome.results.first();
+    // The video that failed is left out and told of; the listing itself succeeded.
+    QCOMPARE(result.outcome, ListResult::Outcome::Listed);
     const VideoList expected {
         {QStringLiteral("First"), m_server.url(first)}, {QStringLiteral("Third"), m_server.url(third)}};
-    QCOMPARE(outcome.finished.first(), expected);
-    QCOMPARE(outcome.errors.size(), 1);
-    QVERIFY2(outcome.errors.first().startsWith(
+    QCOMPARE(result.videos, expected);
+    QCOMPARE(result.errors.size(), 1);
+    QVERIFY2(result.errors.first().startsWith(
                  QLatin1String("Failed to fetch video metadata: Unable to download webpage: HTTP Error 404")),
-        qPrintable(outcome.errors.first()));
-    QVERIFY(!outcome.errorAfterList);
+        qPrintable(result.errors.first()));
     QCOMPARE(printed.size(), 1);
     QVERIFY2(printed.first().startsWith(QLatin1String("Error fetching video metadata: Unable to download webpage")),
         qPrintable(printed.first()));
@@ -97,8 +99,10 @@ void TestCataloguePlaylist::playlistWithoutFirstVideo()
     const QStringList printed = out.lines();
     out.restore();
 
-    QCOMPARE(outcome.finished, QList<VideoList> {VideoList()});
-    QCOMPARE(outcome.errors, QStringList {QStringLiteral("The URL is incorrect or unreachable.")});
+    QCOMPARE(outcome.results.size(), 1);
+    QCOMPARE(outcome.results.first().outcome, ListResult::Outcome::Failed);
+    QCOMPARE(outcome.results.first().videos, VideoList());
+    QCOMPARE(outcome.results.first().errors, QStringList {QStringLiteral("The URL is incorrect or unreachable.")});
     QCOMPARE(printed,
         QStringList {QStringLiteral("Failed to fetch playlist or playlist is empty: the playlist has no videos")});
 }

@@ -3,7 +3,7 @@
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
 #include "constants.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
 #include "validators.h"
 
 #include <QTest>

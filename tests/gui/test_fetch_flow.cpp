@@ -16,12 +16,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
 #include <memory>
 
 namespace {
 
-// A list job that hands over a given list once the test releases it, or ends early when asked to
-// stop (as the yt-dlp runner does).
+// A list job that hands over a given list once the test releases it, or ends early as stopped
+// when asked to (as the yt-dlp runner does).
 class GatedListJob : public GetListThread
 {
 public:
@@ -37,17 +38,44 @@ protected:
     {
         while (!gate.tryAcquire(1, 10)) {
             if (isInterruptionRequested()) {
-                emit finished({});
+                emit finished(ListResult::stopped(Mode::Playlist));
                 return;
             }
         }
-        emit finished(list);
+        emit finished(ListResult::listed(Mode::Playlist, list));
     }
 
 private:
     VideoList list;
     QSemaphore gate;
 };
+
+// Memory for one job at a time, which the next job is handed as soon as the last one is deleted,
+// as the heap may hand a freed block to the next object of its size.
+alignas(std::max_align_t) std::byte reusedJobMemory[1024];
+bool reusedJobMemoryTaken = false;
+
+class ReusedMemoryJob : public GatedListJob
+{
+public:
+    using GatedListJob::GatedListJob;
+
+    static void *operator new(std::size_t size)
+    {
+        if (reusedJobMemoryTaken || size > sizeof(reusedJobMemory))
+            return ::operator new(size);
+        reusedJobMemoryTaken = true;
+        return reusedJobMemory;
+    }
+    static void operator delete(void *memory)
+    {
+        if (memory == reusedJobMemory)
+            reusedJobMemoryTaken = false;
+        else
+            ::operator delete(memory);
+    }
+};
+static_assert(sizeof(ReusedMemoryJob) <= sizeof(reusedJobMemory));
 
 } // namespace
 
@@ -64,6 +92,8 @@ private slots:
     void enterInAddressFieldDoesNothing();
     void replacedJobStaysAliveAndLastListWins();
     void closingWindowStopsRunningJobs();
+    void stoppedJobsLateEndTouchesNoOtherJob_data();
+    void stoppedJobsLateEndTouchesNoOtherJob();
     void escapeStopsTheListingAndKeepsRows();
     void listingStatusTexts_data();
     void listingStatusTexts();
@@ -124,6 +154,8 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
     QVERIFY(window->list_jobs.isEmpty());
     QCOMPARE(rows(), previous);
     QCOMPARE(dialogs->seen().size(), 1);
+    // The listing has ended: its "Listing videos…" is gone from the status bar.
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
 void TestFetchFlow::enterInAddressFieldDoesNothing()
@@ -147,8 +179,8 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
     auto *second = new GatedListJob(secondList);
     QPointer<GetListThread> firstAlive(first), secondAlive(second);
 
-    window->start_list_job(first, &MainWindow::handle_video_list);
-    window->start_list_job(second, &MainWindow::handle_video_list);
+    window->start_list_job(first);
+    window->start_list_job(second);
     QCOMPARE(window->get_list_thread.data(), second);
 
     second->release();
@@ -169,13 +201,57 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
 void TestFetchFlow::closingWindowStopsRunningJobs()
 {
     auto *job = new GatedListJob({});
-    window->start_list_job(job, &MainWindow::handle_video_list);
+    window->start_list_job(job);
     QVERIFY(job->isRunning());
     QSignalSpy destroyed(job, &QObject::destroyed);
     // Never released: the job ends only because the window asks it to stop; the window waits
     // for it and then deletes it.
     window.reset();
     QCOMPARE(destroyed.size(), 1);
+}
+
+void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("job that ran to its end") << false;
+    QTest::newRow("job cancelled by the user") << true;
+}
+
+void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob()
+{
+    QFETCH(bool, cancelled);
+    // The job's run ends, but the window has not yet heard of it (its result and the end of its
+    // thread are still queued) when the jobs are stopped and deleted.
+    auto *stopped = new ReusedMemoryJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
+    const auto stoppedMemory = reinterpret_cast<quintptr>(stopped);
+    window->start_list_job(stopped);
+    if (cancelled)
+        window->cancel_listing();
+    else
+        stopped->release();
+    QVERIFY(stopped->wait(20000));
+    window->stop_list_jobs();
+    QVERIFY(window->list_jobs.isEmpty());
+
+    // The next job lives where the deleted one did.
+    const VideoList nextList {{"From the next fetch", "https://www.youtube.com/watch?v=next0000000"}};
+    auto *next = new ReusedMemoryJob(nextList);
+    QCOMPARE(reinterpret_cast<quintptr>(next), stoppedMemory);
+    QPointer<GetListThread> nextAlive(next);
+    window->start_list_job(next);
+
+    // What the deleted job left queued arrives now: it must not be taken for the next job's.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!nextAlive.isNull());
+    QVERIFY(next->isRunning());
+    QCOMPARE(window->list_jobs, QList<GetListThread *> {next});
+    QCOMPARE(rows(), VideoList());
+
+    next->release();
+    QTRY_COMPARE(rows(), nextList);
+    QTRY_VERIFY(nextAlive.isNull());
+    QVERIFY(window->list_jobs.isEmpty());
 }
 
 void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
@@ -185,7 +261,7 @@ void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
     auto *job = new GatedListJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
     QPointer<GetListThread> alive(job);
     window->ui->getVidListButton->setEnabled(false);
-    window->start_list_job(job, &MainWindow::handle_video_list);
+    window->start_list_job(job);
     QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Listing videos")));
 
     window->activateWindow();

@@ -6,7 +6,7 @@
 // refuses gives messages naming it, and no request reaches the server directly.
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/catalogue_error.h"
 #include "core/process/network_proxy.h"
 #include "core/process/page_fetcher.h"
 #include "download_test_support.h"
@@ -138,8 +138,10 @@ void TestProxyEverywhere::everyAccessGoesThroughTheProxy()
     // The listing of a playlist (a feed) and of its videos.
     YTChannel channel;
     QSignalSpy errors(&channel, &YTChannel::showError);
-    const VideoList videos = channel.fetch_videos_from_playlist(hidden(QStringLiteral("/feed.rss?e=/clip.mp4")));
-    QCOMPARE(videos.size(), 1);
+    const std::optional<VideoList> videos
+        = channel.fetch_videos_from_playlist(hidden(QStringLiteral("/feed.rss?e=/clip.mp4")));
+    QVERIFY(videos.has_value());
+    QCOMPARE(videos->size(), 1);
     QVERIFY(errors.isEmpty());
     QVERIFY(carried() > before);
     before = carried();
@@ -230,6 +232,26 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     QString failure;
     captureStdout([&] { channel.get_channel_id(m_server->url(QStringLiteral("/page?") + marker), &failure); });
     QVERIFY2(failure.contains(proxy), qPrintable(failure));
+
+    // The list jobs end with results that name the proxy: a failed playlist listing, and a channel
+    // address whose page could not be read (the proxy, not the address, is what to check).
+    GetListThread playlistJob(
+        QStringLiteral("playlist"), new YTChannel, m_server->url(QStringLiteral("/feed.rss?list=PL") + marker));
+    JobOutcome playlistOutcome;
+    captureStdout([&] { playlistOutcome = runJob(playlistJob); });
+    QCOMPARE(playlistOutcome.results.size(), 1);
+    QCOMPARE(playlistOutcome.results.first().outcome, ListResult::Outcome::Failed);
+    const QString playlistError = playlistOutcome.results.first().errors.value(0);
+    QVERIFY2(
+        playlistError.startsWith(QLatin1String("Failed to fetch playlist details: ")) && playlistError.contains(proxy),
+        qPrintable(playlistError));
+    const std::unique_ptr<GetListThread> channelJob(
+        GetListThread::for_channel_address(new YTChannel, m_server->url(QStringLiteral("/page?") + marker)));
+    JobOutcome channelOutcome;
+    captureStdout([&] { channelOutcome = runJob(*channelJob); });
+    QCOMPARE(channelOutcome.results.size(), 1);
+    QCOMPARE(channelOutcome.results.first().outcome, ListResult::Outcome::ChannelUnresolved);
+    QVERIFY2(channelOutcome.results.first().advice.contains(proxy), qPrintable(channelOutcome.results.first().advice));
 
     for (const QJsonObject &request : m_server->requests())
         QVERIFY2(!request.value(QStringLiteral("path")).toString().contains(marker),

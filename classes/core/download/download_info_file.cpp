@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_info_file.h"
 
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/http_status.h"
 #include "core/process/app_paths.h"
 
 #include <QCoreApplication>

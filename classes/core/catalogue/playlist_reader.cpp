@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/catalogue/playlist_reader.h"
+
+#include "constants.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString SMUGGLE_MARK = QStringLiteral("#__youtubedl_smuggle=");
+
+QString videoAddressOf(const QJsonObject &video, const QString &fallback)
+{
+    for (const char *key : {"webpage_url", "original_url"}) {
+        const QString value = video.value(QLatin1String(key)).toString();
+        if (!value.isEmpty())
+            return value;
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::optional<QString> entryAddress(const QJsonObject &entry)
+{
+    const QString id = entry.value(QLatin1String("id")).toString();
+    const QString ieKey = entry.value(QLatin1String("ie_key")).toString();
+    const QString extractor = entry.value(QLatin1String("extractor_key")).toString();
+    if (!id.isEmpty() && (ieKey == QLatin1String("Youtube") || extractor == QLatin1String("Youtube")))
+        return WATCH_URL_PREFIX + id;
+    for (const char *key : {"url", "webpage_url"}) {
+        QString address = entry.value(QLatin1String(key)).toString();
+        // yt-dlp's private hints ride in the fragment; the address itself is what is kept.
+        const qsizetype mark = address.indexOf(SMUGGLE_MARK);
+        if (mark >= 0)
+            address.truncate(mark);
+        if (!address.isEmpty())
+            return address;
+    }
+    return std::nullopt;
+}
+
+PlaylistReader::PlaylistReader(QString url, AccountCookies cookies)
+    : m_url(std::move(url))
+    , m_cookies(std::move(cookies))
+{ }
+
+PlaylistListing PlaylistReader::read(bool firstOnly, const ListingCountHandler &onFound) const
+{
+    QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("--flat-playlist"),
+        QStringLiteral("-J")};
+    if (firstOnly)
+        options << QStringLiteral("--playlist-items") << QStringLiteral("1");
+    PlaylistListing listing;
+    const std::optional<QJsonObject> result = CatalogueRun::runForRecord(
+        options, m_url, m_cookies, listing.failure, firstOnly ? ListingCountHandler() : onFound);
+    if (!result)
+        return listing;
+    if (!result->contains(QLatin1String("entries"))) {
+        // The address named a single video: a list of that one.
+        listing.entries.append(videoAddressOf(*result, m_url));
+        return listing;
+    }
+    const QJsonArray entries = result->value(QLatin1String("entries")).toArray();
+    for (const QJsonValue &entry : entries)
+        listing.entries.append(entry.isObject() ? entryAddress(entry.toObject()) : std::nullopt);
+    return listing;
+}

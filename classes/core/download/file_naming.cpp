@@ -2,6 +2,7 @@
 #include "core/download/file_naming.h"
 
 #include "core/download/completion_index.h"
+#include "core/text/python_text.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -12,13 +13,6 @@
 #include <array>
 
 namespace {
-
-// The white space trimmed from both ends of a title (not QChar::isSpace, which differs).
-bool isTrimmedSpace(char32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
 
 // Characters that no file system or shell pattern may see in a name. NUL would cut the name short
 // wherever it is passed on.
@@ -78,8 +72,8 @@ QString FileNaming::sanitized(const QString &title)
     // Work on code points throughout: categories and the length cut must never split a
     // surrogate pair.
     const QList<uint> text = title.toUcs4();
-    const auto first = std::find_if_not(text.cbegin(), text.cend(), isTrimmedSpace);
-    const auto last = std::find_if_not(text.crbegin(), text.crend(), isTrimmedSpace).base();
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), isPythonSpace);
+    const auto last = std::find_if_not(text.crbegin(), text.crend(), isPythonSpace).base();
     const QString trimmed = first < last ? fromCodePoints(&*first, last - first) : QString();
 
     const QList<uint> decomposed = trimmed.normalized(QString::NormalizationForm_KD).toUcs4();

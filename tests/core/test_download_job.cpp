@@ -569,8 +569,7 @@ void TestDownloadJob::queueRefusesASecondJobForOneFile()
 {
     // Jobs that fail at once: whether one is refused is decided when it is queued.
     YtDlp::setProgramOverride(QDir(m_dir->path()).filePath(QStringLiteral("no-such-program")));
-    QSemaphore permits(4);
-    DownloadQueue queue(&permits, &m_login);
+    DownloadQueue queue(&m_login);
     const auto here = std::make_shared<const SettingsRecord>(settings({{"audio_only", "true"}}));
     const auto elsewhere = std::make_shared<const SettingsRecord>(
         jobSettings(QDir(m_dir->path()).filePath(QStringLiteral("elsewhere")), {{"audio_only", "true"}}));

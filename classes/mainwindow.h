@@ -11,7 +11,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSemaphore>
 #include <QSet>
 #include <QTimer>
 #include <functional>
@@ -107,7 +106,6 @@ public:
     void open_donate_url();
 
     // --- members, in the order in which they come into being
-    QSemaphore download_semaphore {4};
     std::unique_ptr<Ui_MainWindow> ui;
     // The video list; it keeps each video's download state across rebuilds.
     ListModel *model = new ListModel(this);

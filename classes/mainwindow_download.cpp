@@ -37,7 +37,7 @@ void MainWindow::setup_progress_delegate()
 
 void MainWindow::setup_download_queue()
 {
-    download_queue = new DownloadQueue(&download_semaphore, &login_state, this);
+    download_queue = new DownloadQueue(&login_state, this);
     connect(download_queue, &DownloadQueue::jobStarted, this, [this](const QString &url) {
         model->setState(url, {RowState::Stage::Running, QString(), QString()});
     });

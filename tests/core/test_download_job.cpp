@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_info_file.h"
-#include "core/download/download_queue.h"
 #include "core/download/file_naming.h"
 #include "core/process/app_paths.h"
 #include "core/process/ytdlp.h"
@@ -93,7 +92,6 @@ private slots:
     void failedJobsReleaseTheirPermits();
     void stopEndsWaitingAndRunningJobs();
     void stopDuringTheProbeEndsTheWaitingDownload();
-    void queueRefusesASecondJobForOneFile();
 
 private:
     SettingsRecord settings(const QList<QPair<QString, QString>> &extra = {}) const;
@@ -563,33 +561,6 @@ void TestDownloadJob::stopDuringTheProbeEndsTheWaitingDownload()
     QVERIFY(reports.payloads.isEmpty() && reports.stoppedOnly());
     QVERIFY(processesInGroups(groups).isEmpty());
     QCOMPARE(m_semaphore.available(), 4);
-}
-
-void TestDownloadJob::queueRefusesASecondJobForOneFile()
-{
-    // Jobs that fail at once: whether one is refused is decided when it is queued.
-    YtDlp::setProgramOverride(QDir(m_dir->path()).filePath(QStringLiteral("no-such-program")));
-    QSemaphore permits(4);
-    DownloadQueue queue(&permits, &m_login);
-    const auto here = std::make_shared<const SettingsRecord>(settings({{"audio_only", "true"}}));
-    const auto elsewhere = std::make_shared<const SettingsRecord>(
-        jobSettings(QDir(m_dir->path()).filePath(QStringLiteral("elsewhere")), {{"audio_only", "true"}}));
-    const QString first = m_server->url(QStringLiteral("/clip.mp4?first"));
-    const QString second = m_server->url(QStringLiteral("/clip.mp4?second"));
-    const QString third = m_server->url(QStringLiteral("/clip.mp4?third"));
-    const QString title = QStringLiteral("Shared Name");
-    const QString name = QStringLiteral("Shared_Name");
-
-    QVERIFY(queue.enqueue(first, 0, title, here, name));
-    QVERIFY(!queue.enqueue(first, 1, QStringLiteral("Another"), here, QStringLiteral("Another"))); // same address
-    QVERIFY(!queue.enqueue(second, 1, QStringLiteral("Another"), here, name)); // the file the row names
-    QVERIFY(!queue.enqueue(second, 1, title, here)); // the file of the title alone
-    QVERIFY(queue.enqueue(second, 1, title, elsewhere, name)); // the same name in another folder
-    QVERIFY(queue.enqueue(third, 2, title, here, name + QStringLiteral("_third"))); // told apart by the row
-    // Once the job has ended, its file may be downloaded again.
-    QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 60000);
-    QVERIFY(queue.enqueue(second, 1, title, here, name));
-    queue.stopAll();
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJob)

@@ -6,8 +6,6 @@
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
-#include <QSemaphore>
-
 namespace {
 
 // A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
@@ -22,11 +20,9 @@ ProgressPayload failurePayload(const DownloadResult &result)
 
 } // namespace
 
-DownloadQueue::DownloadQueue(QSemaphore *permits, const LoginState *loginState, QObject *parent)
+DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
     : QObject(parent)
-    , m_permits(permits)
     , m_loginState(loginState)
-    , m_maxRunning(std::max(1, permits->available()))
 { }
 
 DownloadQueue::~DownloadQueue()
@@ -60,7 +56,7 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
 
 void DownloadQueue::startWaitingJobs()
 {
-    while (!m_stopping && m_running.size() < m_maxRunning && !m_waiting.empty()) {
+    while (!m_stopping && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
         std::shared_ptr<Job> job = m_waiting.front();
         m_waiting.pop_front();
         if (job->cancelled)
@@ -73,7 +69,8 @@ void DownloadQueue::startWaitingJobs()
 void DownloadQueue::start(const std::shared_ptr<Job> &job)
 {
     // The thread's permit is free: a job leaves m_running only once its thread has released it.
-    auto *thread = new DownloadThread(job->url, job->index, job->title, m_permits, m_loginState, *job->settings);
+    auto *thread
+        = new DownloadThread(job->url, job->index, job->title, &download_semaphore, m_loginState, *job->settings);
     thread->file_name = job->fileName;
     job->thread = thread;
     m_running.insert(thread, job);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSemaphore>
 #include <QSet>
 #include <QString>
 #include <deque>
@@ -15,10 +16,9 @@
 
 class DownloadThread;
 class LoginState;
-class QSemaphore;
 
-// Every download job of the window: waiting jobs are plain records (no thread, no CPU); at most as
-// many as the semaphore has permits run, each on its own thread. Which address and which file each
+// Every download job of the window: waiting jobs are plain records (no thread, no CPU); at most
+// MAX_RUNNING run, each on its own thread under one of the queue's permits. Which address and which file each
 // job is for is kept in sets updated as jobs come and go, so a press never rescans earlier jobs.
 // The one place that starts, cancels, retries and stops jobs.
 class DownloadQueue : public QObject
@@ -26,7 +26,11 @@ class DownloadQueue : public QObject
     Q_OBJECT
 
 public:
-    DownloadQueue(QSemaphore *permits, const LoginState *loginState, QObject *parent = nullptr);
+    // At most this many jobs run at once.
+    static constexpr int MAX_RUNNING = 4;
+
+    // loginState: what the jobs read of the login when their permit is granted.
+    explicit DownloadQueue(const LoginState *loginState, QObject *parent = nullptr);
     ~DownloadQueue() override;
 
     // Queues a download of url to the file named by title, with these preferences (shared by the
@@ -49,7 +53,7 @@ public:
     int waitingCount() const { return m_waitingCount; }
     // The threads of the running jobs (tests look at them).
     QList<DownloadThread *> runningJobs() const;
-    int maxRunning() const { return m_maxRunning; }
+    int maxRunning() const { return MAX_RUNNING; }
     // The summed speed of the running jobs (bytes per second) and the longest time one of them
     // still needs (seconds), from their latest reports; none when no job reported it.
     std::optional<double> totalSpeed() const;
@@ -94,9 +98,10 @@ private:
     void forget(const std::shared_ptr<Job> &job);
     void noteBatchEnd();
 
-    QSemaphore *m_permits;
+    // The running jobs' permits: each job acquires one before any work and releases it once, as it
+    // ends. Jobs are started only while one is free, so none waits for it.
+    QSemaphore download_semaphore {MAX_RUNNING};
     const LoginState *m_loginState;
-    int m_maxRunning;
     std::deque<std::shared_ptr<Job>> m_waiting; // cancelled records are skipped when reached
     int m_waitingCount = 0;
     QHash<QString, std::shared_ptr<Job>> m_byUrl; // waiting and running jobs

@@ -30,7 +30,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     init_styles();
-    // download_semaphore holds its 4 permits from construction on.
     set_icon();
     setup_ui();
     // Once the form has given the window its size.

@@ -84,12 +84,6 @@ public:
 
     // --- downloads (mainwindow_download.cpp)
     void dl_vids();
-    void update_progress(const ProgressPayload &payload);
-    void handle_download_error(const ProgressPayload &payload);
-    void show_download_error(int index);
-    void show_network_error(int index);
-    void show_unexpected_error(int index);
-    void show_download_complete(int index);
     // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads.
     void stop_download_jobs();
 
@@ -167,8 +161,6 @@ public:
     // A job's report, shown in the rows of its video (wherever they are in the list now).
     void on_download_progress(const QString &url, const ProgressPayload &payload);
     void on_download_complete(const QString &url, int index);
-    // Shows a failed job's error kind in its row, with yt-dlp's message as the tool tip.
-    void show_row_error(const ProgressPayload &payload);
     // What a failed video's row shows: the error kind, with yt-dlp's message as the tool tip.
     RowState row_error_state(const ProgressPayload &payload) const;
     // Queues the download of the video in row, with the preferences of this moment shared by a

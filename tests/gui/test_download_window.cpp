@@ -11,45 +11,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 using OptionalNumber = std::optional<double>;
 Q_DECLARE_METATYPE(OptionalNumber)
 
 namespace {
-
-struct BoxSeen
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget *parent = nullptr;
-    bool seen = false;
-};
-
-// Runs show, which opens a modal message box, and closes the box once it is up.
-BoxSeen closeBoxOpenedBy(const std::function<void()> &show)
-{
-    BoxSeen box;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            box = {open->windowTitle(), open->text(), open->icon(), open->parentWidget(), true};
-            open->accept();
-        }
-    });
-    poll.start(10);
-    show();
-    return box;
-}
 
 QImage paintCell(const QString &text)
 {
@@ -96,10 +69,6 @@ private slots:
     void pressingAgainStartsNoSecondJobForAFile();
     void progressLandsOnlyOnItsOwnRow();
     void errorShowsInTheRowAndKeepsTheCheckMark();
-    void messageBoxes_data();
-    void messageBoxes();
-    void errorPayloadsReachTheirBoxes_data();
-    void errorPayloadsReachTheirBoxes();
     void percentages_data();
     void percentages();
     void progressCellIsDrawnAsABar();
@@ -230,26 +199,24 @@ void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
 {
     setRows({{QStringLiteral("A"), QStringLiteral("https://example.invalid/a")},
         {QStringLiteral("B"), QStringLiteral("https://example.invalid/b")}});
+    DownloadQueue *queue = m_window->download_queue;
     ProgressPayload payload;
     payload.index = QStringLiteral("1");
     payload.progress = QStringLiteral("45.3 %");
-    m_window->update_progress(payload);
+    emit queue->jobProgress(QStringLiteral("https://example.invalid/b"), payload);
     QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
     QCOMPARE(text(0, 3), QString());
-
-    QSignalSpy changes(m_window->model, &ListModel::dataChanged);
-    payload.index = QStringLiteral("7");
-    m_window->update_progress(payload);
-    QCOMPARE(m_window->model->rowCount(), 2);
-    QCOMPARE(changes.count(), 0);
 
     // A job whose video no longer sits at its index (a new fetch replaced the list) changes nothing.
     payload.index = QStringLiteral("0");
     payload.progress = QStringLiteral("99.0 %");
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/old"), payload);
+    emit queue->jobProgress(QStringLiteral("https://example.invalid/old"), payload);
+    QCOMPARE(m_window->model->rowCount(), 2);
     QCOMPARE(text(0, 3), QString());
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
+    QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
+    emit queue->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
     QCOMPARE(text(0, 3), QStringLiteral("99.0 %"));
+    QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
 }
 
 void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
@@ -264,70 +231,18 @@ void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
+    emit m_window->download_queue->jobFailed(QStringLiteral("https://example.invalid/a"), payload);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Network error"));
     QCOMPARE(m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
     QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    // An error payload given to update_progress is never taken for progress.
+    // A report that carries an error is never taken for progress, even with a percentage in it.
     payload.error = QStringLiteral("Download error");
-    m_window->update_progress(payload);
+    payload.progress = QStringLiteral("12.0 %");
+    emit m_window->download_queue->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Download error"));
-}
-
-void TestDownloadWindow::messageBoxes_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::addColumn<int>("icon");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("download") << 0 << int(QMessageBox::Critical) << "Download Error"
-                              << "An error occurred while downloading item 3. Please check the URL and try again.";
-    QTest::newRow("network") << 1 << int(QMessageBox::Warning) << "Network Error"
-                             << "Network issue encountered while downloading item 3. Check your internet connection "
-                                "and try again.";
-    QTest::newRow("unexpected") << 2 << int(QMessageBox::Warning) << "Unexpected Error"
-                                << "An unexpected error occurred while downloading item 3. Please try again later.";
-    QTest::newRow("complete") << 3 << int(QMessageBox::Information) << "Download Complete"
-                              << "Download completed successfully for item 3!";
-}
-
-void TestDownloadWindow::messageBoxes()
-{
-    QFETCH(int, which);
-    QFETCH(int, icon);
-    QFETCH(QString, title);
-    QFETCH(QString, text);
-    const QList<void (MainWindow::*)(int)> shows {&MainWindow::show_download_error, &MainWindow::show_network_error,
-        &MainWindow::show_unexpected_error, &MainWindow::show_download_complete};
-    const BoxSeen box = closeBoxOpenedBy([&] { (m_window.get()->*shows[which])(3); });
-    QVERIFY(box.seen);
-    QCOMPARE(box.title, title);
-    QCOMPARE(box.text, text);
-    QCOMPARE(int(box.icon), icon);
-    QCOMPARE(box.parent, m_window.get());
-}
-
-void TestDownloadWindow::errorPayloadsReachTheirBoxes_data()
-{
-    QTest::addColumn<std::optional<QString>>("error");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("download") << std::optional<QString>(QStringLiteral("Download error")) << "Download Error";
-    QTest::newRow("network") << std::optional<QString>(QStringLiteral("Network error")) << "Network Error";
-    QTest::newRow("other") << std::optional<QString>(QStringLiteral("Unexpected error")) << "Unexpected Error";
-    QTest::newRow("absent") << std::optional<QString>() << "Unexpected Error";
-}
-
-void TestDownloadWindow::errorPayloadsReachTheirBoxes()
-{
-    QFETCH(std::optional<QString>, error);
-    QFETCH(QString, title);
-    ProgressPayload payload;
-    payload.index = QStringLiteral("12");
-    payload.error = error;
-    const BoxSeen box = closeBoxOpenedBy([&] { m_window->handle_download_error(payload); });
-    QCOMPARE(box.title, title);
-    QVERIFY(box.text.contains(QStringLiteral(" item 12")));
+    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestDownloadWindow::percentages_data()

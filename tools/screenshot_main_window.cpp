@@ -8,6 +8,7 @@
 // scripts/screenshot.sh runs it under Xvfb against a local server with the real yt-dlp.
 #include "core/process/app_paths.h"
 #include "download_thread.h"
+#include "gui/list_model.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -31,7 +32,6 @@ namespace {
 // Titles whose files are already in the download directory, so that they read "Complete".
 const QStringList DOWNLOADED_BEFORE {QStringLiteral("Harbour lights at dusk")};
 const int ROWS_TO_DOWNLOAD = 3;
-const int PROGRESS_COLUMN = 3;
 const int WINDOW_WIDTH = 1100;
 
 // Set when the window showed a message box: something went wrong, and the box is closed.
@@ -72,7 +72,7 @@ int fail(const char *message)
 double percentage(const QAbstractItemModel *model, int row)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*([0-9.]+)\\s*%"));
-    const QRegularExpressionMatch match = number.match(model->index(row, PROGRESS_COLUMN).data().toString());
+    const QRegularExpressionMatch match = number.match(model->index(row, ListModel::ProgressColumn).data().toString());
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     if (!waitFor(underWay, 120)) {
         for (int row = 0; row < view->model()->rowCount(); ++row)
             std::fprintf(stderr, "row %d: %s | %s\n", row, qPrintable(view->model()->index(row, 1).data().toString()),
-                qPrintable(view->model()->index(row, PROGRESS_COLUMN).data().toString()));
+                qPrintable(view->model()->index(row, ListModel::ProgressColumn).data().toString()));
         return fail("the downloads did not get under way");
     }
     view->clearSelection();

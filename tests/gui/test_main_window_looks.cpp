@@ -2,6 +2,7 @@
 // The window as a new user sees it on a 1280 x 800 screen: whole button texts in every sans font
 // the desktop may use for Arial, the "Progress" column in view beside long titles, text that
 // reads on light and dark palettes (measured on what is drawn), and the hint of the empty list.
+#include "gui/list_model.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
 #include "ui_form.h"
@@ -298,21 +299,21 @@ void TestMainWindowLooks::progressColumnStaysInView()
 
     VideoListView *list = view();
     const int viewportWidth = list->viewport()->width();
-    QTRY_COMPARE(list->header()->sectionViewportPosition(VideoListView::ProgressColumn)
-            + list->columnWidth(VideoListView::ProgressColumn),
+    QTRY_COMPARE(list->header()->sectionViewportPosition(ListModel::ProgressColumn)
+            + list->columnWidth(ListModel::ProgressColumn),
         viewportWidth);
-    const QRect progress = list->visualRect(cell(0, VideoListView::ProgressColumn));
+    const QRect progress = list->visualRect(cell(0, ListModel::ProgressColumn));
     QVERIFY2(list->viewport()->rect().contains(progress),
         qPrintable(QStringLiteral("progress cell %1..%2, viewport 0..%3")
                        .arg(progress.left())
                        .arg(progress.right())
                        .arg(viewportWidth - 1)));
-    QCOMPARE(list->columnWidth(VideoListView::ProgressColumn), list->progressColumnWidth());
+    QCOMPARE(list->columnWidth(ListModel::ProgressColumn), list->progressColumnWidth());
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     // Every column keeps some width; the title gives way and is elided.
-    for (int column = 0; column < VideoListView::ColumnCount; ++column)
+    for (int column = 0; column < ListModel::ColumnCount; ++column)
         QVERIFY2(list->columnWidth(column) > 0, qPrintable(QString::number(column)));
-    QVERIFY(list->columnWidth(VideoListView::TitleColumn) < list->naturalWidth(VideoListView::TitleColumn));
+    QVERIFY(list->columnWidth(ListModel::TitleColumn) < list->naturalWidth(ListModel::TitleColumn));
 }
 
 void TestMainWindowLooks::elidedTitleShowsWholeInToolTip()
@@ -321,20 +322,20 @@ void TestMainWindowLooks::elidedTitleShowsWholeInToolTip()
     const QString whole = longTitle(1);
     fill(videos({whole, QStringLiteral("Short")}));
     VideoListView *list = view();
-    QTRY_VERIFY(list->columnWidth(VideoListView::TitleColumn) < list->naturalWidth(VideoListView::TitleColumn));
+    QTRY_VERIFY(list->columnWidth(ListModel::TitleColumn) < list->naturalWidth(ListModel::TitleColumn));
 
     const auto hover = [list](const QModelIndex &index) {
         const QPoint pos = list->visualRect(index).center();
         QHelpEvent help(QEvent::ToolTip, pos, list->viewport()->mapToGlobal(pos));
         QCoreApplication::sendEvent(list->viewport(), &help);
     };
-    hover(cell(0, VideoListView::TitleColumn));
+    hover(cell(0, ListModel::TitleColumn));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), whole);
 
     QToolTip::hideText();
     QTRY_VERIFY(QToolTip::text().isEmpty());
-    hover(cell(1, VideoListView::TitleColumn));
+    hover(cell(1, ListModel::TitleColumn));
     QTest::qWait(50);
     QVERIFY(QToolTip::text().isEmpty());
 }
@@ -364,7 +365,7 @@ void TestMainWindowLooks::textReadsOnThePalette()
 
     QImage area;
     if (widget == u"list") {
-        area = shotOf(view()->viewport(), view()->visualRect(cell(0, VideoListView::TitleColumn)));
+        area = shotOf(view()->viewport(), view()->visualRect(cell(0, ListModel::TitleColumn)));
     } else if (widget == u"label") {
         area = shotOf(label, label->rect());
     } else if (widget == u"address field") {
@@ -395,12 +396,11 @@ void TestMainWindowLooks::selectionStaysVisible()
     open();
     fill(videos({QStringLiteral("Morning Walk"), QStringLiteral("Night Drive")}));
     view()->selectionModel()->select(
-        cell(0, VideoListView::TitleColumn), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        cell(0, ListModel::TitleColumn), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTRY_VERIFY(view()->selectionModel()->isRowSelected(0));
 
-    const Ink selected
-        = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(0, VideoListView::TitleColumn))));
-    const Ink plain = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(1, VideoListView::TitleColumn))));
+    const Ink selected = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(0, ListModel::TitleColumn))));
+    const Ink plain = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(1, ListModel::TitleColumn))));
     // The desktop's own selection colour, clearly apart from the list's background.
     QCOMPARE(selected.background, palette.color(QPalette::Active, QPalette::Highlight));
     QVERIFY2(contrast(selected.background, plain.background) >= 1.5,

@@ -49,6 +49,7 @@ void MainWindow::setup_row_actions()
 QMenu *MainWindow::row_context_menu(int row)
 {
     auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowContextMenu"));
     const QString url = model->url(row);
     const RowState state = model->state(url);
     const auto add = [&](const QString &text, void (MainWindow::*action)(int)) {

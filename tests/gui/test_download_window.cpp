@@ -3,10 +3,10 @@
 #include "core/download/download_queue.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
+#include "gui/list_view.h"
 #include "gui/progress_delegate.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -81,10 +81,9 @@ private:
     QString text(int row, int column) const { return cellText(*m_window, row, column); }
     // The running job for url.
     DownloadThread *runningJob(const QString &url) const;
-    bool queueIdle() const
-    {
-        return m_window->download_queue->runningCount() == 0 && m_window->download_queue->waitingCount() == 0;
-    }
+    bool queueIdle() const { return queue()->runningCount() == 0 && queue()->waitingCount() == 0; }
+    ListModel *model() const { return listModel(*m_window); }
+    DownloadQueue *queue() const { return downloadQueue(*m_window); }
 
     std::unique_ptr<FixtureServer> m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -116,21 +115,20 @@ void TestDownloadWindow::cleanup()
 // The rows a fetch of these entries gives: check box, title, link, empty progress.
 void TestDownloadWindow::setRows(const QList<VideoEntry> &entries)
 {
-    m_window->yt_chan_vids_titles_links = entries;
-    m_window->populate_window_list();
+    m_window->handle_video_list(entries);
     waitForListScan(*m_window);
 }
 
 void TestDownloadWindow::check(int row)
 {
-    const QModelIndex box = m_window->model->index(row, 0);
-    m_window->model->setData(box, true, Qt::DisplayRole);
-    m_window->model->setData(box, Qt::Checked, Qt::CheckStateRole);
+    const QModelIndex box = model()->index(row, 0);
+    model()->setData(box, true, Qt::DisplayRole);
+    model()->setData(box, Qt::Checked, Qt::CheckStateRole);
 }
 
 DownloadThread *TestDownloadWindow::runningJob(const QString &url) const
 {
-    for (DownloadThread *job : m_window->download_queue->runningJobs()) {
+    for (DownloadThread *job : queue()->runningJobs()) {
         if (job->url == url)
             return job;
     }
@@ -145,14 +143,19 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
     check(0);
     check(2);
     const QString thirdUrl = m_server->url(QStringLiteral("/slow/60000/clip.mp4?c"));
-    m_window->model->setState(thirdUrl, {RowState::Stage::Failed, QStringLiteral("old text"), QString()});
+    model()->setState(thirdUrl, {RowState::Stage::Failed, QStringLiteral("old text"), QString()});
     QCOMPARE(text(2, 3), QStringLiteral("old text"));
-    QVERIFY(m_window->model->setData(m_window->model->index(2, 1), QStringLiteral("Third, edited")));
+    QVERIFY(model()->setData(model()->index(2, 1), QStringLiteral("Third, edited")));
 
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(m_window->vid_dl_indexes, (QList<int> {0, 2}));
+    // One job for each checked row, each with its row's index.
     QCOMPARE(started.size(), 2);
+    QList<int> indexes;
+    for (const DownloadThread *job : queue()->runningJobs())
+        indexes.append(job->index);
+    std::sort(indexes.begin(), indexes.end());
+    QCOMPARE(indexes, (QList<int> {0, 2}));
     QCOMPARE(text(2, 3), QString());
     const DownloadThread *third = runningJob(thirdUrl);
     QVERIFY(third);
@@ -160,7 +163,7 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
     QCOMPARE(third->title, QStringLiteral("Third, edited"));
     QCOMPARE(third->url, m_server->url(QStringLiteral("/slow/60000/clip.mp4?c")));
     // The press unchecks nothing.
-    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // Preferences saved later do not reach jobs that exist already.
     SettingsManager::instance().get_settings().setText(
         QStringLiteral("download_directory"), QStringLiteral("/elsewhere"));
@@ -180,7 +183,7 @@ void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
         {QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4?other"))}});
     check(0);
     check(1);
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
     QCOMPARE(started.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!text(0, 3).isEmpty(), 60000);
@@ -199,22 +202,21 @@ void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
 {
     setRows({{QStringLiteral("A"), QStringLiteral("https://example.invalid/a")},
         {QStringLiteral("B"), QStringLiteral("https://example.invalid/b")}});
-    DownloadQueue *queue = m_window->download_queue;
     ProgressPayload payload;
     payload.index = QStringLiteral("1");
     payload.progress = QStringLiteral("45.3 %");
-    emit queue->jobProgress(QStringLiteral("https://example.invalid/b"), payload);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/b"), payload);
     QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
     QCOMPARE(text(0, 3), QString());
 
     // A job whose video no longer sits at its index (a new fetch replaced the list) changes nothing.
     payload.index = QStringLiteral("0");
     payload.progress = QStringLiteral("99.0 %");
-    emit queue->jobProgress(QStringLiteral("https://example.invalid/old"), payload);
-    QCOMPARE(m_window->model->rowCount(), 2);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/old"), payload);
+    QCOMPARE(model()->rowCount(), 2);
     QCOMPARE(text(0, 3), QString());
     QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
-    emit queue->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
     QCOMPARE(text(0, 3), QStringLiteral("99.0 %"));
     QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
 }
@@ -231,18 +233,18 @@ void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    emit m_window->download_queue->jobFailed(QStringLiteral("https://example.invalid/a"), payload);
+    emit queue()->jobFailed(QStringLiteral("https://example.invalid/a"), payload);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Network error"));
-    QCOMPARE(m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
-    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model()->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // A report that carries an error is never taken for progress, even with a percentage in it.
     payload.error = QStringLiteral("Download error");
     payload.progress = QStringLiteral("12.0 %");
-    emit m_window->download_queue->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Download error"));
-    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestDownloadWindow::percentages_data()
@@ -279,7 +281,7 @@ void TestDownloadWindow::progressCellIsDrawnAsABar()
     // The window draws its "Progress" column with it once downloads start.
     setRows({{QStringLiteral("A"), QStringLiteral("https://example.invalid/a")}});
     m_window->dl_vids();
-    QVERIFY(qobject_cast<ProgressDelegate *>(m_window->ui->treeView->itemDelegateForColumn(3)));
+    QVERIFY(qobject_cast<ProgressDelegate *>(listView(*m_window)->itemDelegateForColumn(ListModel::ProgressColumn)));
 }
 
 void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
@@ -287,15 +289,13 @@ void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
     SettingsRecord &settings = SettingsManager::instance().get_settings();
     settings.setFlag(QStringLiteral("audio_only"), false);
     settings.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
-    m_window->yt_chan_vids_titles_links
-        = {{QStringLiteral("Split Streams"), m_server->url(QStringLiteral("/dash/manifest.mpd"))},
-            {QStringLiteral("Other"), QStringLiteral("https://example.invalid/o")}};
-    m_window->populate_window_list();
+    m_window->handle_video_list({{QStringLiteral("Split Streams"), m_server->url(QStringLiteral("/dash/manifest.mpd"))},
+        {QStringLiteral("Other"), QStringLiteral("https://example.invalid/o")}});
     waitForListScan(*m_window);
-    if (m_window->model->rowCount() == 0)
+    if (model()->rowCount() == 0)
         QSKIP("the list rebuild is not part of this build");
     check(0);
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
     QCOMPARE(started.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 120000);

@@ -5,7 +5,6 @@
 #include "gui/list_model.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -173,7 +173,7 @@ private slots:
 private:
     void open();
     void fill(const VideoList &list);
-    VideoListView *view() const { return static_cast<VideoListView *>(window->ui->treeView); }
+    VideoListView *view() const { return listView(*window); }
     QModelIndex cell(int row, int column) const { return view()->model()->index(row, column); }
     // The part of a grab of the whole window that widget covers (rect in widget coordinates).
     QImage shotOf(const QWidget *widget, const QRect &rect) const;
@@ -203,8 +203,7 @@ void TestMainWindowLooks::open()
 
 void TestMainWindowLooks::fill(const VideoList &list)
 {
-    window->yt_chan_vids_titles_links = list;
-    window->populate_window_list();
+    window->handle_video_list(list);
     QTRY_COMPARE(view()->model()->rowCount(), list.size());
 }
 
@@ -252,7 +251,7 @@ void TestMainWindowLooks::buttonsShowTheirWholeText()
     // A list of long titles narrows the window to its rule's width, where the buttons got squeezed.
     fill(videos({longTitle(1), longTitle(2)}));
     QCOMPARE(window->width(), std::max(SCREEN_WIDTH / 2, window->minimumSizeHint().width()));
-    for (QPushButton *button : {window->ui->getVidListButton, window->ui->downloadSelectedVidsButton}) {
+    for (QPushButton *button : {fetchButton(*window), downloadButton(*window)}) {
         const QString drawnFamily = QFontInfo(button->font()).family();
         if (family.isEmpty()) // the setup installs a font with Arial's metrics that stands in for it
             QVERIFY2(drawnFamily == u"Arial" || drawnFamily == u"Liberation Sans", qPrintable(drawnFamily));
@@ -359,8 +358,8 @@ void TestMainWindowLooks::textReadsOnThePalette()
     open();
     fill(videos({QStringLiteral("Morning Walk"), QStringLiteral("Night Drive")}));
     auto *label = new QLabel(QStringLiteral("Two videos found"), window->centralWidget());
-    window->ui->verticalLayout->addWidget(label);
-    window->ui->chanUrlEdit->setText(QStringLiteral("https://www.youtube.com/@someone"));
+    windowChild<QVBoxLayout>(*window, QStringLiteral("verticalLayout"))->addWidget(label);
+    addressField(*window)->setText(QStringLiteral("https://www.youtube.com/@someone"));
     QTRY_VERIFY(label->isVisible() && label->height() > 0);
 
     QImage area;
@@ -370,13 +369,13 @@ void TestMainWindowLooks::textReadsOnThePalette()
         area = shotOf(label, label->rect());
     } else if (widget == u"address field") {
         // Inside the frame: the border is no text.
-        area = shotOf(window->ui->chanUrlEdit, window->ui->chanUrlEdit->rect().adjusted(6, 6, -6, -6));
+        area = shotOf(addressField(*window), addressField(*window)->rect().adjusted(6, 6, -6, -6));
     } else {
         QStyleOptionButton option;
-        option.initFrom(window->select_all_checkbox);
-        const QRect text = window->select_all_checkbox->style()->subElementRect(
-            QStyle::SE_CheckBoxContents, &option, window->select_all_checkbox);
-        area = shotOf(window->select_all_checkbox, text);
+        option.initFrom(selectAllCheckBox(*window));
+        const QRect text = selectAllCheckBox(*window)->style()->subElementRect(
+            QStyle::SE_CheckBoxContents, &option, selectAllCheckBox(*window));
+        area = shotOf(selectAllCheckBox(*window), text);
     }
     const Ink ink = measureInk(area);
     QVERIFY2(ink.ratio >= WCAG_AA, qPrintable(describe(ink)));

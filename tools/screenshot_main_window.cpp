@@ -11,7 +11,6 @@
 #include "gui/list_model.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -109,10 +109,16 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return fail("the window was not shown");
 
-    window.ui->chanUrlEdit->setText(address);
-    QTest::mouseClick(window.ui->getVidListButton, Qt::LeftButton);
-    QTreeView *view = window.ui->treeView;
-    if (!waitFor([&] { return window.ui->getVidListButton->isEnabled() && view->model()->rowCount() > 0; }, 60))
+    // The form's widgets, by their names.
+    auto *addressField = window.findChild<QLineEdit *>(QStringLiteral("chanUrlEdit"));
+    auto *fetch = window.findChild<QPushButton *>(QStringLiteral("getVidListButton"));
+    auto *download = window.findChild<QPushButton *>(QStringLiteral("downloadSelectedVidsButton"));
+    auto *view = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!addressField || !fetch || !download || !view)
+        return fail("the window lacks a widget of its form");
+    addressField->setText(address);
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    if (!waitFor([&] { return fetch->isEnabled() && view->model()->rowCount() > 0; }, 60))
         return fail("the playlist did not arrive");
     // Rows whose completion is still being worked out are checked only once it is known.
     QTest::qWait(500);
@@ -124,7 +130,7 @@ int main(int argc, char *argv[])
             ++checked;
         }
     }
-    QTest::mouseClick(window.ui->downloadSelectedVidsButton, Qt::LeftButton);
+    QTest::mouseClick(download, Qt::LeftButton);
 
     // Under way: every started download shows a percentage, at least one past a quarter.
     const auto underWay = [&] {
@@ -147,7 +153,7 @@ int main(int argc, char *argv[])
     }
     view->clearSelection();
     view->setCurrentIndex({});
-    window.ui->chanUrlEdit->setCursorPosition(0);
+    addressField->setCursorPosition(0);
     // Widened as a user with long titles would; the list rebuild leaves it at half the screen.
     window.resize(WINDOW_WIDTH, window.height());
     QTest::qWait(200);

@@ -18,7 +18,6 @@
 
 void MainWindow::setup_row_actions()
 {
-    open_url = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         const QModelIndex index = ui->treeView->indexAt(position);
@@ -101,14 +100,14 @@ void MainWindow::open_row_file(int row)
 {
     const QString file = row_file(row);
     if (!file.isEmpty())
-        open_url(QUrl::fromLocalFile(file));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void MainWindow::show_row_in_folder(int row)
 {
     const QString file = row_file(row);
     if (!file.isEmpty())
-        open_url(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
 void MainWindow::copy_row_link(int row)

@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "settings_manager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,14 +101,17 @@ int main(int argc, char **argv)
         window.reinit_model();
         // Shown, as in use: a visible list repaints what each queued row changes.
         window.show();
+        const auto *model = window.findChild<ListModel *>();
+        const auto *queue = window.findChild<DownloadQueue *>();
+        VideoList videos;
         for (int i = 0; i < count; ++i)
-            window.yt_chan_vids_titles_links.append({QStringLiteral("Video number %1").arg(i),
+            videos.append({QStringLiteral("Video number %1").arg(i),
                 QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('x'))});
-        window.populate_window_list();
-        while (window.model->isScanning())
+        window.handle_video_list(videos);
+        while (model->isScanning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         window.onSelectAllStateChanged(Qt::Checked);
-        while (window.model->isRechecking())
+        while (model->isRechecking())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const double idlePercent = cpuOver2s();
         const int before = threadsAlive();
@@ -126,12 +130,12 @@ int main(int argc, char **argv)
 
         QElapsedTimer cancel;
         cancel.start();
-        window.cancel_all_downloads();
+        window.findChild<QAction *>(QStringLiteral("actionCancel_all_downloads"))->trigger();
         const double cancelMs = cancel.nsecsElapsed() / 1e6;
         std::printf("%8d %14.1f %12.1f %16d %14d %13.2f%% %17.2f%% %14.1f\n", count, pressMs, pressCpuMs, before, after,
             idlePercent, cpuPercent, cancelMs);
-        std::printf("         (running %d, waiting %d during the wait)\n", window.download_queue->maxRunning(),
-            count - window.download_queue->maxRunning());
+        std::printf(
+            "         (running %d, waiting %d during the wait)\n", queue->maxRunning(), count - queue->maxRunning());
     }
     return 0;
 }

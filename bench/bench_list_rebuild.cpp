@@ -127,9 +127,10 @@ std::pair<double, double> settleLongestMs(const MainWindow &window)
 {
     double longest = 0;
     double longestCpu = 0;
+    const auto *model = window.findChild<ListModel *>();
     bool last = false;
     while (!last) {
-        last = !window.model->isScanning();
+        last = !model->isScanning();
         QElapsedTimer pass;
         pass.start();
         const double cpu = threadCpuMs();
@@ -145,13 +146,13 @@ std::pair<double, double> settleLongestMs(const MainWindow &window)
 struct RebuildTimes
 {
     double longestGuiMs = 0;
-    double callMs = 0; // populate_window_list itself
+    double callMs = 0; // handle_video_list itself (the list rebuilt with the new rows)
     double longestPassMs = 0; // the longest pass of the event loop after it (the search applied, painting)
     double untilSettledMs = 0;
     double longestGuiCpuMs = 0; // the longest stretch in the GUI thread's CPU time
 };
 
-RebuildTimes rebuild(MainWindow &window)
+RebuildTimes rebuild(MainWindow &window, const VideoList &list)
 {
     RebuildTimes times;
     QElapsedTimer total;
@@ -159,7 +160,7 @@ RebuildTimes rebuild(MainWindow &window)
     QElapsedTimer call;
     call.start();
     const double cpu = threadCpuMs();
-    window.populate_window_list();
+    window.handle_video_list(list);
     times.callMs = call.nsecsElapsed() / 1e6;
     const double callCpu = threadCpuMs() - cpu;
     const auto [passMs, passCpuMs] = settleLongestMs(window);
@@ -198,8 +199,7 @@ int main(int argc, char **argv)
         window.show();
         QCoreApplication::processEvents();
         const double before = residentMiB();
-        window.yt_chan_vids_titles_links = many;
-        rebuild(window);
+        rebuild(window, many);
         modelMiB = residentMiB() - before;
 
         // What the list cost before: four items per row, the title -> path table the rebuild
@@ -226,16 +226,17 @@ int main(int argc, char **argv)
     window.reinit_model();
     window.show();
     QCoreApplication::processEvents();
+    const auto *model = window.findChild<ListModel *>();
 
     std::printf("download directory: %d files; median of %d runs (times in ms)\n", FILES, RUNS);
     std::printf("%8s %12s %12s %12s %12s %12s %11s %10s %13s %10s %12s %15s %19s\n", "rows", "longest GUI", "(its CPU)",
         "(rebuild", "longest pass)", "until shown", "select all", "(its CPU)", "answer pass", "(its CPU)",
         "one listing", "per-row search", "est. per-row total");
     for (const int count : {1000, 10000, 100000}) {
-        window.yt_chan_vids_titles_links = rows(count);
+        const VideoList list = rows(count);
         QList<RebuildTimes> runs;
         for (int run = 0; run < RUNS; ++run)
-            runs.append(rebuild(window));
+            runs.append(rebuild(window, list));
         std::sort(runs.begin(), runs.end(),
             [](const RebuildTimes &a, const RebuildTimes &b) { return a.longestGuiMs < b.longestGuiMs; });
         const RebuildTimes median = runs.at(RUNS / 2);
@@ -255,7 +256,7 @@ int main(int argc, char **argv)
         const double selectAllCpu = threadCpuMs() - selectCpuStart;
         double answerPass = 0;
         double answerPassCpu = 0;
-        while (window.model->isRechecking()) {
+        while (model->isRechecking()) {
             QElapsedTimer pass;
             pass.start();
             const double cpu = threadCpuMs();
@@ -269,16 +270,15 @@ int main(int argc, char **argv)
         // The completion part of the rebuild alone: one listing decides every row.
         const double listing = medianMs([&] {
             CompletionIndex index;
-            for (const VideoEntry &entry : std::as_const(window.yt_chan_vids_titles_links))
-                index.isComplete(window.dl_path_correspondences.value(entry.title));
+            for (const VideoEntry &entry : list)
+                index.isComplete(model->pathsByTitle().value(entry.title));
         });
 
         // What the one listing replaces: a search of the directory for every row. Measured on a
         // sample of rows, since 10,000 of them would take minutes.
         const double sample = medianMs([&] {
             for (int i = 0; i < SEARCH_SAMPLE; ++i)
-                DownloadThread::is_download_complete(
-                    window.dl_path_correspondences.value(title(i * count / SEARCH_SAMPLE)));
+                DownloadThread::is_download_complete(model->pathsByTitle().value(title(i * count / SEARCH_SAMPLE)));
         });
         const double perRow = sample / SEARCH_SAMPLE;
         std::printf("%8d %12.1f %12.1f %12.1f %12.1f %12.1f %11.1f %10.1f %13.1f %10.1f %12.1f %15.3f %19.0f\n", count,

@@ -82,8 +82,14 @@ int child(int argc, char *argv[], bool loggedIn)
         writeLoginCookieFile();
     QElapsedTimer sinceShown;
     MainWindow window;
-    if (window.youtube_login_dialog) {
-        QObject::connect(window.youtube_login_dialog, &YoutubeLoginDialog::browser_created, [&sinceShown] {
+    // The login window the main window made, a window of its own.
+    YoutubeLoginDialog *login = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<YoutubeLoginDialog *>(widget))
+            login = found;
+    }
+    if (login) {
+        QObject::connect(login, &YoutubeLoginDialog::browser_created, [&sinceShown] {
             std::printf("BROWSER %.1f\n", sinceShown.nsecsElapsed() / 1e6);
             std::fflush(stdout);
         });

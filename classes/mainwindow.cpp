@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "core/account/cookie_copy.h"
+#include "core/download/download_queue.h"
 #include "core/process/app_paths.h"
 #include "core/process/network_proxy.h"
 #include "gui/button_text_fit.h"
@@ -96,6 +97,7 @@ void MainWindow::setup_ui()
 {
     ui = std::make_unique<Ui_MainWindow>();
     ui->setupUi(this);
+    model->setObjectName(QStringLiteral("listModel"));
     setup_buttons();
     setup_tree_view_delegate();
     connect(ui->actionDonate, &QAction::triggered, this, &MainWindow::open_donate_url);
@@ -122,6 +124,7 @@ void MainWindow::init_download_structs()
     yt_chan_vids_titles_links.clear();
     vid_dl_indexes.clear();
     setup_download_queue();
+    download_queue->setObjectName(QStringLiteral("downloadQueue"));
     setup_row_actions();
 }
 

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +23,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QMimeData;
-class QUrl;
 class Ui_MainWindow;
 class Ui_aboutDialog;
 class CheckBoxDelegate;
@@ -42,7 +40,8 @@ struct EngineUpdateResult;
 struct ListResult;
 
 // The main window: owns the video list, the jobs, the About dialog and the login window, and
-// hosts the fetch, list and download flows. Everything here runs on the GUI thread.
+// hosts the fetch, list and download flows. Everything here runs on the GUI thread. What it holds
+// is its own: others reach its parts as a user does, through its widgets and objects by name.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,7 +56,6 @@ public:
     void center_on_screen();
     void setup_ui();
     void setup_buttons();
-    void setup_button(QPushButton *button, void (MainWindow::*handler)());
     void init_download_structs();
     void connect_signals();
     void initialize_settings();
@@ -79,19 +77,13 @@ public:
     void handle_single_video(const VideoList &list);
     void enable_get_vid_list_button();
     void display_error_dialog(const QString &message);
-    // Asks running list jobs to stop their yt-dlp runs and waits for them (window teardown).
-    void stop_list_jobs();
+    // The status bar's text while a listing runs: how many videos it has found (or read) so far.
+    static QString listing_status(int found = 0, int read = -1);
+    // A link dropped on the window (a URL, or text holding one), when the data carries one.
+    static std::optional<QString> dropped_address(const QMimeData *data);
 
     // --- downloads (mainwindow_download.cpp)
     void dl_vids();
-    void update_progress(const ProgressPayload &payload);
-    void handle_download_error(const ProgressPayload &payload);
-    void show_download_error(int index);
-    void show_network_error(int index);
-    void show_unexpected_error(int index);
-    void show_download_complete(int index);
-    // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads.
-    void stop_download_jobs();
 
     // --- login (mainwindow_login.cpp)
     void initialize_youtube_login();
@@ -99,11 +91,37 @@ public:
     void handle_youtube_login();
     void show_youtube_login_dialog();
     void update_youtube_login_menu();
+    // The cookie file: the configuration directory joined with "youtube_cookies.txt".
+    static QString youtube_cookie_jar_path();
 
     // --- About and Donate (mainwindow_about.cpp)
     void setup_about_dialog();
     void show_about_dialog();
     void open_donate_url();
+
+    // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
+    // Asks, off the GUI thread, which yt-dlp runs and how current it is; shows a notice when it
+    // is missing or too old, or has no JavaScript runtime. main() calls it once at start-up.
+    void start_engine_check();
+
+    // --- list jobs: the window starts, stops and cancels them through these alone
+    // Connects a new list job to the window, keeps it until its thread ends, and starts it.
+    void start_list_job(GetListThread *job);
+    // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows
+    // already shown stay.
+    void cancel_listing();
+    // Asks running list jobs to stop their yt-dlp runs and waits for them (window teardown).
+    void stop_list_jobs();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A link dropped on the window fills the address field and is fetched.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void setup_button(QPushButton *button, void (MainWindow::*handler)());
 
     // --- members, in the order in which they come into being
     std::unique_ptr<Ui_MainWindow> ui;
@@ -115,8 +133,6 @@ public:
     QList<int> vid_dl_indexes;
     // Every download job, waiting or running; the one place that starts, cancels and stops them.
     DownloadQueue *download_queue = nullptr;
-    // Title text -> path without extension, written by every rebuild (kept by the model).
-    const QHash<QString, QString> &dl_path_correspondences = model->pathsByTitle();
     // Address -> a remark for the row of a completed download (a container that could not be had).
     QHash<QString, QString> download_notes;
     SettingsManager *settings_manager = nullptr;
@@ -137,28 +153,21 @@ public:
     void fit_list_to_rows();
 
     // --- fetch flow members
-    // Connects a new list job to the window, keeps it until its thread ends, and starts it.
-    void start_list_job(GetListThread *job);
     // Shows how a list job ended: its rows and failures, an unresolved channel, or a cancel.
     void finish_listing(const GetListThread *job, const ListResult &result);
     // Every list job whose thread has not ended yet; each is deleted once its thread ends.
     QList<GetListThread *> list_jobs;
-    // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows
-    // already shown stay.
-    void cancel_listing();
     // "Cancel" in the place of "Fetch" while a listing runs.
     void setup_listing_cancel_button();
     QPushButton *cancel_listing_button = nullptr;
     // Shows "Fetch" (enabled), or "Cancel" in its place while a listing runs.
     void set_fetch_available(bool available);
-    // The status bar's text while a listing runs: how many videos it has found (or read) so far.
-    static QString listing_status(int found = 0, int read = -1);
-    // Listings stopped by the user: the empty list they hand over is not shown.
+    // Listings stopped by the user: their rows stay as they are.
     QSet<const GetListThread *> cancelled_list_jobs;
-    // A link dropped on the window (a URL, or text holding one), when the data carries one.
-    static std::optional<QString> dropped_address(const QMimeData *data);
 
     // --- download members
+    // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads.
+    void stop_download_jobs();
     // The delegate that draws the "Progress" column as a bar while a row shows a percentage.
     // Installed once, by setup_progress_delegate (dl_vids calls it; calling it again does nothing).
     void setup_progress_delegate();
@@ -168,8 +177,6 @@ public:
     // A job's report, shown in the rows of its video (wherever they are in the list now).
     void on_download_progress(const QString &url, const ProgressPayload &payload);
     void on_download_complete(const QString &url, int index);
-    // Shows a failed job's error kind in its row, with yt-dlp's message as the tool tip.
-    void show_row_error(const ProgressPayload &payload);
     // What a failed video's row shows: the error kind, with yt-dlp's message as the tool tip.
     RowState row_error_state(const ProgressPayload &payload) const;
     // Queues the download of the video in row, with the preferences of this moment shared by a
@@ -199,12 +206,8 @@ public:
     // The finished file of a complete row, when there is one.
     QString row_file(int row) const;
     QAction *cancel_all_action = nullptr;
-    // The desktop's opener for files and folders (tests put a recorder in its place).
-    std::function<bool(const QUrl &)> open_url;
 
     // --- login members
-    // The cookie file: the configuration directory joined with "youtube_cookies.txt".
-    static QString youtube_cookie_jar_path();
     // Creates the login window from the cookie file; login_state follows it from then on.
     void create_youtube_login_dialog();
     // Logs out, destroys the login window and sets the action's text to "YouTube login".
@@ -221,9 +224,6 @@ public:
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.
     void setup_engine();
-    // Asks, off the GUI thread, which yt-dlp runs and how current it is; shows a notice when it
-    // is missing or too old, or has no JavaScript runtime. main() calls it once at start-up.
-    void start_engine_check();
     // Waits for a running check (window teardown).
     void stop_engine_check();
     void show_engine_state(const EngineState &state);
@@ -257,11 +257,4 @@ public:
     // With another account source chosen: says which, and offers to switch back to the login
     // window. Returns whether the login flow goes on.
     bool use_login_window_source();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    // A link dropped on the window fills the address field and is fetched.
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 };

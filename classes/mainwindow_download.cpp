@@ -10,22 +10,7 @@
 #include "settings_manager.h"
 #include "ui_form.h"
 
-#include <QMessageBox>
 #include <QStatusBar>
-
-namespace {
-
-// The row a payload names, when the list has such a row.
-std::optional<int> payloadRow(const ProgressPayload &payload, const ListModel *model)
-{
-    bool ok = false;
-    const int index = payload.index.toInt(&ok);
-    if (!ok || index < 0 || index >= model->rowCount())
-        return std::nullopt;
-    return index;
-}
-
-} // namespace
 
 void MainWindow::setup_progress_delegate()
 {
@@ -140,28 +125,6 @@ void MainWindow::on_download_complete(const QString &url, int)
         populate_window_list();
 }
 
-void MainWindow::update_progress(const ProgressPayload &payload)
-{
-    const std::optional<int> row = payloadRow(payload, model);
-    if (!row)
-        return;
-    if (payload.error) {
-        show_row_error(payload);
-        return;
-    }
-    if (!payload.progress)
-        return;
-    model->setState(model->url(*row), {RowState::Stage::Running, *payload.progress, QString()});
-}
-
-void MainWindow::show_row_error(const ProgressPayload &payload)
-{
-    const std::optional<int> row = payloadRow(payload, model);
-    if (row)
-        model->setState(model->url(*row), row_error_state(payload));
-    offer_failure_guidance(payload.message);
-}
-
 RowState MainWindow::row_error_state(const ProgressPayload &payload) const
 {
     return {RowState::Stage::Failed, payload.error.value_or(QStringLiteral("Unexpected error")),
@@ -187,51 +150,6 @@ void MainWindow::update_download_status()
     if (!rates.isEmpty())
         text += QStringLiteral(" — ") + rates.join(QStringLiteral(", "));
     statusBar()->showMessage(text);
-}
-
-void MainWindow::handle_download_error(const ProgressPayload &payload)
-{
-    const int index = payload.index.toInt();
-    const QString kind = payload.error.value_or(QStringLiteral("Unexpected error"));
-    if (kind == QLatin1String("Download error"))
-        show_download_error(index);
-    else if (kind == QLatin1String("Network error"))
-        show_network_error(index);
-    else
-        show_unexpected_error(index);
-}
-
-void MainWindow::show_download_error(int index)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Download Error"),
-        QStringLiteral("An error occurred while downloading item %1. Please check the URL and try again.").arg(index),
-        QMessageBox::Ok, this);
-    box.exec();
-}
-
-void MainWindow::show_network_error(int index)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Network Error"),
-        QStringLiteral("Network issue encountered while downloading item %1. Check your internet "
-                       "connection and try again.")
-            .arg(index),
-        QMessageBox::Ok, this);
-    box.exec();
-}
-
-void MainWindow::show_unexpected_error(int index)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unexpected Error"),
-        QStringLiteral("An unexpected error occurred while downloading item %1. Please try again later.").arg(index),
-        QMessageBox::Ok, this);
-    box.exec();
-}
-
-void MainWindow::show_download_complete(int index)
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Download Complete"),
-        QStringLiteral("Download completed successfully for item %1!").arg(index), QMessageBox::Ok, this);
-    box.exec();
 }
 
 // Window teardown: each running job stops its yt-dlp process group (yt-dlp and the ffmpeg it

@@ -28,6 +28,7 @@ const char runtimeText[] = "Install JavaScript runtime";
 void MainWindow::setup_engine()
 {
     notice_bar = new NoticeBar(ui->centralwidget);
+    notice_bar->setObjectName(QStringLiteral("noticeBar"));
     // Above the list: after the address row, before the tree view.
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->treeView), notice_bar);
 

@@ -98,6 +98,9 @@ void MainWindow::start_list_job(GetListThread *job)
         cancelled_list_jobs.remove(guarded);
         guarded->deleteLater();
     });
+    // Among the window's children while it lives, under a name of its own.
+    job->setParent(this);
+    job->setObjectName(QStringLiteral("listJob"));
     list_jobs.append(job);
     get_list_thread = job;
     statusBar()->showMessage(listing_status());

@@ -16,7 +16,6 @@
 
 void MainWindow::setup_row_actions()
 {
-    open_url = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         const QModelIndex index = ui->treeView->indexAt(position);
@@ -47,6 +46,7 @@ void MainWindow::setup_row_actions()
 QMenu *MainWindow::row_context_menu(int row)
 {
     auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowContextMenu"));
     const QString url = model->url(row);
     const RowState state = model->state(url);
     const auto add = [&](const QString &text, void (MainWindow::*action)(int)) {
@@ -101,14 +101,14 @@ void MainWindow::open_row_file(int row)
 {
     const QString file = row_file(row);
     if (!file.isEmpty())
-        open_url(QUrl::fromLocalFile(file));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void MainWindow::show_row_in_folder(int row)
 {
     const QString file = row_file(row);
     if (!file.isEmpty())
-        open_url(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
 void MainWindow::copy_row_link(int row)

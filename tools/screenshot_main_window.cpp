@@ -8,9 +8,9 @@
 // scripts/screenshot.sh runs it under Xvfb against a local server with the real yt-dlp.
 #include "core/process/app_paths.h"
 #include "download_thread.h"
+#include "gui/list_model.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -31,7 +32,6 @@ namespace {
 // Titles whose files are already in the download directory, so that they read "Complete".
 const QStringList DOWNLOADED_BEFORE {QStringLiteral("Harbour lights at dusk")};
 const int ROWS_TO_DOWNLOAD = 3;
-const int PROGRESS_COLUMN = 3;
 const int WINDOW_WIDTH = 1100;
 
 // Set when the window showed a message box: something went wrong, and the box is closed.
@@ -72,7 +72,7 @@ int fail(const char *message)
 double percentage(const QAbstractItemModel *model, int row)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*([0-9.]+)\\s*%"));
-    const QRegularExpressionMatch match = number.match(model->index(row, PROGRESS_COLUMN).data().toString());
+    const QRegularExpressionMatch match = number.match(model->index(row, ListModel::ProgressColumn).data().toString());
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
@@ -109,10 +109,16 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return fail("the window was not shown");
 
-    window.ui->chanUrlEdit->setText(address);
-    QTest::mouseClick(window.ui->getVidListButton, Qt::LeftButton);
-    QTreeView *view = window.ui->treeView;
-    if (!waitFor([&] { return window.ui->getVidListButton->isEnabled() && view->model()->rowCount() > 0; }, 60))
+    // The form's widgets, by their names.
+    auto *addressField = window.findChild<QLineEdit *>(QStringLiteral("chanUrlEdit"));
+    auto *fetch = window.findChild<QPushButton *>(QStringLiteral("getVidListButton"));
+    auto *download = window.findChild<QPushButton *>(QStringLiteral("downloadSelectedVidsButton"));
+    auto *view = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!addressField || !fetch || !download || !view)
+        return fail("the window lacks a widget of its form");
+    addressField->setText(address);
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    if (!waitFor([&] { return fetch->isEnabled() && view->model()->rowCount() > 0; }, 60))
         return fail("the playlist did not arrive");
     // Rows whose completion is still being worked out are checked only once it is known.
     QTest::qWait(500);
@@ -124,7 +130,7 @@ int main(int argc, char *argv[])
             ++checked;
         }
     }
-    QTest::mouseClick(window.ui->downloadSelectedVidsButton, Qt::LeftButton);
+    QTest::mouseClick(download, Qt::LeftButton);
 
     // Under way: every started download shows a percentage, at least one past a quarter.
     const auto underWay = [&] {
@@ -142,12 +148,12 @@ int main(int argc, char *argv[])
     if (!waitFor(underWay, 120)) {
         for (int row = 0; row < view->model()->rowCount(); ++row)
             std::fprintf(stderr, "row %d: %s | %s\n", row, qPrintable(view->model()->index(row, 1).data().toString()),
-                qPrintable(view->model()->index(row, PROGRESS_COLUMN).data().toString()));
+                qPrintable(view->model()->index(row, ListModel::ProgressColumn).data().toString()));
         return fail("the downloads did not get under way");
     }
     view->clearSelection();
     view->setCurrentIndex({});
-    window.ui->chanUrlEdit->setCursorPosition(0);
+    addressField->setCursorPosition(0);
     // Widened as a user with long titles would; the list rebuild leaves it at half the screen.
     window.resize(WINDOW_WIDTH, window.height());
     QTest::qWait(200);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_view.h"
 
+#include "gui/list_model.h"
+
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -74,7 +76,7 @@ int VideoListView::progressColumnWidth() const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
-    int width = header()->sectionSizeHint(ProgressColumn);
+    int width = header()->sectionSizeHint(ListModel::ProgressColumn);
     for (const QString &sample : PROGRESS_SAMPLES) {
         option.text = sample;
         width = std::max(width, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
@@ -89,15 +91,16 @@ int VideoListView::naturalWidth(int column) const
 
 void VideoListView::fitColumns()
 {
-    if (m_fitting || !model() || model()->columnCount(rootIndex()) != ColumnCount)
+    if (m_fitting || !model() || model()->columnCount(rootIndex()) != ListModel::ColumnCount)
         return;
     m_fitting = true;
-    const ListColumnWidths widths = fitListColumns(viewport()->width(), naturalWidth(CheckColumn),
-        naturalWidth(LinkColumn), progressColumnWidth(), fontMetrics().averageCharWidth() * TITLE_MINIMUM_CHARACTERS);
-    header()->resizeSection(CheckColumn, widths.check);
-    header()->resizeSection(TitleColumn, widths.title);
-    header()->resizeSection(LinkColumn, widths.link);
-    header()->resizeSection(ProgressColumn, widths.progress);
+    const ListColumnWidths widths
+        = fitListColumns(viewport()->width(), naturalWidth(ListModel::CheckColumn), naturalWidth(ListModel::LinkColumn),
+            progressColumnWidth(), fontMetrics().averageCharWidth() * TITLE_MINIMUM_CHARACTERS);
+    header()->resizeSection(ListModel::CheckColumn, widths.check);
+    header()->resizeSection(ListModel::TitleColumn, widths.title);
+    header()->resizeSection(ListModel::LinkColumn, widths.link);
+    header()->resizeSection(ListModel::ProgressColumn, widths.progress);
     m_fitting = false;
 }
 
@@ -154,7 +157,8 @@ bool VideoListView::showTitleToolTip(const QPoint &pos, const QPoint &globalPos)
 {
     const QModelIndex index = indexAt(pos);
     // A cell's own tool tip (a failure's message, say) wins over the title.
-    if (index.column() != TitleColumn || !index.data(Qt::ToolTipRole).toString().isEmpty() || !isElided(index))
+    if (index.column() != ListModel::TitleColumn || !index.data(Qt::ToolTipRole).toString().isEmpty()
+        || !isElided(index))
         return false;
     QToolTip::showText(globalPos, index.data(Qt::DisplayRole).toString(), viewport(), visualRect(index));
     return true;

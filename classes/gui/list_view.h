@@ -25,14 +25,12 @@ ListColumnWidths fitListColumns(
 // The tree view of the video list. It keeps the "Progress" column in view at the right end
 // whatever the window's width, shows a title that does not fit in full in its tool tip, and
 // tells the user what to do while the list is empty. It reads the model only through the
-// item-model interface, so it works with any model of the list's four columns.
+// item-model interface, so it works with any model that has ListModel's four columns.
 class VideoListView : public QTreeView
 {
     Q_OBJECT
 
 public:
-    enum Column { CheckColumn, TitleColumn, LinkColumn, ProgressColumn, ColumnCount };
-
     explicit VideoListView(QWidget *parent = nullptr);
 
     // The text shown in the viewport while the list has no rows.

@@ -4,13 +4,14 @@
 #include "core/download/download_queue.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
+#include "gui/list_view.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QMenu>
 #include <QSemaphore>
@@ -19,6 +20,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+namespace {
+
+// While it lives, the desktop's opener of local files records the addresses it is given instead.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "record"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    qsizetype size() const { return m_urls.size(); }
+    const QUrl &at(qsizetype i) const { return m_urls.at(i); }
+
+public slots:
+    void record(const QUrl &url) { m_urls.append(url); }
+
+private:
+    QList<QUrl> m_urls;
+};
+
+} // namespace
 
 class TestDownloadControl : public QObject
 {
@@ -43,13 +67,16 @@ private slots:
 private:
     void setRows(const VideoList &entries);
     void check(int row);
-    QString text(int row) const { return cellText(*m_window, row, 3); }
-    QStringList menuTexts(int row) const;
+    QString text(int row) const { return cellText(*m_window, row, ListModel::ProgressColumn); }
+    QStringList menuTexts(int row) const { return rowMenuTexts(*m_window, row); }
     QAction *menuAction(QMenu *menu, const QString &text) const;
-    bool idle() const
+    ListModel *model() const { return listModel(*m_window); }
+    DownloadQueue *queue() const { return downloadQueue(*m_window); }
+    QAction *cancelAllAction() const
     {
-        return m_window->download_queue->runningCount() == 0 && m_window->download_queue->waitingCount() == 0;
+        return windowChild<QAction>(*m_window, QStringLiteral("actionCancel_all_downloads"));
     }
+    bool idle() const { return queue()->runningCount() == 0 && queue()->waitingCount() == 0; }
     QStringList partialFiles() const;
 
     std::unique_ptr<FixtureServer> m_server;
@@ -81,23 +108,13 @@ void TestDownloadControl::cleanup()
 
 void TestDownloadControl::setRows(const VideoList &entries)
 {
-    m_window->yt_chan_vids_titles_links = entries;
-    m_window->populate_window_list();
+    m_window->handle_video_list(entries);
     waitForListScan(*m_window);
 }
 
 void TestDownloadControl::check(int row)
 {
-    m_window->model->setData(m_window->model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-}
-
-QStringList TestDownloadControl::menuTexts(int row) const
-{
-    std::unique_ptr<QMenu> menu(m_window->row_context_menu(row));
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << action->text();
-    return texts;
+    model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
 }
 
 QAction *TestDownloadControl::menuAction(QMenu *menu, const QString &text) const
@@ -131,7 +148,7 @@ void TestDownloadControl::atMostFourRunThroughABatchWithCancellations()
     setRows(rows);
     for (int i = 0; i < 7; ++i)
         check(i);
-    DownloadQueue *queue = m_window->download_queue;
+    DownloadQueue *queue = this->queue();
     int mostRunning = 0;
     int mostProcesses = 0;
     connect(queue, &DownloadQueue::countsChanged, this,
@@ -144,14 +161,14 @@ void TestDownloadControl::atMostFourRunThroughABatchWithCancellations()
     QCOMPARE(queue->runningJobs().size(), 4);
 
     // A waiting one goes at once and can be checked again.
-    m_window->cancel_row(6);
+    QVERIFY(chooseFromRowMenu(*m_window, 6, QStringLiteral("Cancel")));
     QCOMPARE(text(6), QStringLiteral("Cancelled"));
     QCOMPARE(queue->waitingCount(), 2);
-    QVERIFY(m_window->model->index(6, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(model()->index(6, 0).flags().testFlag(Qt::ItemIsUserCheckable));
 
     // A running one: its yt-dlp goes, and a waiting job takes its place.
     QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().size() == 4, 30000);
-    m_window->cancel_row(0);
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
     QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
     QCOMPARE(cancelled.size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(queue->runningCount(), 4, 10000);
@@ -184,8 +201,7 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
         groups.insert(child.pid);
     QCOMPARE(groups.size(), 1);
 
-    QVERIFY(menuTexts(0).contains(QStringLiteral("Cancel")));
-    m_window->cancel_row(0);
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
     QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
     QVERIFY(processesInGroups(groups).isEmpty());
     QVERIFY(idle());
@@ -194,10 +210,10 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
     QCOMPARE(partial.size(), 1);
     const qint64 kept = QFileInfo(partial.first()).size();
     QVERIFY(kept > 0);
-    QVERIFY(m_window->model->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(model()->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
     QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
 
-    m_window->retry_row(0);
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Retry")));
     // The server sees the download go on from where it stopped.
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -212,7 +228,7 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
             return false;
         }(),
         60000);
-    m_window->cancel_row(0);
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 }
 
@@ -221,7 +237,7 @@ void TestDownloadControl::retryOfAFailedRow()
     const QString path = QStringLiteral("/missing-video.mp4");
     setRows({{QStringLiteral("Missing"), m_server->url(path)}});
     check(0);
-    QSignalSpy failed(m_window->download_queue, &DownloadQueue::jobFailed);
+    QSignalSpy failed(queue(), &DownloadQueue::jobFailed);
     m_window->dl_vids();
     QVERIFY(failed.wait(60000));
     QTRY_VERIFY(idle());
@@ -240,9 +256,8 @@ void TestDownloadControl::retryOfAFailedRow()
     waitForListScan(*m_window);
     QCOMPARE(text(0), QStringLiteral("Download error"));
 
-    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
-    menuAction(menu.get(), QStringLiteral("Retry"))->trigger();
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Retry")));
     QCOMPARE(started.size(), 1);
     QVERIFY(failed.wait(60000));
     QVERIFY(requestsFor() > before);
@@ -274,11 +289,10 @@ void TestDownloadControl::menuOffersWhatTheRowStateAllows()
     }
     const QString url = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
     setRows({{QStringLiteral("Row"), url}});
-    m_window->model->setState(url, {RowState::Stage(stage), QString(), QString()});
+    model()->setState(url, {RowState::Stage(stage), QString(), QString()});
     QCOMPARE(menuTexts(0), actions);
 
-    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
-    menuAction(menu.get(), QStringLiteral("Copy link"))->trigger();
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Copy link")));
     QCOMPARE(QGuiApplication::clipboard()->text(), url);
 }
 
@@ -292,18 +306,20 @@ void TestDownloadControl::menuOfARunningRowCancelsIt()
     for (int i = 0; i < 5; ++i)
         check(i);
     m_window->dl_vids();
-    DownloadQueue *queue = m_window->download_queue;
-    QVERIFY(queue->isRunning(m_window->model->url(0)));
-    QVERIFY(!queue->isRunning(m_window->model->url(4)));
+    DownloadQueue *queue = this->queue();
+    QVERIFY(queue->isRunning(model()->url(0)));
+    QVERIFY(!queue->isRunning(model()->url(4)));
     QCOMPARE(menuTexts(0), QStringList({"Cancel", "Copy link"}));
     QCOMPARE(menuTexts(4), QStringList({"Cancel", "Copy link"}));
 
-    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
-    menuAction(menu.get(), QStringLiteral("Cancel"))->trigger();
+    QMenu *menu = openRowMenu(*m_window, 0);
+    QVERIFY(menu);
+    menuAction(menu, QStringLiteral("Cancel"))->trigger();
+    menu->close();
     QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
     // The waiting row takes the freed place.
-    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(m_window->model->url(4)), 10000);
-    m_window->cancel_all_downloads();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(model()->url(4)), 10000);
+    cancelAllAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 }
 
@@ -312,15 +328,14 @@ void TestDownloadControl::completeRowOpensItsFileAndFolder()
     QFile file(QDir(m_dir->path()).filePath(QStringLiteral("Done.webm")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QList<QUrl> opened;
-    m_window->open_url = [&](const QUrl &url) {
-        opened.append(url);
-        return true;
-    };
+    // The desktop's opener of local files is this recorder while it lives.
+    OpenedUrls opened;
     setRows({{QStringLiteral("Done"), QStringLiteral("https://www.youtube.com/watch?v=ddddddddddd")}});
-    std::unique_ptr<QMenu> menu(m_window->row_context_menu(0));
-    menuAction(menu.get(), QStringLiteral("Open file"))->trigger();
-    menuAction(menu.get(), QStringLiteral("Show in folder"))->trigger();
+    QMenu *menu = openRowMenu(*m_window, 0);
+    QVERIFY(menu);
+    menuAction(menu, QStringLiteral("Open file"))->trigger();
+    menuAction(menu, QStringLiteral("Show in folder"))->trigger();
+    menu->close();
     QCOMPARE(opened.size(), 2);
     QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(file.fileName()));
     QCOMPARE(QFileInfo(opened.at(1).toLocalFile()), QFileInfo(m_dir->path()));
@@ -335,15 +350,15 @@ void TestDownloadControl::deleteKeyCancelsTheSelectedRow()
     m_window->dl_vids();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTreeView *view = m_window->ui->treeView;
+    QTreeView *view = listView(*m_window);
     view->setFocus();
     view->selectionModel()->select(
-        m_window->model->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view->setCurrentIndex(m_window->model->index(0, 1));
+        model()->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->setCurrentIndex(model()->index(0, 1));
     QTest::keyClick(view, Qt::Key_Delete);
     QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
-    QVERIFY(m_window->download_queue->isRunning(m_window->model->url(1)));
-    m_window->cancel_all_downloads();
+    QVERIFY(queue()->isRunning(model()->url(1)));
+    cancelAllAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
 }
 
@@ -355,7 +370,7 @@ void TestDownloadControl::cancelAllDownloadsFromTheFileMenu()
             {QStringLiteral("All %1").arg(i), m_server->url(QStringLiteral("/slow/20000/big.mp4?all=%1").arg(i))});
     setRows(rows);
     QAction *cancelAll = nullptr;
-    for (QAction *action : m_window->ui->menuFile->actions()) {
+    for (QAction *action : windowChild<QMenu>(*m_window, QStringLiteral("menuFile"))->actions()) {
         if (action->text() == QLatin1String("Cancel all downloads"))
             cancelAll = action;
     }
@@ -378,14 +393,14 @@ void TestDownloadControl::speedAndTimeLeftWhileThrottled()
     setRows({{QStringLiteral("Throttled"), m_server->url(QStringLiteral("/slow/40000/big.mp4?speed"))}});
     check(0);
     m_window->dl_vids();
-    const auto tip = [&] { return m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(); };
+    const auto tip = [&] { return model()->index(0, 3).data(Qt::ToolTipRole).toString(); };
     QTRY_VERIFY_WITH_TIMEOUT(tip().contains(QStringLiteral("/s")) && tip().contains(QStringLiteral(" left")), 60000);
     QVERIFY2(tip().startsWith(QStringLiteral("audio: ")), qPrintable(tip()));
     QVERIFY2(tip().contains(QStringLiteral(" of ")) && tip().contains(QStringLiteral(" MiB")), qPrintable(tip()));
     const auto status = [&] { return m_window->statusBar()->currentMessage(); };
     QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("/s, about ")), 30000);
     QVERIFY2(status().startsWith(QStringLiteral("1 downloading, 0 waiting — ")), qPrintable(status()));
-    m_window->cancel_all_downloads();
+    cancelAllAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
     QVERIFY(status().isEmpty());
 }

@@ -140,7 +140,7 @@ void TestDownloadNotifier::windowNotifiesOnlyWhileInactive()
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         QSKIP("the platform does not activate windows");
-    emit window->download_queue->batchFinished(2, 0);
+    emit downloadQueue(*window)->batchFinished(2, 0);
     QTest::qWait(200);
     QCOMPARE(service->received.size(), 0);
 
@@ -150,7 +150,7 @@ void TestDownloadNotifier::windowNotifiesOnlyWhileInactive()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!window->isActiveWindow());
-    emit window->download_queue->batchFinished(2, 0);
+    emit downloadQueue(*window)->batchFinished(2, 0);
     QTRY_COMPARE(service->received.size(), 1);
     QCOMPARE(service->received.first().body, QStringLiteral("2 videos downloaded"));
     unregisterStandIn();

@@ -3,53 +3,26 @@
 #include "core/download/file_naming.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
+#include "gui/list_view.h"
 #include "gui/progress_delegate.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 using OptionalNumber = std::optional<double>;
 Q_DECLARE_METATYPE(OptionalNumber)
 
 namespace {
-
-struct BoxSeen
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget *parent = nullptr;
-    bool seen = false;
-};
-
-// Runs show, which opens a modal message box, and closes the box once it is up.
-BoxSeen closeBoxOpenedBy(const std::function<void()> &show)
-{
-    BoxSeen box;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            box = {open->windowTitle(), open->text(), open->icon(), open->parentWidget(), true};
-            open->accept();
-        }
-    });
-    poll.start(10);
-    show();
-    return box;
-}
 
 QImage paintCell(const QString &text)
 {
@@ -96,10 +69,6 @@ private slots:
     void pressingAgainStartsNoSecondJobForAFile();
     void progressLandsOnlyOnItsOwnRow();
     void errorShowsInTheRowAndKeepsTheCheckMark();
-    void messageBoxes_data();
-    void messageBoxes();
-    void errorPayloadsReachTheirBoxes_data();
-    void errorPayloadsReachTheirBoxes();
     void percentages_data();
     void percentages();
     void progressCellIsDrawnAsABar();
@@ -112,10 +81,9 @@ private:
     QString text(int row, int column) const { return cellText(*m_window, row, column); }
     // The running job for url.
     DownloadThread *runningJob(const QString &url) const;
-    bool queueIdle() const
-    {
-        return m_window->download_queue->runningCount() == 0 && m_window->download_queue->waitingCount() == 0;
-    }
+    bool queueIdle() const { return queue()->runningCount() == 0 && queue()->waitingCount() == 0; }
+    ListModel *model() const { return listModel(*m_window); }
+    DownloadQueue *queue() const { return downloadQueue(*m_window); }
 
     std::unique_ptr<FixtureServer> m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -147,21 +115,20 @@ void TestDownloadWindow::cleanup()
 // The rows a fetch of these entries gives: check box, title, link, empty progress.
 void TestDownloadWindow::setRows(const QList<VideoEntry> &entries)
 {
-    m_window->yt_chan_vids_titles_links = entries;
-    m_window->populate_window_list();
+    m_window->handle_video_list(entries);
     waitForListScan(*m_window);
 }
 
 void TestDownloadWindow::check(int row)
 {
-    const QModelIndex box = m_window->model->index(row, 0);
-    m_window->model->setData(box, true, Qt::DisplayRole);
-    m_window->model->setData(box, Qt::Checked, Qt::CheckStateRole);
+    const QModelIndex box = model()->index(row, 0);
+    model()->setData(box, true, Qt::DisplayRole);
+    model()->setData(box, Qt::Checked, Qt::CheckStateRole);
 }
 
 DownloadThread *TestDownloadWindow::runningJob(const QString &url) const
 {
-    for (DownloadThread *job : m_window->download_queue->runningJobs()) {
+    for (DownloadThread *job : queue()->runningJobs()) {
         if (job->url == url)
             return job;
     }
@@ -176,14 +143,19 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
     check(0);
     check(2);
     const QString thirdUrl = m_server->url(QStringLiteral("/slow/60000/clip.mp4?c"));
-    m_window->model->setState(thirdUrl, {RowState::Stage::Failed, QStringLiteral("old text"), QString()});
+    model()->setState(thirdUrl, {RowState::Stage::Failed, QStringLiteral("old text"), QString()});
     QCOMPARE(text(2, 3), QStringLiteral("old text"));
-    QVERIFY(m_window->model->setData(m_window->model->index(2, 1), QStringLiteral("Third, edited")));
+    QVERIFY(model()->setData(model()->index(2, 1), QStringLiteral("Third, edited")));
 
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
-    QCOMPARE(m_window->vid_dl_indexes, (QList<int> {0, 2}));
+    // One job for each checked row, each with its row's index.
     QCOMPARE(started.size(), 2);
+    QList<int> indexes;
+    for (const DownloadThread *job : queue()->runningJobs())
+        indexes.append(job->index);
+    std::sort(indexes.begin(), indexes.end());
+    QCOMPARE(indexes, (QList<int> {0, 2}));
     QCOMPARE(text(2, 3), QString());
     const DownloadThread *third = runningJob(thirdUrl);
     QVERIFY(third);
@@ -191,7 +163,7 @@ void TestDownloadWindow::dispatchStartsOneJobPerCheckedRow()
     QCOMPARE(third->title, QStringLiteral("Third, edited"));
     QCOMPARE(third->url, m_server->url(QStringLiteral("/slow/60000/clip.mp4?c")));
     // The press unchecks nothing.
-    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // Preferences saved later do not reach jobs that exist already.
     SettingsManager::instance().get_settings().setText(
         QStringLiteral("download_directory"), QStringLiteral("/elsewhere"));
@@ -211,7 +183,7 @@ void TestDownloadWindow::pressingAgainStartsNoSecondJobForAFile()
         {QStringLiteral("Slow"), m_server->url(QStringLiteral("/slow/40000/clip.mp4?other"))}});
     check(0);
     check(1);
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
     QCOMPARE(started.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!text(0, 3).isEmpty(), 60000);
@@ -233,23 +205,20 @@ void TestDownloadWindow::progressLandsOnlyOnItsOwnRow()
     ProgressPayload payload;
     payload.index = QStringLiteral("1");
     payload.progress = QStringLiteral("45.3 %");
-    m_window->update_progress(payload);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/b"), payload);
     QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
     QCOMPARE(text(0, 3), QString());
-
-    QSignalSpy changes(m_window->model, &ListModel::dataChanged);
-    payload.index = QStringLiteral("7");
-    m_window->update_progress(payload);
-    QCOMPARE(m_window->model->rowCount(), 2);
-    QCOMPARE(changes.count(), 0);
 
     // A job whose video no longer sits at its index (a new fetch replaced the list) changes nothing.
     payload.index = QStringLiteral("0");
     payload.progress = QStringLiteral("99.0 %");
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/old"), payload);
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/old"), payload);
+    QCOMPARE(model()->rowCount(), 2);
     QCOMPARE(text(0, 3), QString());
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
+    QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
     QCOMPARE(text(0, 3), QStringLiteral("99.0 %"));
+    QCOMPARE(text(1, 3), QStringLiteral("45.3 %"));
 }
 
 void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
@@ -264,70 +233,18 @@ void TestDownloadWindow::errorShowsInTheRowAndKeepsTheCheckMark()
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    m_window->on_download_progress(QStringLiteral("https://example.invalid/a"), payload);
+    emit queue()->jobFailed(QStringLiteral("https://example.invalid/a"), payload);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Network error"));
-    QCOMPARE(m_window->model->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
-    QCOMPARE(m_window->model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    // An error payload given to update_progress is never taken for progress.
+    QCOMPARE(model()->index(0, 3).data(Qt::ToolTipRole).toString(), payload.message);
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // A report that carries an error is never taken for progress, even with a percentage in it.
     payload.error = QStringLiteral("Download error");
-    m_window->update_progress(payload);
+    payload.progress = QStringLiteral("12.0 %");
+    emit queue()->jobProgress(QStringLiteral("https://example.invalid/a"), payload);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(text(0, 3), QStringLiteral("Download error"));
-}
-
-void TestDownloadWindow::messageBoxes_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::addColumn<int>("icon");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("download") << 0 << int(QMessageBox::Critical) << "Download Error"
-                              << "An error occurred while downloading item 3. Please check the URL and try again.";
-    QTest::newRow("network") << 1 << int(QMessageBox::Warning) << "Network Error"
-                             << "Network issue encountered while downloading item 3. Check your internet connection "
-                                "and try again.";
-    QTest::newRow("unexpected") << 2 << int(QMessageBox::Warning) << "Unexpected Error"
-                                << "An unexpected error occurred while downloading item 3. Please try again later.";
-    QTest::newRow("complete") << 3 << int(QMessageBox::Information) << "Download Complete"
-                              << "Download completed successfully for item 3!";
-}
-
-void TestDownloadWindow::messageBoxes()
-{
-    QFETCH(int, which);
-    QFETCH(int, icon);
-    QFETCH(QString, title);
-    QFETCH(QString, text);
-    const QList<void (MainWindow::*)(int)> shows {&MainWindow::show_download_error, &MainWindow::show_network_error,
-        &MainWindow::show_unexpected_error, &MainWindow::show_download_complete};
-    const BoxSeen box = closeBoxOpenedBy([&] { (m_window.get()->*shows[which])(3); });
-    QVERIFY(box.seen);
-    QCOMPARE(box.title, title);
-    QCOMPARE(box.text, text);
-    QCOMPARE(int(box.icon), icon);
-    QCOMPARE(box.parent, m_window.get());
-}
-
-void TestDownloadWindow::errorPayloadsReachTheirBoxes_data()
-{
-    QTest::addColumn<std::optional<QString>>("error");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("download") << std::optional<QString>(QStringLiteral("Download error")) << "Download Error";
-    QTest::newRow("network") << std::optional<QString>(QStringLiteral("Network error")) << "Network Error";
-    QTest::newRow("other") << std::optional<QString>(QStringLiteral("Unexpected error")) << "Unexpected Error";
-    QTest::newRow("absent") << std::optional<QString>() << "Unexpected Error";
-}
-
-void TestDownloadWindow::errorPayloadsReachTheirBoxes()
-{
-    QFETCH(std::optional<QString>, error);
-    QFETCH(QString, title);
-    ProgressPayload payload;
-    payload.index = QStringLiteral("12");
-    payload.error = error;
-    const BoxSeen box = closeBoxOpenedBy([&] { m_window->handle_download_error(payload); });
-    QCOMPARE(box.title, title);
-    QVERIFY(box.text.contains(QStringLiteral(" item 12")));
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestDownloadWindow::percentages_data()
@@ -364,7 +281,7 @@ void TestDownloadWindow::progressCellIsDrawnAsABar()
     // The window draws its "Progress" column with it once downloads start.
     setRows({{QStringLiteral("A"), QStringLiteral("https://example.invalid/a")}});
     m_window->dl_vids();
-    QVERIFY(qobject_cast<ProgressDelegate *>(m_window->ui->treeView->itemDelegateForColumn(3)));
+    QVERIFY(qobject_cast<ProgressDelegate *>(listView(*m_window)->itemDelegateForColumn(ListModel::ProgressColumn)));
 }
 
 void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
@@ -372,15 +289,13 @@ void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
     SettingsRecord &settings = SettingsManager::instance().get_settings();
     settings.setFlag(QStringLiteral("audio_only"), false);
     settings.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
-    m_window->yt_chan_vids_titles_links
-        = {{QStringLiteral("Split Streams"), m_server->url(QStringLiteral("/dash/manifest.mpd"))},
-            {QStringLiteral("Other"), QStringLiteral("https://example.invalid/o")}};
-    m_window->populate_window_list();
+    m_window->handle_video_list({{QStringLiteral("Split Streams"), m_server->url(QStringLiteral("/dash/manifest.mpd"))},
+        {QStringLiteral("Other"), QStringLiteral("https://example.invalid/o")}});
     waitForListScan(*m_window);
-    if (m_window->model->rowCount() == 0)
+    if (model()->rowCount() == 0)
         QSKIP("the list rebuild is not part of this build");
     check(0);
-    QSignalSpy started(m_window->download_queue, &DownloadQueue::jobStarted);
+    QSignalSpy started(queue(), &DownloadQueue::jobStarted);
     m_window->dl_vids();
     QCOMPARE(started.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 120000);

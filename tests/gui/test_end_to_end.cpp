@@ -7,11 +7,11 @@
 #include "dialog_watcher.h"
 #include "fixture_server.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,16 +32,16 @@ private:
 
 void TestEndToEnd::fetch(MainWindow &window, const QString &address)
 {
-    window.ui->chanUrlEdit->setText(address);
-    QTest::mouseClick(window.ui->getVidListButton, Qt::LeftButton);
-    QVERIFY(!window.ui->getVidListButton->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window.ui->getVidListButton->isEnabled(), 60000);
+    addressField(window)->setText(address);
+    QTest::mouseClick(fetchButton(window), Qt::LeftButton);
+    QVERIFY(!fetchButton(window)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(fetchButton(window)->isEnabled(), 60000);
 }
 
 QStringList TestEndToEnd::progressTexts(const MainWindow &window)
 {
     QStringList texts;
-    for (int row = 0; row < window.model->rowCount(); ++row)
+    for (int row = 0; row < listModel(window)->rowCount(); ++row)
         texts << cellText(window, row, 3);
     return texts;
 }
@@ -56,18 +56,18 @@ void TestEndToEnd::fetchDownloadAndComeBack()
         "/feed.rss?e=/named/clip.mp4/Morning%2520Walk.mp4&e=/named/big.mp4/Night%2520Drive.mp4&list=PLlocal"));
 
     auto window = openMainWindow(downloads.path());
-    DialogWatcher dialogs([&window] { return window->ui->getVidListButton->isEnabled(); });
+    DialogWatcher dialogs([&window] { return fetchButton(*window)->isEnabled(); });
     fetch(*window, address);
     QCOMPARE(listedRows(*window),
         VideoList({{QStringLiteral("Morning Walk"), server.url(QStringLiteral("/named/clip.mp4/Morning%20Walk.mp4"))},
             {QStringLiteral("Night Drive"), server.url(QStringLiteral("/named/big.mp4/Night%20Drive.mp4"))}}));
-    QVERIFY(window->select_all_checkbox->isVisible());
-    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(selectAllCheckBox(*window)->isVisible());
+    QVERIFY(!downloadButton(*window)->isEnabled());
 
     QTest::mouseClick(
-        window->select_all_checkbox, Qt::LeftButton, {}, QPoint(5, window->select_all_checkbox->height() / 2));
-    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
-    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
+        selectAllCheckBox(*window), Qt::LeftButton, {}, QPoint(5, selectAllCheckBox(*window)->height() / 2));
+    QVERIFY(downloadButton(*window)->isEnabled());
+    QTest::mouseClick(downloadButton(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(progressTexts(*window), QStringList({"Complete", "Complete"}), 120000);
     QVERIFY(dialogs.seen().isEmpty());
 
@@ -75,8 +75,8 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     files.sort();
     QCOMPARE(files, QStringList({"Morning_Walk.mp4", "Night_Drive.mp4"}));
     for (int row = 0; row < 2; ++row)
-        QCOMPARE(window->model->index(row, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
-    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
+        QCOMPARE(listModel(*window)->index(row, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
+    QVERIFY(!downloadButton(*window)->isEnabled());
 
     // The next session finds both downloads complete.
     window.reset();
@@ -84,7 +84,7 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     fetch(*window, address);
     waitForListScan(*window);
     QCOMPARE(progressTexts(*window), QStringList({"Complete", "Complete"}));
-    QCOMPARE(window->model->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(128, 128, 128));
+    QCOMPARE(listModel(*window)->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(128, 128, 128));
 }
 
 // Two different videos of one list share a title: both are saved (under the title with each one's
@@ -107,13 +107,13 @@ void TestEndToEnd::twoVideosWithOneTitle()
 
     auto window = openMainWindow(downloads.path());
     QVERIFY(!QFile::exists(leftover));
-    DialogWatcher dialogs([&window] { return window->ui->getVidListButton->isEnabled(); });
+    DialogWatcher dialogs([&window] { return fetchButton(*window)->isEnabled(); });
     fetch(*window, address);
     QCOMPARE(listedRows(*window),
         VideoList({{QStringLiteral("Same Title"), first}, {QStringLiteral("Same Title"), second}}));
     QTest::mouseClick(
-        window->select_all_checkbox, Qt::LeftButton, {}, QPoint(5, window->select_all_checkbox->height() / 2));
-    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
+        selectAllCheckBox(*window), Qt::LeftButton, {}, QPoint(5, selectAllCheckBox(*window)->height() / 2));
+    QTest::mouseClick(downloadButton(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(progressTexts(*window), QStringList({"Complete", "Complete"}), 120000);
     QVERIFY(dialogs.seen().isEmpty());
 

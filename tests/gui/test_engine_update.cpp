@@ -2,6 +2,7 @@
 // Updating yt-dlp and installing deno from a stand-in release served on 127.0.0.1: what is
 // installed, what every failure leaves behind, waiting for downloads, rollback, and the notice
 // and About in the main window.
+#include "core/download/download_queue.h"
 #include "core/download/progress_payload.h"
 #include "core/engine/engine_install.h"
 #include "core/engine/engine_js_runtime.h"
@@ -12,16 +13,22 @@
 #include "core/process/ytdlp.h"
 #include "download_thread.h"
 #include "fixture_server.h"
+#include "gui/list_view.h"
 #include "gui/notice_bar.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_about.h"
-#include "ui_form.h"
 #include "window_fixture.h"
+#include "youtube_login_dialog.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QNetworkCookie>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -295,20 +302,21 @@ void EngineUpdateTest::noticeForThisMachinesYtDlpNeverBlocksFetching()
     FixtureServer media;
     QTemporaryDir downloads;
     auto window = openMainWindow(downloads.path());
-    QVERIFY(!window->notice_bar->isVisible());
+    NoticeBar *notice = noticeBar(*window);
+    QVERIFY(!notice->isVisible());
     window->start_engine_check();
-    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->isVisible(), 30000);
-    QVERIFY2(window->notice_bar->text().contains(QStringLiteral("2023.03.04")), qPrintable(window->notice_bar->text()));
-    QVERIFY(window->notice_bar->buttonTexts().contains(QStringLiteral("Update yt-dlp")));
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 30000);
+    QVERIFY2(notice->text().contains(QStringLiteral("2023.03.04")), qPrintable(notice->text()));
+    QVERIFY(notice->buttonTexts().contains(QStringLiteral("Update yt-dlp")));
     // Above the list, never a dialog.
-    QCOMPARE(window->ui->verticalLayout->indexOf(window->notice_bar) + 1,
-        window->ui->verticalLayout->indexOf(window->ui->treeView));
+    const QLayout *layout = window->centralWidget()->layout();
+    QCOMPARE(layout->indexOf(notice) + 1, layout->indexOf(listView(*window)));
     QVERIFY(!QApplication::activeModalWidget());
 
-    window->ui->chanUrlEdit->setText(media.url(QStringLiteral("/feed.rss?e=/clip.mp4&list=PLlocal")));
-    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->model->rowCount(), 1, 60000);
-    QVERIFY(window->notice_bar->isVisible());
+    addressField(*window)->setText(media.url(QStringLiteral("/feed.rss?e=/clip.mp4&list=PLlocal")));
+    QTest::mouseClick(fetchButton(*window), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(listModel(*window)->rowCount(), 1, 60000);
+    QVERIFY(notice->isVisible());
 }
 
 void EngineUpdateTest::updateFromTheNoticeThenListAndDownloadWithIt()
@@ -325,33 +333,36 @@ void EngineUpdateTest::updateFromTheNoticeThenListAndDownloadWithIt()
         QStringLiteral("ytdlp_release_base"), base(QStringLiteral("good")));
 
     auto window = openMainWindow(downloads.path());
+    NoticeBar *notice = noticeBar(*window);
     window->start_engine_check();
-    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->button(QStringLiteral("Update yt-dlp")), 30000);
-    QCOMPARE(window->notice_bar->buttonTexts(), QStringList({"Update yt-dlp"}));
-    QTest::mouseClick(window->notice_bar->button(QStringLiteral("Update yt-dlp")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->notice_bar->text().contains(QStringLiteral("is installed")), 180000);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->button(QStringLiteral("Update yt-dlp")), 30000);
+    QCOMPARE(notice->buttonTexts(), QStringList({"Update yt-dlp"}));
+    QTest::mouseClick(notice->button(QStringLiteral("Update yt-dlp")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("is installed")), 180000);
     // No notice for the stand-in release: only the update's own result, without buttons.
     QTRY_VERIFY(EngineStatus::known().has_value());
-    QCOMPARE(window->notice_bar->text(),
-        QStringLiteral("yt-dlp %1 is installed in %2.").arg(m_version, EngineLocator::ownCopyPath()));
-    QVERIFY(window->notice_bar->buttonTexts().isEmpty());
+    QCOMPARE(
+        notice->text(), QStringLiteral("yt-dlp %1 is installed in %2.").arg(m_version, EngineLocator::ownCopyPath()));
+    QVERIFY(notice->buttonTexts().isEmpty());
 
-    QTimer::singleShot(0, this, [&window] { window->about_dialog->accept(); });
+    QDialog *aboutBox = aboutDialog();
+    QVERIFY(aboutBox);
+    QTimer::singleShot(0, this, [aboutBox] { aboutBox->accept(); });
     window->show_about_dialog();
-    const QString about = window->about_ui->engineLabel->text();
+    const QString about = aboutBox->findChild<QLabel *>(QStringLiteral("engineLabel"))->text();
     QVERIFY2(about.contains(QStringLiteral("yt-dlp %1 (%2)").arg(m_version, EngineLocator::ownCopyPath())),
         qPrintable(about));
     QVERIFY2(about.contains(QStringLiteral("deno 2.9.0 (%1)").arg(deno)), qPrintable(about));
 
     // Listing and downloading now run the stand-in, with the runtime options it understands.
     const QString feed = media.url(QStringLiteral("/feed.rss?e=/clip.mp4&list=PLlocal"));
-    window->ui->chanUrlEdit->setText(feed);
-    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->model->rowCount(), 1, 60000);
-    QTRY_VERIFY(!window->model->isScanning());
-    window->model->setData(window->model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    QTest::mouseClick(window->ui->downloadSelectedVidsButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->model->index(0, 3).data().toString(), QStringLiteral("Complete"), 120000);
+    addressField(*window)->setText(feed);
+    QTest::mouseClick(fetchButton(*window), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(listModel(*window)->rowCount(), 1, 60000);
+    QTRY_VERIFY(!listModel(*window)->isScanning());
+    listModel(*window)->setData(listModel(*window)->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(downloadButton(*window), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(listModel(*window)->index(0, 3).data().toString(), QStringLiteral("Complete"), 120000);
 
     const QList<QByteArray> runs = contents(log).split('\n');
     bool listed = false;
@@ -369,17 +380,19 @@ void EngineUpdateTest::failureGuidanceInTheRowAndOncePerBatch()
 {
     QTemporaryDir downloads;
     auto window = openMainWindow(downloads.path());
+    NoticeBar *notice = noticeBar(*window);
     const QStringList links {QStringLiteral("https://example.invalid/a"), QStringLiteral("https://example.invalid/b")};
-    window->model->setVideos({{QStringLiteral("a"), links[0]}, {QStringLiteral("b"), links[1]}}, downloads.path());
-    QTRY_VERIFY(!window->model->isScanning());
-    const auto toolTip
-        = [&window](int row) { return window->model->data(window->model->index(row, 3), Qt::ToolTipRole).toString(); };
+    ListModel *model = listModel(*window);
+    model->setVideos({{QStringLiteral("a"), links[0]}, {QStringLiteral("b"), links[1]}}, downloads.path());
+    QTRY_VERIFY(!model->isScanning());
+    const auto toolTip = [model](int row) { return model->data(model->index(row, 3), Qt::ToolTipRole).toString(); };
+    // A job's failure, as the download queue reports it.
     const auto fail = [&window, &links](int row, const QString &message) {
         ProgressPayload payload;
         payload.index = QString::number(row);
         payload.error = QStringLiteral("Download error");
         payload.message = message;
-        window->on_download_progress(links[row], payload);
+        emit downloadQueue(*window)->jobFailed(links[row], payload);
     };
     const QString bot = QStringLiteral("Sign in to confirm you’re not a bot. Use --cookies-from-browser or --cookies "
                                        "for the authentication.");
@@ -389,25 +402,33 @@ void EngineUpdateTest::failureGuidanceInTheRowAndOncePerBatch()
     const QString tip = toolTip(0);
     QVERIFY(tip.startsWith(bot + QStringLiteral("\n\n")));
     QVERIFY2(tip.contains(QStringLiteral("File › Settings › \"Account cookies\"")), qPrintable(tip));
-    QVERIFY(window->notice_bar->isVisible());
-    QVERIFY(window->notice_bar->text().contains(QStringLiteral("Account cookies")));
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("Account cookies")));
     QVERIFY(!QApplication::activeModalWidget());
 
     // Once per batch: a second failure of the same batch leaves the dismissed notice alone.
-    window->notice_bar->dismiss();
+    notice->dismiss();
     fail(1, QStringLiteral("HTTP Error 403: Forbidden"));
-    QVERIFY(!window->notice_bar->isVisible());
+    QVERIFY(!notice->isVisible());
     QVERIFY(toolTip(1).contains(QStringLiteral("Update yt-dlp")));
 
-    // The next batch, with an account's cookies in use: the other advice, and a button to update.
-    window->login_state.set(true, downloads.filePath(QStringLiteral("cookies.txt")));
+    // The next batch, with an account's cookies in use (the user signed in in the login window,
+    // whose browser reported a login cookie): the other advice, and a button to update.
+    const auto forgetLogin = qScopeGuard([] { QFile::remove(MainWindow::youtube_cookie_jar_path()); });
+    QNetworkCookie login(QByteArrayLiteral("SID"), QByteArrayLiteral("signed-in"));
+    login.setDomain(QStringLiteral(".youtube.com"));
+    login.setPath(QStringLiteral("/"));
+    login.setExpirationDate(QDateTime::currentDateTime().addSecs(3600));
+    QVERIFY(loginWindow());
+    loginWindow()->process_cookie(login);
+    QVERIFY(loginWindow()->logged_in());
     window->dl_vids();
     fail(0, bot);
     QVERIFY(toolTip(0).contains(QStringLiteral("may have expired")));
-    QVERIFY(window->notice_bar->text().contains(QStringLiteral("may have expired")));
+    QVERIFY(notice->text().contains(QStringLiteral("may have expired")));
     window->dl_vids();
     fail(1, QStringLiteral("Requested format is not available. Use --list-formats"));
-    QCOMPARE(window->notice_bar->buttonTexts(), QStringList({"Update yt-dlp"}));
+    QCOMPARE(notice->buttonTexts(), QStringList({"Update yt-dlp"}));
 }
 
 QTEST_MAIN(EngineUpdateTest)

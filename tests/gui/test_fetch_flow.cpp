@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fetch flow's own rules, independent of what the catalogue finds: the error dialog, the
-// "Fetch" button, Enter in the address field, and the lifetime of list jobs.
+// "Fetch" button, Enter in the address field, and the lifetime of list jobs (held back by the
+// fake yt-dlp until the test lets them through).
 #include "YTChannel.h"
+#include "catalogue_test_support.h"
 #include "dialog_watcher.h"
 #include "get_list_thread.h"
+#include "gui/list_view.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -20,6 +24,31 @@
 #include <memory>
 
 namespace {
+
+// Videos that the fake yt-dlp answers for only once the test opens their gate: a file named by the
+// video's id in a folder of this object's own. A listing stopped before kills the fake as it
+// would kill yt-dlp.
+class GatedVideos
+{
+public:
+    GatedVideos() { qputenv("FAKE_YTDLP_GATES", m_gates.path().toLocal8Bit()); }
+    ~GatedVideos() { qunsetenv("FAKE_YTDLP_GATES"); }
+    GatedVideos(const GatedVideos &) = delete;
+    GatedVideos &operator=(const GatedVideos &) = delete;
+
+    // The watch address of the video with this id (eleven characters, beginning with "gate").
+    static QString address(const QString &id) { return QStringLiteral("https://www.youtube.com/watch?v=") + id; }
+    // The row a listing of that address gives.
+    static VideoList listOf(const QString &id) { return {{QStringLiteral("Title of ") + id, address(id)}}; }
+    void open(const QString &id)
+    {
+        QFile gate(m_gates.filePath(id));
+        QVERIFY(gate.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir m_gates;
+};
 
 // A list job that hands over a given list once the test releases it, or ends early as stopped
 // when asked to (as the yt-dlp runner does).
@@ -104,6 +133,10 @@ private slots:
 private:
     VideoList rows() const { return listedRows(*window); }
     std::unique_ptr<DialogWatcher> watchDialogs();
+    // Presses Fetch for address.
+    void fetch(const QString &address);
+    // The window's list job for address, if it has one.
+    QPointer<GetListThread> jobFor(const QString &address) const;
 
     std::unique_ptr<QTemporaryDir> downloads;
     std::unique_ptr<MainWindow> window;
@@ -124,7 +157,22 @@ void TestFetchFlow::cleanup()
 
 std::unique_ptr<DialogWatcher> TestFetchFlow::watchDialogs()
 {
-    return std::make_unique<DialogWatcher>([this] { return window->ui->getVidListButton->isEnabled(); });
+    return std::make_unique<DialogWatcher>([this] { return fetchButton(*window)->isEnabled(); });
+}
+
+void TestFetchFlow::fetch(const QString &address)
+{
+    addressField(*window)->setText(address);
+    QTest::mouseClick(fetchButton(*window), Qt::LeftButton);
+}
+
+QPointer<GetListThread> TestFetchFlow::jobFor(const QString &address) const
+{
+    for (GetListThread *job : listJobs(*window)) {
+        if (job->channel_url == address)
+            return job;
+    }
+    return nullptr;
 }
 
 void TestFetchFlow::unresolvedChannelKeepsRows_data()
@@ -140,18 +188,17 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
     const VideoList previous {{"Kept", "https://www.youtube.com/watch?v=keptkeptkep"}};
     window->handle_video_list(previous);
 
-    window->ui->chanUrlEdit->setText(address);
+    addressField(*window)->setText(address);
     const auto dialogs = watchDialogs();
-    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
+    QTest::mouseClick(fetchButton(*window), Qt::LeftButton);
 
     // The list job finds that there is no channel id; no list follows.
     QTRY_COMPARE(dialogs->seen().size(), 1);
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
-    QVERIFY(window->ui->getVidListButton->isEnabled());
-    QTRY_VERIFY(window->get_list_thread.isNull());
-    QVERIFY(window->list_jobs.isEmpty());
+    QVERIFY(fetchButton(*window)->isEnabled());
+    QTRY_VERIFY(listJobs(*window).isEmpty());
     QCOMPARE(rows(), previous);
     QCOMPARE(dialogs->seen().size(), 1);
     // The listing has ended: its "Listing videos…" is gone from the status bar.
@@ -161,50 +208,59 @@ void TestFetchFlow::unresolvedChannelKeepsRows()
 void TestFetchFlow::enterInAddressFieldDoesNothing()
 {
     const auto dialogs = watchDialogs();
-    window->ui->chanUrlEdit->setText(QStringLiteral("not an address at all"));
-    QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Return);
-    QTest::keyClick(window->ui->chanUrlEdit, Qt::Key_Enter);
+    addressField(*window)->setText(QStringLiteral("not an address at all"));
+    QTest::keyClick(addressField(*window), Qt::Key_Return);
+    QTest::keyClick(addressField(*window), Qt::Key_Enter);
     QTest::qWait(50);
 
     QVERIFY2(dialogs->seen().isEmpty(), "Enter started a fetch");
-    QVERIFY(window->ui->getVidListButton->isEnabled());
-    QVERIFY(window->get_list_thread.isNull());
+    QVERIFY(fetchButton(*window)->isEnabled());
+    QVERIFY(listJobs(*window).isEmpty());
 }
 
 void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
 {
-    const VideoList firstList {{"From the first fetch", "https://www.youtube.com/watch?v=first000000"}};
-    const VideoList secondList {{"From the second fetch", "https://www.youtube.com/watch?v=second00000"}};
-    auto *first = new GatedListJob(firstList);
-    auto *second = new GatedListJob(secondList);
-    QPointer<GetListThread> firstAlive(first), secondAlive(second);
+    FakeYtDlp fake;
+    GatedVideos gates;
+    const QString first = QStringLiteral("gateFirst01");
+    const QString second = QStringLiteral("gateSecond1");
+    fetch(GatedVideos::address(first));
+    const QPointer<GetListThread> firstJob = jobFor(GatedVideos::address(first));
+    QVERIFY(firstJob);
+    // "Fetch" comes back while a job still runs once its error box is closed; a second fetch then
+    // starts as a press of it does, and its job replaces the first.
+    addressField(*window)->setText(GatedVideos::address(second));
+    window->show_vid_list();
+    const QPointer<GetListThread> secondJob = jobFor(GatedVideos::address(second));
+    QVERIFY(secondJob);
+    QCOMPARE(listJobs(*window), (QList<GetListThread *> {firstJob, secondJob}));
 
-    window->start_list_job(first);
-    window->start_list_job(second);
-    QCOMPARE(window->get_list_thread.data(), second);
-
-    second->release();
-    QTRY_COMPARE(rows(), secondList);
-    QTRY_VERIFY(secondAlive.isNull());
+    gates.open(second);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(second), 30000);
+    QTRY_VERIFY(secondJob.isNull());
     // The replaced job still runs: it is kept, and its list, arriving last, is the one shown.
-    QVERIFY(!firstAlive.isNull());
-    QVERIFY(first->isRunning());
-    QCOMPARE(window->list_jobs, QList<GetListThread *> {first});
+    QVERIFY(!firstJob.isNull());
+    QVERIFY(firstJob->isRunning());
+    QCOMPARE(listJobs(*window), QList<GetListThread *> {firstJob});
 
-    first->release();
-    QTRY_COMPARE(rows(), firstList);
-    QTRY_VERIFY(firstAlive.isNull());
-    QVERIFY(window->list_jobs.isEmpty());
-    QVERIFY(window->ui->getVidListButton->isEnabled());
+    gates.open(first);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(first), 30000);
+    QTRY_VERIFY(firstJob.isNull());
+    QVERIFY(listJobs(*window).isEmpty());
+    QVERIFY(fetchButton(*window)->isEnabled());
 }
 
 void TestFetchFlow::closingWindowStopsRunningJobs()
 {
-    auto *job = new GatedListJob({});
-    window->start_list_job(job);
+    FakeYtDlp fake;
+    GatedVideos gates;
+    const QString address = GatedVideos::address(QStringLiteral("gateClose01"));
+    fetch(address);
+    const QPointer<GetListThread> job = jobFor(address);
+    QVERIFY(job);
     QVERIFY(job->isRunning());
-    QSignalSpy destroyed(job, &QObject::destroyed);
-    // Never released: the job ends only because the window asks it to stop; the window waits
+    QSignalSpy destroyed(job.data(), &QObject::destroyed);
+    // Never let through: the job ends only because the window asks it to stop; the window waits
     // for it and then deletes it.
     window.reset();
     QCOMPARE(destroyed.size(), 1);
@@ -231,7 +287,7 @@ void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob()
         stopped->release();
     QVERIFY(stopped->wait(20000));
     window->stop_list_jobs();
-    QVERIFY(window->list_jobs.isEmpty());
+    QVERIFY(listJobs(*window).isEmpty());
 
     // The next job lives where the deleted one did.
     const VideoList nextList {{"From the next fetch", "https://www.youtube.com/watch?v=next0000000"}};
@@ -245,30 +301,33 @@ void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!nextAlive.isNull());
     QVERIFY(next->isRunning());
-    QCOMPARE(window->list_jobs, QList<GetListThread *> {next});
+    QCOMPARE(listJobs(*window), QList<GetListThread *> {next});
     QCOMPARE(rows(), VideoList());
 
     next->release();
     QTRY_COMPARE(rows(), nextList);
     QTRY_VERIFY(nextAlive.isNull());
-    QVERIFY(window->list_jobs.isEmpty());
+    QVERIFY(listJobs(*window).isEmpty());
 }
 
 void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
 {
     const VideoList previous {{"Kept", "https://www.youtube.com/watch?v=keptkeptkep"}};
     window->handle_video_list(previous);
-    auto *job = new GatedListJob(VideoList {{"Never shown", "https://www.youtube.com/watch?v=nevershown0"}});
-    QPointer<GetListThread> alive(job);
-    window->ui->getVidListButton->setEnabled(false);
-    window->start_list_job(job);
+    FakeYtDlp fake;
+    GatedVideos gates;
+    const QString address = GatedVideos::address(QStringLiteral("gateNever01"));
+    fetch(address);
+    const QPointer<GetListThread> job = jobFor(address);
+    QVERIFY(job);
+    QVERIFY(!fetchButton(*window)->isEnabled());
     QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Listing videos")));
 
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window->ui->treeView, Qt::Key_Escape);
-    QTRY_VERIFY(window->ui->getVidListButton->isEnabled());
-    QTRY_VERIFY(alive.isNull());
+    QTest::keyClick(listView(*window), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(fetchButton(*window)->isEnabled(), 20000);
+    QTRY_VERIFY(job.isNull());
     QCOMPARE(rows(), previous);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
 }
@@ -328,7 +387,7 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
 {
     QMimeData data;
     data.setText(QStringLiteral("nochannel"));
-    const QPoint where = window->ui->chanUrlEdit->mapTo(window.get(), window->ui->chanUrlEdit->rect().center());
+    const QPoint where = addressField(*window)->mapTo(window.get(), addressField(*window)->rect().center());
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
     QVERIFY(enter.isAccepted());
@@ -338,11 +397,11 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     const auto dialogs = watchDialogs();
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
-    QCOMPARE(window->ui->chanUrlEdit->text(), QStringLiteral("nochannel"));
+    QCOMPARE(addressField(*window)->text(), QStringLiteral("nochannel"));
     // The channel's id is looked for on the list job's thread.
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 20000);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
-    QVERIFY(!window->ui->chanUrlEdit->acceptDrops());
+    QVERIFY(!addressField(*window)->acceptDrops());
 }
 
 QTEST_MAIN(TestFetchFlow)

@@ -6,9 +6,9 @@
 #include "dialog_watcher.h"
 #include "fixture_server.h"
 #include "get_list_thread.h"
+#include "gui/list_view.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -79,7 +79,7 @@ private slots:
 private:
     void fetch(const QString &address);
     VideoList rows() const { return listedRows(*window); }
-    bool fetchEnabled() const { return window->ui->getVidListButton->isEnabled(); }
+    bool fetchEnabled() const { return fetchButton(*window)->isEnabled(); }
 
     std::unique_ptr<QTemporaryDir> downloads;
     std::unique_ptr<MainWindow> window;
@@ -117,8 +117,8 @@ void TestFetchFlowCatalogue::cleanup()
 
 void TestFetchFlowCatalogue::fetch(const QString &address)
 {
-    window->ui->chanUrlEdit->setText(address);
-    QTest::mouseClick(window->ui->getVidListButton, Qt::LeftButton);
+    addressField(*window)->setText(address);
+    QTest::mouseClick(fetchButton(*window), Qt::LeftButton);
 }
 
 void TestFetchFlowCatalogue::addressTakesItsPath_data()
@@ -165,21 +165,22 @@ void TestFetchFlowCatalogue::addressTakesItsPath()
 
     fetch(address);
     QVERIFY(!fetchEnabled());
-    QVERIFY(window->get_list_thread);
-    QCOMPARE(window->get_list_thread->channel_id, mode);
-    QCOMPARE(window->get_list_thread->channel_url, jobAddress);
+    const QList<GetListThread *> jobs = listJobs(*window);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first()->channel_id, mode);
+    QCOMPARE(jobs.first()->channel_url, jobAddress);
 
     // An error dialog gives "Fetch" back while the job still runs: wait for the job itself.
-    QTRY_VERIFY_WITH_TIMEOUT(window->get_list_thread.isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
     QVERIFY(fetchEnabled());
     QCOMPARE(rows(), expected);
-    QVERIFY(window->select_all_checkbox->isVisible());
+    QVERIFY(selectAllCheckBox(*window)->isVisible());
     QCOMPARE(dialogs->seen().size(), errors.size());
     for (qsizetype i = 0; i < errors.size(); ++i) {
         QCOMPARE(dialogs->seen().at(i).title, QStringLiteral("URL error"));
         QVERIFY2(dialogs->seen().at(i).message.startsWith(errors.at(i)), qPrintable(dialogs->seen().at(i).message));
     }
-    QVERIFY(window->list_jobs.isEmpty());
+    QVERIFY(listJobs(*window).isEmpty());
 }
 
 void TestFetchFlowCatalogue::failedRetrievalEmptiesList_data()
@@ -202,18 +203,18 @@ void TestFetchFlowCatalogue::failedRetrievalEmptiesList()
     window->handle_video_list({{"Earlier", WATCH + "earlierAAAA"}});
 
     fetch(address);
-    QTRY_VERIFY_WITH_TIMEOUT(window->get_list_thread.isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
     QVERIFY(fetchEnabled());
-    QCOMPARE(window->model->rowCount(), 0);
-    QCOMPARE(window->model->columnCount(), 4);
-    QVERIFY(!window->select_all_checkbox->isVisible());
+    QCOMPARE(listModel(*window)->rowCount(), 0);
+    QCOMPARE(listModel(*window)->columnCount(), 4);
+    QVERIFY(!selectAllCheckBox(*window)->isVisible());
     QCOMPARE(dialogs->messages(), QStringList {error});
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
 }
 
 void TestFetchFlowCatalogue::fetchComesBackAfterTheRows()
 {
-    EnableRecorder recorder(window->ui->getVidListButton, window->model);
+    EnableRecorder recorder(fetchButton(*window), listModel(*window));
     fetch(QStringLiteral("https://www.youtube.com/channel/UCsomebody"));
     QVERIFY(!fetchEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 20000);
@@ -240,11 +241,12 @@ void TestFetchFlowCatalogue::channelResolvedFromItsPage()
     const QString address
         = server->url(QStringLiteral("/page?body=") + QString::fromLatin1(QUrl::toPercentEncoding(page)));
     fetch(address);
-    QVERIFY(window->get_list_thread);
-    QVERIFY(window->get_list_thread->resolves_channel);
-    QCOMPARE(window->get_list_thread->channel_url, OptionalText(address));
-    QTRY_VERIFY_WITH_TIMEOUT(window->get_list_thread.isNull(), 20000);
-    QCOMPARE(window->model->rowCount(), rows);
+    const QList<GetListThread *> jobs = listJobs(*window);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(jobs.first()->resolves_channel);
+    QCOMPARE(jobs.first()->channel_url, OptionalText(address));
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
+    QCOMPARE(listModel(*window)->rowCount(), rows);
     QCOMPARE(dialogs->messages(), errors);
     QVERIFY(fetchEnabled());
 }
@@ -267,7 +269,7 @@ void TestFetchFlowCatalogue::channelPageFailureKeepsRows()
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
     QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
     QVERIFY(fetchEnabled());
-    QTRY_VERIFY(window->list_jobs.isEmpty());
+    QTRY_VERIFY(listJobs(*window).isEmpty());
     QCOMPARE(rows(), previous);
     QCOMPARE(dialogs->seen().size(), 1);
 }
@@ -276,7 +278,7 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
 {
     const VideoList previous {{"Kept", WATCH + "keptkeptkep"}};
     window->handle_video_list(previous);
-    QCheckBox *selectAll = window->select_all_checkbox;
+    QCheckBox *selectAll = selectAllCheckBox(*window);
     QVERIFY(selectAll->isVisible() && !selectAll->isChecked());
 
     // A press of "Select All" half a second into the fetch of a page that never answers.
@@ -285,7 +287,8 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
     std::optional<bool> jobRunningAtPress;
     QTimer::singleShot(500, window.get(), [&] {
         fetchReturnedAtPress = fetchReturned;
-        jobRunningAtPress = window->get_list_thread && window->get_list_thread->isRunning();
+        const QList<GetListThread *> jobs = listJobs(*window);
+        jobRunningAtPress = jobs.size() == 1 && jobs.first()->isRunning();
         QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(5, selectAll->height() / 2));
     });
     fetch(server->url(QStringLiteral("/stall")));
@@ -296,13 +299,13 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
     QCOMPARE(fetchReturnedAtPress, std::optional<bool>(true));
     QCOMPARE(jobRunningAtPress, std::optional<bool>(true));
     QVERIFY(selectAll->isChecked());
-    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(downloadButton(*window)->isEnabled());
     QVERIFY(!fetchEnabled());
     QVERIFY(dialogs->seen().isEmpty());
 
     // The page's time-out ends the stall with the message of an unresolved channel.
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 30000);
-    QTRY_VERIFY(window->list_jobs.isEmpty());
+    QTRY_VERIFY(listJobs(*window).isEmpty());
     QVERIFY(fetchEnabled());
     QCOMPARE(rows(), previous);
 }
@@ -322,14 +325,13 @@ void TestFetchFlowCatalogue::listingCountsAndCancels()
     QFETCH(bool, byButton);
     const VideoList previous {{"Kept", WATCH + "keptkeptkep"}};
     window->handle_video_list(previous);
-    QPushButton *fetchButton = window->ui->getVidListButton;
-    QPushButton *cancel = window->cancel_listing_button;
-    QVERIFY(fetchButton->isVisible());
+    auto *cancel = windowChild<QPushButton>(*window, QStringLiteral("cancelListingButton"));
+    QVERIFY(fetchButton(*window)->isVisible());
     QVERIFY(!cancel->isVisible());
 
     // The fake finds the channel's three videos, then takes a minute to answer.
     fetch(QStringLiteral("https://www.youtube.com/channel/UCtrickle"));
-    QVERIFY(!fetchButton->isVisible());
+    QVERIFY(!fetchButton(*window)->isVisible());
     QVERIFY(cancel->isVisible());
     QVERIFY(cancel->isEnabled());
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
@@ -341,10 +343,10 @@ void TestFetchFlowCatalogue::listingCountsAndCancels()
     } else {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window->ui->treeView, Qt::Key_Escape);
+        QTest::keyClick(listView(*window), Qt::Key_Escape);
     }
     QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 15000);
-    QVERIFY(fetchButton->isVisible());
+    QVERIFY(fetchButton(*window)->isVisible());
     QVERIFY(!cancel->isVisible());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
     QCOMPARE(rows(), previous);

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue_test_support.h"
 #include "core/account/login_cookie_source.h"
 #include "login_prompt_dialog.h"
 #include "login_test_support.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "ui_login_prompt.h"
+#include "window_fixture.h"
 #include "youtube_login_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -81,6 +85,22 @@ CookieSource savedCookieSource()
     return record ? CookieSource::fromSettings(*record) : CookieSource {CookieSource::Kind::None, {}, {}, {}};
 }
 
+// Whether a listing started now hands yt-dlp the account's cookies (as list and download jobs do
+// with what they read of the login): a fetch of a video with the fake yt-dlp, whose runs are
+// logged. nullopt when the listing did not end, or its runs disagree.
+std::optional<bool> listingSendsCookies(const MainWindow &window)
+{
+    FakeYtDlp fake;
+    addressField(window)->setText(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"));
+    fetchButton(window)->click();
+    if (!QTest::qWaitFor([&window] { return listJobs(window).isEmpty(); }, 60000))
+        return std::nullopt;
+    QSet<bool> sent;
+    for (const QStringList &run : fake.runs())
+        sent.insert(run.contains(QStringLiteral("--cookies")));
+    return sent.size() == 1 ? std::optional<bool>(*sent.begin()) : std::nullopt;
+}
+
 void clickOk(QDialog *dialog)
 {
     auto *prompt = qobject_cast<LoginPromptDialog *>(dialog);
@@ -134,7 +154,11 @@ private slots:
 private:
     static std::unique_ptr<MainWindow> newMainWindow() { return std::make_unique<MainWindow>(); }
     static QString cookiePath() { return MainWindow::youtube_cookie_jar_path(); }
-    static QString actionText(MainWindow &window) { return window.ui->actionYoutube_login->text(); }
+    static QAction *loginAction(const MainWindow &window)
+    {
+        return windowChild<QAction>(window, QStringLiteral("actionYoutube_login"));
+    }
+    static QString actionText(const MainWindow &window) { return loginAction(window)->text(); }
 
     ModalProbe m_probe;
 };
@@ -166,11 +190,12 @@ void TestLoginMenu::menuTextAtStart()
 
     auto window = newMainWindow();
     QCOMPARE(actionText(*window), loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
-    QVERIFY(window->youtube_login_dialog);
-    QVERIFY(!window->youtube_login_dialog->isVisible());
-    const LoginState::Snapshot state = window->login_state.snapshot();
-    QCOMPARE(state.logged_in, loggedIn);
-    QCOMPARE(state.cookie_jar_path, cookiePath());
+    QVERIFY(loginWindow());
+    QVERIFY(!loginWindow()->isVisible());
+    QCOMPARE(loginWindow()->logged_in(), loggedIn);
+    QCOMPARE(loginWindow()->cookie_jar_path, cookiePath());
+    // What jobs read of the login follows the login window.
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(loggedIn));
 }
 
 void TestLoginMenu::promptForm()
@@ -196,16 +221,16 @@ void TestLoginMenu::logoutFromMenuWithoutPrompt()
 {
     writeCookieFile(cookiePath(), loginCookies());
     auto window = newMainWindow();
-    QPointer<YoutubeLoginDialog> loginWindow = window->youtube_login_dialog;
-    QVERIFY(window->login_state.snapshot().logged_in);
+    QPointer<YoutubeLoginDialog> login = loginWindow();
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(true));
 
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QString());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
-    QVERIFY(!window->youtube_login_dialog);
-    QVERIFY(!loginWindow);
-    QCOMPARE(window->login_state.snapshot().logged_in, false);
+    QVERIFY(!loginWindow());
+    QVERIFY(!login);
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(false));
     QCOMPARE(fileBytes(cookiePath()), EMPTY_COOKIE_FILE);
 }
 
@@ -213,11 +238,11 @@ void TestLoginMenu::promptOkOpensLoginWindow()
 {
     auto window = newMainWindow();
     m_probe.arm(clickOk);
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
-    QVERIFY(window->youtube_login_dialog);
-    QVERIFY(window->youtube_login_dialog->isVisible());
-    QVERIFY(!window->youtube_login_dialog->isModal());
+    QVERIFY(loginWindow());
+    QVERIFY(loginWindow()->isVisible());
+    QVERIFY(!loginWindow()->isModal());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
     QVERIFY(!savedPromptFlag());
 }
@@ -226,10 +251,10 @@ void TestLoginMenu::promptEscapeOpensNothing()
 {
     auto window = newMainWindow();
     m_probe.arm(pressEscape);
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
-    QVERIFY(window->youtube_login_dialog);
-    QVERIFY(!window->youtube_login_dialog->isVisible());
+    QVERIFY(loginWindow());
+    QVERIFY(!loginWindow()->isVisible());
 }
 
 void TestLoginMenu::dontShowAgainSkipsPrompt_data()
@@ -247,19 +272,19 @@ void TestLoginMenu::dontShowAgainSkipsPrompt()
         tickShowAgain(dialog);
         accept ? clickOk(dialog) : pressEscape(dialog);
     });
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
     QVERIFY(savedPromptFlag());
     QVERIFY(SettingsManager::instance().get_settings().flag(PROMPT_FLAG, false));
-    QVERIFY(window->youtube_login_dialog);
-    QCOMPARE(window->youtube_login_dialog->isVisible(), accept);
+    QVERIFY(loginWindow());
+    QCOMPARE(loginWindow()->isVisible(), accept);
 
-    window->youtube_login_dialog->hide();
+    loginWindow()->hide();
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QString());
-    QVERIFY(window->youtube_login_dialog);
-    QVERIFY(window->youtube_login_dialog->isVisible());
+    QVERIFY(loginWindow());
+    QVERIFY(loginWindow()->isVisible());
 }
 
 void TestLoginMenu::tickAndUntickSavesFalse()
@@ -272,14 +297,14 @@ void TestLoginMenu::tickAndUntickSavesFalse()
         tickShowAgain(dialog);
         clickOk(dialog);
     });
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
     QVERIFY(savedAfterTick);
     const auto saved = SettingsRecord::fromFileBytes(fileBytes(SettingsManager::instance().config_file_path));
     QVERIFY(saved && saved->contains(PROMPT_FLAG));
     QCOMPARE(saved->flag(PROMPT_FLAG, true), false);
-    QVERIFY(window->youtube_login_dialog);
-    QVERIFY(window->youtube_login_dialog->isVisible());
+    QVERIFY(loginWindow());
+    QVERIFY(loginWindow()->isVisible());
 }
 
 void TestLoginMenu::newLoginWindowAfterLogout()
@@ -287,21 +312,21 @@ void TestLoginMenu::newLoginWindowAfterLogout()
     writeCookieFile(cookiePath(), loginCookies());
     auto window = newMainWindow();
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QString());
-    QVERIFY(!window->youtube_login_dialog);
+    QVERIFY(!loginWindow());
 
     m_probe.arm(clickOk);
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("LoginPromptDialog"));
-    YoutubeLoginDialog *loginWindow = window->youtube_login_dialog;
-    QVERIFY(loginWindow);
-    QVERIFY(loginWindow->isVisible());
-    QVERIFY(!loginWindow->logged_in());
-    QVERIFY(loginWindow->cookie_jar.cookies().isEmpty());
-    QCOMPARE(window->login_state.snapshot().logged_in, false);
-    QCOMPARE(window->login_state.snapshot().cookie_jar_path, cookiePath());
+    YoutubeLoginDialog *login = loginWindow();
+    QVERIFY(login);
+    QVERIFY(login->isVisible());
+    QVERIFY(!login->logged_in());
+    QVERIFY(login->cookie_jar.cookies().isEmpty());
+    QCOMPARE(login->cookie_jar_path, cookiePath());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(false));
 }
 
 void TestLoginMenu::loginNoticeUpdatesMenu()
@@ -311,29 +336,29 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     setPromptFlag(true);
     auto window = newMainWindow();
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QString());
-    YoutubeLoginDialog *loginWindow = window->youtube_login_dialog;
-    QVERIFY(loginWindow->isVisible());
+    YoutubeLoginDialog *login = loginWindow();
+    QVERIFY(login->isVisible());
     // Shown for the first time, it has just begun loading the sign-in page.
-    QCOMPARE(waitForStartPage(loginWindow->browser), URL_LOGIN);
+    QCOMPARE(waitForStartPage(login->browser), URL_LOGIN);
 
     // The user signs in: the account's pages set a login cookie.
-    QVERIFY(
-        loadAndWait(loginWindow->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
-    QVERIFY(window->login_state.snapshot().logged_in);
-    QCOMPARE(window->login_state.snapshot().cookie_jar_path, cookiePath());
+    QVERIFY(loadAndWait(login->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
+    QVERIFY(login->logged_in());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
     QTRY_COMPARE_WITH_TIMEOUT(actionText(*window), QStringLiteral("YouTube logout"), 10000);
-    QVERIFY(!loginWindow->isVisible());
-    QCOMPARE(window->youtube_login_dialog, loginWindow);
+    QVERIFY(!login->isVisible());
+    QCOMPARE(loginWindow(), login);
+    // Jobs now get the login's cookies.
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(true));
 
     // The next trigger logs out at once.
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QString());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
-    QVERIFY(!window->login_state.snapshot().logged_in);
+    QCOMPARE(listingSendsCookies(*window), std::optional<bool>(false));
 }
 
 void TestLoginMenu::otherSourceNamedInMenu_data()
@@ -356,7 +381,7 @@ void TestLoginMenu::otherSourceNamedInMenu()
     setCookieSource(source);
     auto window = newMainWindow();
     QCOMPARE(actionText(*window), text);
-    QVERIFY(window->login_state.snapshot().logged_in);
+    QVERIFY(loginWindow()->logged_in());
 }
 
 void TestLoginMenu::otherSourceOffersSwitchBack_data()
@@ -382,7 +407,7 @@ void TestLoginMenu::otherSourceOffersSwitchBack()
         question = box->text();
         box->button(switchBack ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("QMessageBox"));
     QVERIFY2(question.contains("the browser Chromium (profile \"Profile 1\")"), qPrintable(question));
     QVERIFY2(question.contains("Switch back to the login window?"), qPrintable(question));
@@ -390,7 +415,7 @@ void TestLoginMenu::otherSourceOffersSwitchBack()
     if (!switchBack) {
         QCOMPARE(savedCookieSource().kind, CookieSource::Kind::Browser);
         QCOMPARE(actionText(*window), "YouTube account: cookies from Chromium");
-        QVERIFY(!window->youtube_login_dialog->isVisible());
+        QVERIFY(!loginWindow()->isVisible());
         return;
     }
     const CookieSource saved = savedCookieSource();
@@ -399,7 +424,7 @@ void TestLoginMenu::otherSourceOffersSwitchBack()
     QCOMPARE(
         CookieSource::fromSettings(SettingsManager::instance().get_settings()).kind, CookieSource::Kind::LoginWindow);
     QCOMPARE(actionText(*window), "YouTube login");
-    QVERIFY(window->youtube_login_dialog->isVisible());
+    QVERIFY(loginWindow()->isVisible());
 }
 
 // Switching back while the login window holds a login shows that login; it does not log out.
@@ -410,10 +435,10 @@ void TestLoginMenu::switchBackWhileSignedInKeepsTheLogin()
     setCookieSource({CookieSource::Kind::None, "", "", ""});
     auto window = newMainWindow();
     m_probe.arm([](QDialog *dialog) { qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::Yes)->click(); });
-    window->ui->actionYoutube_login->trigger();
+    loginAction(*window)->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("QMessageBox"));
     QCOMPARE(actionText(*window), "YouTube logout");
-    QVERIFY(window->youtube_login_dialog && window->youtube_login_dialog->logged_in());
+    QVERIFY(loginWindow() && loginWindow()->logged_in());
     QCOMPARE(fileBytes(cookiePath()), cookies);
 }
 
@@ -427,7 +452,7 @@ void TestLoginMenu::settingsSaveRenamesTheMenu()
         QVERIFY(QMetaObject::invokeMethod(dialog, "save_settings"));
         dialog->close();
     });
-    window->ui->actionSettings->trigger();
+    windowChild<QAction>(*window, QStringLiteral("actionSettings"))->trigger();
     QCOMPARE(m_probe.seen(), QStringLiteral("SettingsDialog"));
     QCOMPARE(actionText(*window), "YouTube account: none");
 }
@@ -442,16 +467,16 @@ void TestLoginMenu::loginWindowOpensOverMainWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     m_probe.arm();
-    window->ui->actionYoutube_login->trigger();
-    YoutubeLoginDialog *loginWindow = window->youtube_login_dialog;
-    QVERIFY(loginWindow && loginWindow->isVisible());
-    QCOMPARE(loginWindow->windowTitle(), "Sign in to YouTube");
+    loginAction(*window)->trigger();
+    YoutubeLoginDialog *login = loginWindow();
+    QVERIFY(login && login->isVisible());
+    QCOMPARE(login->windowTitle(), "Sign in to YouTube");
     const QRect available = window->screen()->availableGeometry();
-    QCOMPARE(loginWindow->size(), QSize(1000, 720).boundedTo(available.size()));
+    QCOMPARE(login->size(), QSize(1000, 720).boundedTo(available.size()));
     // Over the main window: centred on it as far as the screen allows.
-    QVERIFY(window->frameGeometry().contains(loginWindow->frameGeometry().center()));
-    const QPoint offset = loginWindow->frameGeometry().center() - window->frameGeometry().center();
-    if (loginWindow->width() < available.width() - 2 * 60)
+    QVERIFY(window->frameGeometry().contains(login->frameGeometry().center()));
+    const QPoint offset = login->frameGeometry().center() - window->frameGeometry().center();
+    if (login->width() < available.width() - 2 * 60)
         QVERIFY2(qAbs(offset.x()) <= 2, qPrintable(QString::number(offset.x())));
 }
 

@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 #include "process_test_support.h"
 #include "settings_manager.h"
-#include "ui_form.h"
+#include "window_fixture.h"
 #include "youtube_login_dialog.h"
 
 #include <QAction>
@@ -76,16 +76,17 @@ void TestLoginStartup::noWebEngineUntilLoginWindowShown()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(1500);
 
-    YoutubeLoginDialog *login = window.youtube_login_dialog;
+    YoutubeLoginDialog *login = loginWindow();
     QVERIFY(login);
     QVERIFY(!login->logged_in());
     QVERIFY(!login->browser);
     QVERIFY(!login->profile);
-    QCOMPARE(window.ui->actionYoutube_login->text(), QStringLiteral("YouTube login"));
+    QCOMPARE(
+        windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->text(), QStringLiteral("YouTube login"));
     QCOMPARE(webEngineProcesses(), 0);
 
     // The menu shows the login window: only now does the browser start, on the sign-in page.
-    window.ui->actionYoutube_login->trigger();
+    windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->trigger();
     QVERIFY(login->isVisible());
     QVERIFY(login->browser);
     QCOMPARE(waitForStartPage(login->browser), URL_LOGIN);
@@ -98,10 +99,11 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
     writeCookieFile(cookiePath(), loginCookies());
     MainWindow window;
     window.reinit_model();
-    YoutubeLoginDialog *login = window.youtube_login_dialog;
+    YoutubeLoginDialog *login = loginWindow();
     QVERIFY(login);
     QVERIFY(login->logged_in());
-    QCOMPARE(window.ui->actionYoutube_login->text(), QStringLiteral("YouTube logout"));
+    QCOMPARE(
+        windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->text(), QStringLiteral("YouTube logout"));
     QVERIFY(!login->browser);
 
     std::optional<bool> mainWindowShownThen;
@@ -123,8 +125,8 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
 
     // The menu's logout acts on the browser that now exists.
     QVERIFY(login->logged_in());
-    window.ui->actionYoutube_login->trigger();
-    QVERIFY(!window.youtube_login_dialog);
+    windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->trigger();
+    QVERIFY(!loginWindow());
     QCOMPARE(fileBytes(cookiePath()), QByteArray("# Netscape HTTP Cookie File\n"));
 }
 

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as start-up leaves it: widgets, fonts, focus, actions, About, Exit.
+#include "gui/list_view.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_about.h"
-#include "ui_form.h"
+#include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class MainWindowTest : public QObject
@@ -52,30 +59,31 @@ void MainWindowTest::cleanup()
 void MainWindowTest::startStateOfTheWindow()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
-    QCOMPARE(window->ui->treeView->model(), window->model);
-    QCOMPARE(window->model->columnCount(), 4);
-    QCOMPARE(window->model->rowCount(), 0);
+    QCOMPARE(listView(*window)->model(), listModel(*window));
+    QCOMPARE(listModel(*window)->columnCount(), 4);
+    QCOMPARE(listModel(*window)->rowCount(), 0);
     QStringList headers;
     for (int column = 0; column < 4; ++column)
-        headers << window->model->headerData(column, Qt::Horizontal).toString();
+        headers << listModel(*window)->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"Download?", "Title", "Link", "Progress"}));
-    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
-    QVERIFY(window->ui->getVidListButton->isEnabled());
-    QVERIFY(window->select_all_checkbox);
-    QCOMPARE(window->select_all_checkbox->text(), QStringLiteral("Select All"));
-    QVERIFY(!window->select_all_checkbox->isVisible());
+    QVERIFY(!downloadButton(*window)->isEnabled());
+    QVERIFY(fetchButton(*window)->isEnabled());
+    QVERIFY(selectAllCheckBox(*window));
+    QCOMPARE(selectAllCheckBox(*window)->text(), QStringLiteral("Select All"));
+    QVERIFY(!selectAllCheckBox(*window)->isVisible());
     // "Select All" sits under the list, last in the window's vertical layout.
-    QCOMPARE(window->ui->verticalLayout->itemAt(window->ui->verticalLayout->count() - 1)->widget(),
-        window->select_all_checkbox);
-    QCOMPARE(window->ui->chanUrlEdit->placeholderText(), QStringLiteral("Youtube video, playlist or channel URL"));
-    QVERIFY(window->settings_manager);
-    QVERIFY(window->about_dialog && !window->about_dialog->isVisible());
-    QVERIFY(QFile::exists(window->settings_manager->config_file_path));
+    const QVBoxLayout *layout = windowChild<QVBoxLayout>(*window, QStringLiteral("verticalLayout"));
+    QCOMPARE(layout->itemAt(layout->count() - 1)->widget(), selectAllCheckBox(*window));
+    QCOMPARE(addressField(*window)->placeholderText(), QStringLiteral("Youtube video, playlist or channel URL"));
+    // Built with the window, hidden and a window of its own.
+    QVERIFY(aboutDialog() && !aboutDialog()->isVisible());
+    // The settings are read (and, the first time, written) as the window starts.
+    QVERIFY(QFile::exists(SettingsManager::instance().config_file_path));
 }
 
 void MainWindowTest::buttonsEndAsArialBold()
 {
-    for (QPushButton *button : {window->ui->getVidListButton, window->ui->downloadSelectedVidsButton}) {
+    for (QPushButton *button : {fetchButton(*window), downloadButton(*window)}) {
         QCOMPARE(button->font().family(), QStringLiteral("Arial"));
         QCOMPARE(button->font().pointSize(), 12);
         QVERIFY(button->font().bold());
@@ -84,11 +92,11 @@ void MainWindowTest::buttonsEndAsArialBold()
 
 void MainWindowTest::addressFieldTakesFocusByClickOnly()
 {
-    QLineEdit *edit = window->ui->chanUrlEdit;
+    QLineEdit *edit = addressField(*window);
     QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->ui->treeView->setFocus();
+    listView(*window)->setFocus();
     for (int press = 0; press < 8; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!edit->hasFocus());
@@ -99,7 +107,7 @@ void MainWindowTest::addressFieldTakesFocusByClickOnly()
 
 void MainWindowTest::clearButtonEmptiesTheAddress()
 {
-    QLineEdit *edit = window->ui->chanUrlEdit;
+    QLineEdit *edit = addressField(*window);
     QVERIFY(edit->isClearButtonEnabled());
     edit->setText(QStringLiteral("https://example.org"));
     // The clear button is the line edit's own tool button; it shows once there is text.
@@ -153,37 +161,41 @@ void MainWindowTest::actions()
     if (!toolTip.isEmpty())
         QCOMPARE(action->toolTip(), toolTip);
     QStringList menus;
-    for (QAction *top : window->ui->menubar->actions())
+    for (QAction *top : window->menuBar()->actions())
         menus << top->text();
     QCOMPARE(menus, QStringList({"File", "Help"}));
 }
 
 void MainWindowTest::aboutDialogIsBuiltOnceAndShownTwice()
 {
-    QDialog *dialog = window->about_dialog.get();
+    QDialog *dialog = aboutDialog();
+    QVERIFY(dialog);
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("aboutOkButton"));
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("aboutLabel"));
+    QVERIFY(ok && label);
     for (int opening = 0; opening < 2; ++opening) {
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
             seen = QApplication::activeModalWidget() == dialog;
-            QTest::mouseClick(window->about_ui->aboutOkButton, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
-        window->ui->actionAbout->trigger();
+        windowChild<QAction>(*window, QStringLiteral("actionAbout"))->trigger();
         QVERIFY(seen);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(window->about_dialog.get(), dialog);
+        QCOMPARE(aboutDialog(), dialog);
     }
-    const QString text = window->about_ui->aboutLabel->text();
+    const QString text = label->text();
     QVERIFY(text.contains(QStringLiteral("Velmora")));
     QVERIFY(text.contains(QStringLiteral("0.4.2")));
-    QVERIFY(window->about_ui->aboutLabel->openExternalLinks());
+    QVERIFY(label->openExternalLinks());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("About"));
     QVERIFY(!dialog->parent());
 }
 
 void MainWindowTest::exitEndsTheEventLoopWithZero()
 {
-    QTimer::singleShot(0, window->ui->actionExit, &QAction::trigger);
+    QTimer::singleShot(0, windowChild<QAction>(*window, QStringLiteral("actionExit")), &QAction::trigger);
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); }); // guard against a hang
     QCOMPARE(QApplication::exec(), 0);
 }

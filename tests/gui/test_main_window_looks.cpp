@@ -2,9 +2,9 @@
 // The window as a new user sees it on a 1280 x 800 screen: whole button texts in every sans font
 // the desktop may use for Arial, the "Progress" column in view beside long titles, text that
 // reads on light and dark palettes (measured on what is drawn), and the hint of the empty list.
+#include "gui/list_model.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -172,7 +173,7 @@ private slots:
 private:
     void open();
     void fill(const VideoList &list);
-    VideoListView *view() const { return static_cast<VideoListView *>(window->ui->treeView); }
+    VideoListView *view() const { return listView(*window); }
     QModelIndex cell(int row, int column) const { return view()->model()->index(row, column); }
     // The part of a grab of the whole window that widget covers (rect in widget coordinates).
     QImage shotOf(const QWidget *widget, const QRect &rect) const;
@@ -202,8 +203,7 @@ void TestMainWindowLooks::open()
 
 void TestMainWindowLooks::fill(const VideoList &list)
 {
-    window->yt_chan_vids_titles_links = list;
-    window->populate_window_list();
+    window->handle_video_list(list);
     QTRY_COMPARE(view()->model()->rowCount(), list.size());
 }
 
@@ -251,7 +251,7 @@ void TestMainWindowLooks::buttonsShowTheirWholeText()
     // A list of long titles narrows the window to its rule's width, where the buttons got squeezed.
     fill(videos({longTitle(1), longTitle(2)}));
     QCOMPARE(window->width(), std::max(SCREEN_WIDTH / 2, window->minimumSizeHint().width()));
-    for (QPushButton *button : {window->ui->getVidListButton, window->ui->downloadSelectedVidsButton}) {
+    for (QPushButton *button : {fetchButton(*window), downloadButton(*window)}) {
         const QString drawnFamily = QFontInfo(button->font()).family();
         if (family.isEmpty()) // the setup installs a font with Arial's metrics that stands in for it
             QVERIFY2(drawnFamily == u"Arial" || drawnFamily == u"Liberation Sans", qPrintable(drawnFamily));
@@ -298,21 +298,21 @@ void TestMainWindowLooks::progressColumnStaysInView()
 
     VideoListView *list = view();
     const int viewportWidth = list->viewport()->width();
-    QTRY_COMPARE(list->header()->sectionViewportPosition(VideoListView::ProgressColumn)
-            + list->columnWidth(VideoListView::ProgressColumn),
+    QTRY_COMPARE(list->header()->sectionViewportPosition(ListModel::ProgressColumn)
+            + list->columnWidth(ListModel::ProgressColumn),
         viewportWidth);
-    const QRect progress = list->visualRect(cell(0, VideoListView::ProgressColumn));
+    const QRect progress = list->visualRect(cell(0, ListModel::ProgressColumn));
     QVERIFY2(list->viewport()->rect().contains(progress),
         qPrintable(QStringLiteral("progress cell %1..%2, viewport 0..%3")
                        .arg(progress.left())
                        .arg(progress.right())
                        .arg(viewportWidth - 1)));
-    QCOMPARE(list->columnWidth(VideoListView::ProgressColumn), list->progressColumnWidth());
+    QCOMPARE(list->columnWidth(ListModel::ProgressColumn), list->progressColumnWidth());
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     // Every column keeps some width; the title gives way and is elided.
-    for (int column = 0; column < VideoListView::ColumnCount; ++column)
+    for (int column = 0; column < ListModel::ColumnCount; ++column)
         QVERIFY2(list->columnWidth(column) > 0, qPrintable(QString::number(column)));
-    QVERIFY(list->columnWidth(VideoListView::TitleColumn) < list->naturalWidth(VideoListView::TitleColumn));
+    QVERIFY(list->columnWidth(ListModel::TitleColumn) < list->naturalWidth(ListModel::TitleColumn));
 }
 
 void TestMainWindowLooks::elidedTitleShowsWholeInToolTip()
@@ -321,20 +321,20 @@ void TestMainWindowLooks::elidedTitleShowsWholeInToolTip()
     const QString whole = longTitle(1);
     fill(videos({whole, QStringLiteral("Short")}));
     VideoListView *list = view();
-    QTRY_VERIFY(list->columnWidth(VideoListView::TitleColumn) < list->naturalWidth(VideoListView::TitleColumn));
+    QTRY_VERIFY(list->columnWidth(ListModel::TitleColumn) < list->naturalWidth(ListModel::TitleColumn));
 
     const auto hover = [list](const QModelIndex &index) {
         const QPoint pos = list->visualRect(index).center();
         QHelpEvent help(QEvent::ToolTip, pos, list->viewport()->mapToGlobal(pos));
         QCoreApplication::sendEvent(list->viewport(), &help);
     };
-    hover(cell(0, VideoListView::TitleColumn));
+    hover(cell(0, ListModel::TitleColumn));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), whole);
 
     QToolTip::hideText();
     QTRY_VERIFY(QToolTip::text().isEmpty());
-    hover(cell(1, VideoListView::TitleColumn));
+    hover(cell(1, ListModel::TitleColumn));
     QTest::qWait(50);
     QVERIFY(QToolTip::text().isEmpty());
 }
@@ -358,24 +358,24 @@ void TestMainWindowLooks::textReadsOnThePalette()
     open();
     fill(videos({QStringLiteral("Morning Walk"), QStringLiteral("Night Drive")}));
     auto *label = new QLabel(QStringLiteral("Two videos found"), window->centralWidget());
-    window->ui->verticalLayout->addWidget(label);
-    window->ui->chanUrlEdit->setText(QStringLiteral("https://www.youtube.com/@someone"));
+    windowChild<QVBoxLayout>(*window, QStringLiteral("verticalLayout"))->addWidget(label);
+    addressField(*window)->setText(QStringLiteral("https://www.youtube.com/@someone"));
     QTRY_VERIFY(label->isVisible() && label->height() > 0);
 
     QImage area;
     if (widget == u"list") {
-        area = shotOf(view()->viewport(), view()->visualRect(cell(0, VideoListView::TitleColumn)));
+        area = shotOf(view()->viewport(), view()->visualRect(cell(0, ListModel::TitleColumn)));
     } else if (widget == u"label") {
         area = shotOf(label, label->rect());
     } else if (widget == u"address field") {
         // Inside the frame: the border is no text.
-        area = shotOf(window->ui->chanUrlEdit, window->ui->chanUrlEdit->rect().adjusted(6, 6, -6, -6));
+        area = shotOf(addressField(*window), addressField(*window)->rect().adjusted(6, 6, -6, -6));
     } else {
         QStyleOptionButton option;
-        option.initFrom(window->select_all_checkbox);
-        const QRect text = window->select_all_checkbox->style()->subElementRect(
-            QStyle::SE_CheckBoxContents, &option, window->select_all_checkbox);
-        area = shotOf(window->select_all_checkbox, text);
+        option.initFrom(selectAllCheckBox(*window));
+        const QRect text = selectAllCheckBox(*window)->style()->subElementRect(
+            QStyle::SE_CheckBoxContents, &option, selectAllCheckBox(*window));
+        area = shotOf(selectAllCheckBox(*window), text);
     }
     const Ink ink = measureInk(area);
     QVERIFY2(ink.ratio >= WCAG_AA, qPrintable(describe(ink)));
@@ -395,12 +395,11 @@ void TestMainWindowLooks::selectionStaysVisible()
     open();
     fill(videos({QStringLiteral("Morning Walk"), QStringLiteral("Night Drive")}));
     view()->selectionModel()->select(
-        cell(0, VideoListView::TitleColumn), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        cell(0, ListModel::TitleColumn), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTRY_VERIFY(view()->selectionModel()->isRowSelected(0));
 
-    const Ink selected
-        = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(0, VideoListView::TitleColumn))));
-    const Ink plain = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(1, VideoListView::TitleColumn))));
+    const Ink selected = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(0, ListModel::TitleColumn))));
+    const Ink plain = measureInk(shotOf(view()->viewport(), view()->visualRect(cell(1, ListModel::TitleColumn))));
     // The desktop's own selection colour, clearly apart from the list's background.
     QCOMPARE(selected.background, palette.color(QPalette::Active, QPalette::Highlight));
     QVERIFY2(contrast(selected.background, plain.background) >= 1.5,

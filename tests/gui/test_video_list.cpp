@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delegates.h"
 #include "download_thread.h"
+#include "gui/list_view.h"
 #include "mainwindow.h"
 #include "settings_manager.h"
-#include "ui_form.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,8 +78,8 @@ private slots:
 private:
     void fill(const VideoList &list);
     void touch(const QString &name);
-    QTreeView *view() const { return window->ui->treeView; }
-    QModelIndex at(int row, int column) const { return window->model->index(row, column); }
+    QTreeView *view() const { return listView(*window); }
+    QModelIndex at(int row, int column) const { return listModel(*window)->index(row, column); }
     QString text(int row, int column) const { return at(row, column).data().toString(); }
     Qt::CheckState checkState(int row) const { return Qt::CheckState(at(row, 0).data(Qt::CheckStateRole).toInt()); }
     QColor foreground(int row, int column) const
@@ -108,8 +109,7 @@ void TestVideoList::cleanup()
 
 void TestVideoList::fill(const VideoList &list)
 {
-    window->yt_chan_vids_titles_links = list;
-    window->populate_window_list();
+    window->handle_video_list(list);
     waitForListScan(*window);
 }
 
@@ -132,7 +132,7 @@ bool TestVideoList::checked(int row) const
 QRect TestVideoList::boxRect(int row) const
 {
     QStyleOptionViewItem option;
-    option.rect = view()->visualRect(window->model->index(row, 0));
+    option.rect = view()->visualRect(listModel(*window)->index(row, 0));
     return CheckBoxDelegate::getCheckBoxRect(option);
 }
 
@@ -145,7 +145,7 @@ void TestVideoList::sendMouse(Action action, int row)
         QTest::mouseClick(viewport, Qt::LeftButton, {}, box);
         break;
     case Action::ClickCellOutsideBox: {
-        const QRect cell = view()->visualRect(window->model->index(row, 0));
+        const QRect cell = view()->visualRect(listModel(*window)->index(row, 0));
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(cell.left() + 1, cell.center().y()));
         break;
     }
@@ -167,13 +167,13 @@ void TestVideoList::emptyListKeepsHeadersAndWidth()
 {
     window->resize(1000, window->height());
     fill({});
-    QCOMPARE(window->model->columnCount(), 4);
+    QCOMPARE(listModel(*window)->columnCount(), 4);
     const QStringList headers {"Download?", "Title", "Link", "Progress"};
     for (int column = 0; column < 4; ++column)
-        QCOMPARE(window->model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
-    QCOMPARE(window->model->rowCount(), 0);
-    QVERIFY(!window->select_all_checkbox->isVisible());
-    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
+        QCOMPARE(listModel(*window)->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+    QCOMPARE(listModel(*window)->rowCount(), 0);
+    QVERIFY(!selectAllCheckBox(*window)->isVisible());
+    QVERIFY(!downloadButton(*window)->isEnabled());
     QCOMPARE(window->width(), 1000);
 }
 
@@ -190,8 +190,8 @@ void TestVideoList::completeRowsGreyAndLocked()
         {"Outro", "https://www.youtube.com/watch?v=bbbbbbbbbbb"},
         {"Intro Song", "https://www.youtube.com/watch?v=ccccccccccc"}});
 
-    QCOMPARE(window->model->rowCount(), 3);
-    QVERIFY(window->select_all_checkbox->isVisible());
+    QCOMPARE(listModel(*window)->rowCount(), 3);
+    QVERIFY(selectAllCheckBox(*window)->isVisible());
     const QColor grey(128, 128, 128);
     for (const int row : {0, 2}) {
         QCOMPARE(at(row, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsUserTristate);
@@ -207,10 +207,10 @@ void TestVideoList::completeRowsGreyAndLocked()
     QCOMPARE(text(1, 1), QStringLiteral("Outro"));
     QCOMPARE(text(1, 2), QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb"));
 
-    QCOMPARE(window->dl_path_correspondences.value(QStringLiteral("Intro Song")),
+    QCOMPARE(listModel(*window)->pathsByTitle().value(QStringLiteral("Intro Song")),
         downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_ccccccccccc"));
-    QCOMPARE(window->dl_path_correspondences.size(), 2);
-    QCOMPARE(window->model->pathsByUrl().value(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")),
+    QCOMPARE(listModel(*window)->pathsByTitle().size(), 2);
+    QCOMPARE(listModel(*window)->pathsByUrl().value(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")),
         downloads->path() + QDir::separator() + QStringLiteral("Intro_Song_aaaaaaaaaaa"));
 }
 
@@ -228,7 +228,7 @@ void TestVideoList::rebuildUsesCurrentDownloadDirectory()
     QVERIFY(text(0, 3).isEmpty());
     QVERIFY(at(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
     // Entries of earlier rebuilds are overwritten, never removed.
-    QCOMPARE(window->dl_path_correspondences.value(QStringLiteral("Intro")),
+    QCOMPARE(listModel(*window)->pathsByTitle().value(QStringLiteral("Intro")),
         other.path() + QDir::separator() + QStringLiteral("Intro"));
 }
 
@@ -262,14 +262,16 @@ void TestVideoList::boxEvents()
     fill({{"First", "https://www.youtube.com/watch?v=aaaaaaaaaaa"},
         {"Second", "https://www.youtube.com/watch?v=bbbbbbbbbbb"}});
     const int row = 1;
-    QSignalSpy toggled(window->check_box_delegate, &CheckBoxDelegate::checkBoxStateChanged);
+    auto *delegate = qobject_cast<CheckBoxDelegate *>(view()->itemDelegateForColumn(ListModel::CheckColumn));
+    QVERIFY(delegate);
+    QSignalSpy toggled(delegate, &CheckBoxDelegate::checkBoxStateChanged);
 
     switch (action) {
     case Action::SpaceOnBox:
     case Action::SelectOnBox:
     case Action::SpaceOnTitle: {
         // Through the selection model: the view refuses to make a disabled cell current.
-        const QModelIndex current = window->model->index(row, action == Action::SpaceOnTitle ? 1 : 0);
+        const QModelIndex current = listModel(*window)->index(row, action == Action::SpaceOnTitle ? 1 : 0);
         view()->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
         QCOMPARE(view()->currentIndex(), current);
         view()->setFocus();
@@ -284,7 +286,7 @@ void TestVideoList::boxEvents()
     QCOMPARE(checkState(row), toggles ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(toggled.size(), toggles ? 1 : (action == Action::DoubleClickBox && !complete ? 2 : 0));
     QVERIFY(!checked(0));
-    QCOMPARE(window->ui->downloadSelectedVidsButton->isEnabled(), toggles);
+    QCOMPARE(downloadButton(*window)->isEnabled(), toggles);
 }
 
 void TestVideoList::boxPaintsItsValue()
@@ -317,7 +319,7 @@ void TestVideoList::downloadFollowsCheckMarks()
 {
     fill({{"First", "https://www.youtube.com/watch?v=aaaaaaaaaaa"},
         {"Second", "https://www.youtube.com/watch?v=bbbbbbbbbbb"}});
-    QPushButton *download = window->ui->downloadSelectedVidsButton;
+    QPushButton *download = downloadButton(*window);
     QVERIFY(!download->isEnabled());
 
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, boxRect(0).center());
@@ -346,44 +348,44 @@ void TestVideoList::selectAllSkipsCompleteRows()
     // Finished after the rebuild: still drawn as open, but Select All asks the disk again.
     touch(QStringLiteral("Three.mp4"));
     // A title edited in place has no path and is selected like any open row.
-    QVERIFY(window->model->setData(at(3, 1), QStringLiteral("Four, renamed")));
+    QVERIFY(listModel(*window)->setData(at(3, 1), QStringLiteral("Four, renamed")));
     touch(QStringLiteral("Four,_renamed.mp4"));
 
-    window->select_all_checkbox->click();
+    selectAllCheckBox(*window)->click();
     // Known at the click: the open rows are checked and the complete one is not.
     QVERIFY(checked(0));
     QVERIFY(!checked(1));
     QVERIFY(checked(3));
-    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(downloadButton(*window)->isEnabled());
     // The disk, asked off the GUI thread, tells of the video finished since the rebuild.
-    QTRY_VERIFY(!window->model->isRechecking());
+    QTRY_VERIFY(!listModel(*window)->isRechecking());
     QVERIFY(checked(0));
     QVERIFY(!checked(1));
     QVERIFY(!checked(2));
     QVERIFY(checked(3));
-    QVERIFY(window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(downloadButton(*window)->isEnabled());
 
-    window->select_all_checkbox->click();
+    selectAllCheckBox(*window)->click();
     for (int row = 0; row < 4; ++row)
         QVERIFY(!checked(row));
-    QVERIFY(!window->ui->downloadSelectedVidsButton->isEnabled());
+    QVERIFY(!downloadButton(*window)->isEnabled());
 }
 
 void TestVideoList::selectAllStateSurvivesRebuild()
 {
     fill({{"One", "https://www.youtube.com/watch?v=aaaaaaaaaaa"},
         {"Two", "https://www.youtube.com/watch?v=bbbbbbbbbbb"}});
-    window->select_all_checkbox->click();
+    selectAllCheckBox(*window)->click();
     QVERIFY(checked(0) && checked(1));
 
     touch(QStringLiteral("Two.mp4"));
     window->populate_window_list();
     waitForListScan(*window);
-    QVERIFY(window->select_all_checkbox->isChecked());
+    QVERIFY(selectAllCheckBox(*window)->isChecked());
     QVERIFY(!checked(0) && !checked(1));
 
-    window->select_all_checkbox->click();
-    window->select_all_checkbox->click();
+    selectAllCheckBox(*window)->click();
+    selectAllCheckBox(*window)->click();
     QVERIFY(checked(0));
     QVERIFY(!checked(1));
 }

@@ -59,6 +59,7 @@ private slots:
     void menuOffersWhatTheRowStateAllows();
     void menuOfARunningRowCancelsIt();
     void completeRowOpensItsFileAndFolder();
+    void rowsSharingATitleOpenTheirOwnFiles();
     void deleteKeyCancelsTheSelectedRow();
     void cancelAllDownloadsFromTheFileMenu();
     void speedAndTimeLeftWhileThrottled();
@@ -339,6 +340,33 @@ void TestDownloadControl::completeRowOpensItsFileAndFolder()
     QCOMPARE(opened.size(), 2);
     QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(file.fileName()));
     QCOMPARE(QFileInfo(opened.at(1).toLocalFile()), QFileInfo(m_dir->path()));
+}
+
+void TestDownloadControl::rowsSharingATitleOpenTheirOwnFiles()
+{
+    // Two videos of one title are saved under names of their own; an older file under the bare
+    // title belongs to neither.
+    const QDir dir(m_dir->path());
+    const QStringList names {QStringLiteral("Same_aaaaaaaaaaa.webm"), QStringLiteral("Same_bbbbbbbbbbb.mp4"),
+        QStringLiteral("Same.mkv")};
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OpenedUrls opened;
+    setRows({{QStringLiteral("Same"), QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa")},
+        {QStringLiteral("Same"), QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb")}});
+    for (int row = 0; row < 2; ++row) {
+        QMenu *menu = openRowMenu(*m_window, row);
+        QVERIFY(menu);
+        QAction *open = menuAction(menu, QStringLiteral("Open file"));
+        QVERIFY(open);
+        open->trigger();
+        menu->close();
+    }
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(dir.filePath(names.at(0))));
+    QCOMPARE(QFileInfo(opened.at(1).toLocalFile()), QFileInfo(dir.filePath(names.at(1))));
 }
 
 void TestDownloadControl::deleteKeyCancelsTheSelectedRow()

@@ -49,23 +49,28 @@ QByteArray defaultDirectoryJson()
     return escaped;
 }
 
-// Watches for a modal widget of type T to come up (for a few seconds), hands it to inspect, then
-// closes it with reject(). Set up before the call that runs exec(); stops watching when destroyed.
+// Watches for a modal widget of type T to come up, hands it to inspect, then closes it with
+// reject() unless inspect closed it. An inspect that returns false is not done with the widget yet
+// (it waits for the widget to be ready) and is asked again at the next look. Set up before the call
+// that runs exec(); it watches until it is destroyed, so a slow machine only makes it wait longer.
 class ModalWatcher
 {
 public:
-    template<typename T> explicit ModalWatcher(std::function<void(T *)> inspect)
+    template<typename T>
+    explicit ModalWatcher(std::function<void(T *)> inspect)
+        : ModalWatcher(std::function([inspect](T *modal) {
+            inspect(modal);
+            return true;
+        }))
+    { }
+
+    template<typename T> explicit ModalWatcher(std::function<bool(T *)> inspect)
     {
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, inspect] {
             T *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!modal) {
-                if (++m_tries > 300)
-                    m_timer.stop();
+            if (!modal || !modal->isVisible() || !inspect(modal))
                 return;
-            }
-            m_tries = 0;
             ++m_seen;
-            inspect(modal);
             if (modal->isVisible())
                 modal->reject();
         });
@@ -76,7 +81,6 @@ public:
 
 private:
     QTimer m_timer;
-    int m_tries = 0;
     int m_seen = 0;
 };
 
@@ -875,10 +879,14 @@ void TestSettingsDialog::cookieFileCheckedWhenChosen()
     QString caption;
     ModalWatcher choosers(std::function([&](QFileDialog *chooser) {
         caption = chooser->windowTitle();
-        if (!contents.isEmpty()) {
-            chooser->selectFile(chosen);
-            static_cast<QDialog *>(chooser)->accept();
-        }
+        if (contents.isEmpty())
+            return true;
+        // The chooser takes the file once it has settled on it (it reads its folder in the background).
+        chooser->selectFile(chosen);
+        if (chooser->selectedFiles() != QStringList {chosen})
+            return false;
+        static_cast<QDialog *>(chooser)->accept();
+        return true;
     }));
     QString shown;
     ModalWatcher messages(std::function([&shown](QMessageBox *box) { shown = box->text(); }));

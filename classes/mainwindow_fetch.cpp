@@ -115,14 +115,14 @@ void MainWindow::finish_listing(const GetListThread *job, const ListResult &resu
         enable_get_vid_list_button();
         return;
     }
+    // The listing has ended, however it ended: its "Listing videos…" goes.
+    statusBar()->clearMessage();
     switch (result.outcome) {
     case ListResult::Outcome::Stopped:
-        statusBar()->clearMessage();
         enable_get_vid_list_button();
         return;
     case ListResult::Outcome::ChannelUnresolved:
         // Nothing was listed: the rows shown stay, and "Fetch" comes back once the box is closed.
-        statusBar()->clearMessage();
         display_error_dialog(result.advice);
         return;
     case ListResult::Outcome::Listed:
@@ -130,7 +130,6 @@ void MainWindow::finish_listing(const GetListThread *job, const ListResult &resu
         break;
     }
     // A failed listing empties the list, as one that found nothing does.
-    statusBar()->clearMessage();
     if (result.source == ListResult::Source::SingleVideo)
         handle_single_video(result.videos);
     else

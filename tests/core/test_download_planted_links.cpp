@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void workingFolderIsALink();
     void workingFolderIsNotAFolder();
+    void workingFolderSwappedDuringTheRun();
     void linksInsideTheWorkingFolder_data();
     void linksInsideTheWorkingFolder();
     void workingFolderOfAnotherUser();
@@ -171,6 +172,33 @@ void TestDownloadPlantedLinks::workingFolderIsNotAFolder()
     QVERIFY(result.failed());
     QVERIFY2(result.message.contains(QDir::toNativeSeparators(workingFolder(*download))), qPrintable(result.message));
     QVERIFY(QFileInfo(workingFolder(*download)).isFile());
+}
+
+void TestDownloadPlantedLinks::workingFolderSwappedDuringTheRun()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("yt-dlp reaches the folder through its handle on Linux only");
+#endif
+    const QMap<QString, QByteArray> before = snapshot(victim());
+    auto download = job(QStringLiteral("/slow/40000/clip.mp4"));
+    const QString working = workingFolder(*download);
+    JobReports reports(download.get());
+    download->start();
+    // Once the transfer runs, the folder's name is given to a link to the victim's folder.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDir(working).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty() || download->isFinished(), 60000);
+    QVERIFY(!download->isFinished());
+    QVERIFY(QDir(downloads()).rename(QFileInfo(working).fileName(), QStringLiteral("moved-away")));
+    QVERIFY(QFile::link(victim(), working));
+    QVERIFY(finish(*download, 180000));
+
+    QCOMPARE(snapshot(victim()), before);
+    QCOMPARE(reports.results.size(), 1);
+    QVERIFY2(reports.results.first().completed(), qPrintable(reports.results.first().message));
+    const QString file = QDir(downloads()).filePath(download->file_name + QStringLiteral(".mp4"));
+    QCOMPARE(reports.results.first().file, file);
+    QCOMPARE(QFileInfo(file).size(), QFileInfo(QStringLiteral(VELMORA_TEST_MEDIA "/clip.mp4")).size());
+    QVERIFY(isLink(working));
 }
 
 void TestDownloadPlantedLinks::linksInsideTheWorkingFolder_data()

@@ -313,50 +313,56 @@ void OpenPgpSignatureTest::answersBesideGpgv_data()
     QTest::addColumn<QString>("keyring");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("signature");
-    QTest::addColumn<bool>("good");
+    QTest::addColumn<QString>("refusal"); // part of the verifier's answer; empty when it accepts
     QTest::addColumn<bool>("gpgvGood");
     const QString keyring = path(QStringLiteral("keyring.gpg"));
     const QString armouredKeyring = path(QStringLiteral("keyring.asc"));
+    const QString expiring = path(QStringLiteral("expiring.gpg"));
     const auto signature = [&](const char *name) { return m_signatures.value(QString::fromLatin1(name)); };
+    const QString good;
+    const QString mismatch = QStringLiteral("does not match the data");
+    const QString unknownKey = QStringLiteral("made by a key that is not in the keyring");
+    const QString damaged = QStringLiteral("damaged or cut short");
     QByteArray changed = m_data;
     changed[0] = '1';
 
-    QTest::newRow("rsa4096 sha256") << keyring << m_data << signature("rsa4096 sha256") << true << true;
-    QTest::newRow("rsa4096 sha384") << keyring << m_data << signature("rsa4096 sha384") << true << true;
+    QTest::newRow("rsa4096 sha256") << keyring << m_data << signature("rsa4096 sha256") << good << true;
+    QTest::newRow("rsa4096 sha384") << keyring << m_data << signature("rsa4096 sha384") << good << true;
     QTest::newRow("rsa4096 sha512 armoured")
-        << keyring << m_data << signature("rsa4096 sha512 armoured") << true << true;
-    QTest::newRow("subkey sha256 armoured") << keyring << m_data << signature("subkey sha256 armoured") << true << true;
-    QTest::newRow("made before the key expired")
-        << path(QStringLiteral("expiring.gpg")) << m_data << signature("before expiry") << true << true;
+        << keyring << m_data << signature("rsa4096 sha512 armoured") << good << true;
+    QTest::newRow("subkey sha256 armoured") << keyring << m_data << signature("subkey sha256 armoured") << good << true;
+    QTest::newRow("made before the key expired") << expiring << m_data << signature("before expiry") << good << true;
 
-    QTest::newRow("changed data") << keyring << changed << signature("rsa4096 sha256") << false << false;
-    QTest::newRow("longer data") << keyring << m_data + '\n' << signature("subkey sha512") << false << false;
-    QTest::newRow("empty data") << keyring << QByteArray() << signature("rsa4096 sha512 armoured") << false << false;
-    QTest::newRow("changed signature") << keyring << m_data << withLastByteFlipped(signature("rsa4096 sha256")) << false
-                                       << false;
+    QTest::newRow("changed data") << keyring << changed << signature("rsa4096 sha256") << mismatch << false;
+    QTest::newRow("longer data") << keyring << m_data + '\n' << signature("subkey sha512") << mismatch << false;
+    QTest::newRow("empty data") << keyring << QByteArray() << signature("rsa4096 sha512 armoured") << mismatch << false;
+    QTest::newRow("changed signature") << keyring << m_data << withLastByteFlipped(signature("rsa4096 sha256"))
+                                       << mismatch << false;
     QTest::newRow("changed subkey signature")
-        << keyring << m_data << withLastByteFlipped(signature("subkey sha512")) << false << false;
+        << keyring << m_data << withLastByteFlipped(signature("subkey sha512")) << mismatch << false;
     QTest::newRow("armour checksum") << keyring << m_data << withBrokenChecksum(signature("rsa4096 sha512 armoured"))
-                                     << false << false;
-    QTest::newRow("another key") << keyring << m_data << signature("stranger sha256") << false << false;
+                                     << QStringLiteral("armour checksum") << false;
+    QTest::newRow("another key") << keyring << m_data << signature("stranger sha256") << unknownKey << false;
     QTest::newRow("not the key in the keyring")
-        << path(QStringLiteral("expiring.gpg")) << m_data << signature("rsa4096 sha256") << false << false;
-    QTest::newRow("cut short") << keyring << m_data << signature("rsa4096 sha256").chopped(10) << false << false;
-    QTest::newRow("garbage") << keyring << m_data << QByteArray("\x89\x01\x00garbage", 10) << false << false;
-    QTest::newRow("text") << keyring << m_data << QByteArray("not a signature\n") << false << false;
-    QTest::newRow("empty") << keyring << m_data << QByteArray() << false << false;
+        << expiring << m_data << signature("rsa4096 sha256") << unknownKey << false;
+    QTest::newRow("cut short") << keyring << m_data << signature("rsa4096 sha256").chopped(10) << damaged << false;
+    QTest::newRow("garbage") << keyring << m_data << QByteArray("\x89\x01\x00garbage", 10) << damaged << false;
+    QTest::newRow("text") << keyring << m_data << QByteArray("not a signature\n")
+                          << QStringLiteral("not made of OpenPGP packets") << false;
+    QTest::newRow("empty") << keyring << m_data << QByteArray() << QStringLiteral("holds no signature") << false;
     QTest::newRow("two signatures, one changed")
-        << keyring << m_data << signature("rsa4096 sha256") + withLastByteFlipped(signature("subkey sha512")) << false
-        << false;
+        << keyring << m_data << signature("rsa4096 sha256") + withLastByteFlipped(signature("subkey sha512"))
+        << mismatch << false;
 
     // Where this check differs from gpgv: gpgv reads binary keyrings only, and it accepts SHA-1,
     // revoked keys and keys expired at the signature's time with exit code 0.
     QTest::newRow("subkey sha512 armoured keyring")
-        << armouredKeyring << m_data << signature("subkey sha512") << true << false;
-    QTest::newRow("sha1") << keyring << m_data << signature("rsa4096 sha1") << false << true;
-    QTest::newRow("revoked key") << keyring << m_data << signature("revoked sha256") << false << true;
+        << armouredKeyring << m_data << signature("subkey sha512") << good << false;
+    QTest::newRow("sha1") << keyring << m_data << signature("rsa4096 sha1") << QStringLiteral("SHA-1") << true;
+    QTest::newRow("revoked key") << keyring << m_data << signature("revoked sha256") << QStringLiteral("is revoked")
+                                 << true;
     QTest::newRow("made after the key expired")
-        << path(QStringLiteral("expiring.gpg")) << m_data << signature("after expiry") << false << true;
+        << expiring << m_data << signature("after expiry") << QStringLiteral("after the key") << true;
 }
 
 void OpenPgpSignatureTest::answersBesideGpgv()
@@ -364,23 +370,22 @@ void OpenPgpSignatureTest::answersBesideGpgv()
     QFETCH(QString, keyring);
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, signature);
-    QFETCH(bool, good);
+    QFETCH(QString, refusal);
     QFETCH(bool, gpgvGood);
     QCOMPARE(gpgvAccepts(keyring, data, signature), gpgvGood);
 
     QString error;
     const std::optional<OpenPgpVerifier> verifier = OpenPgpVerifier::fromKeyring(readFile(keyring), &error);
     QVERIFY2(verifier, qPrintable(error));
-    const std::optional<QString> problem = verifier->problem(data, signature);
-    QVERIFY2(problem.has_value() != good, qPrintable(problem.value_or(QStringLiteral("good"))));
+    const QString problem = verifier->problem(data, signature).value_or(QString());
+    QVERIFY2(refusal.isEmpty() ? problem.isEmpty() : problem.contains(refusal), qPrintable(problem));
 
     // The update's own check, as the update calls it.
     const std::optional<QString> updateProblem = signatureProblem(keyring, data, signature);
-    QCOMPARE(updateProblem.has_value(), !good);
+    QCOMPARE(updateProblem.has_value(), !refusal.isEmpty());
     if (updateProblem)
-        QVERIFY2(updateProblem->startsWith(
-                     QStringLiteral("the signature of the checksum list does not match the release key")),
-            qPrintable(*updateProblem));
+        QCOMPARE(*updateProblem,
+            QStringLiteral("the signature of the checksum list does not match the release key: ") + problem);
 }
 
 // No prefix of a good signature or keyring is taken for a good one, and none crashes the parser

@@ -80,12 +80,18 @@ void EngineReleaseTest::versionOrder_data()
 {
     QTest::addColumn<QString>("older");
     QTest::addColumn<QString>("newer");
-    QTest::newRow("years") << "2023.03.04" << "2024.12.13.1";
-    QTest::newRow("build number") << "2024.12.13" << "2024.12.13.1";
-    QTest::newRow("build numbers as numbers") << "2024.12.13.9" << "2024.12.13.10";
-    QTest::newRow("next day") << "2024.12.13.10" << "2024.12.14";
-    QTest::newRow("month") << "2024.09.30" << "2024.10.01";
-    QTest::newRow("nightly after stable") << "2026.12.01" << "2026.12.01.232744";
+    QTest::newRow("years") << "2023.03.04"
+                           << "2024.12.13.1";
+    QTest::newRow("build number") << "2024.12.13"
+                                  << "2024.12.13.1";
+    QTest::newRow("build numbers as numbers") << "2024.12.13.9"
+                                              << "2024.12.13.10";
+    QTest::newRow("next day") << "2024.12.13.10"
+                              << "2024.12.14";
+    QTest::newRow("month") << "2024.09.30"
+                           << "2024.10.01";
+    QTest::newRow("nightly after stable") << "2026.12.01"
+                                          << "2026.12.01.232744";
 }
 
 void EngineReleaseTest::versionOrder()

@@ -30,8 +30,7 @@ QString randomSuffix()
 QString sidePath(const QString &target, const QString &kind)
 {
     const QFileInfo info(target);
-    return QDir(info.absolutePath())
-        .filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), kind, randomSuffix()));
+    return QDir(info.absolutePath()).filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), kind, randomSuffix()));
 }
 
 // Writes what the file holds through to the disk.
@@ -74,7 +73,8 @@ bool moveReplacing(const QString &from, const QString &to, QString *error)
                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         const DWORD code = GetLastError();
-        const bool held = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
+        const bool held
+            = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
         if (!held || attempt >= 20) {
             if (error)
                 *error = qt_error_string(int(code));

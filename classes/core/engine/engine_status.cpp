@@ -63,8 +63,8 @@ EngineState EngineStatus::probe()
         state.versionText = engineVersionOf(state.program.path, &state.answerTimedOut);
     // The own copy is replaced by its previous one only when it fails twice: one failed start may
     // be chance (a busy machine, a scanner holding the file), and a slow answer is no failure.
-    const bool mayRollBack = state.program.found && state.program.ownCopy
-        && ProgramInstaller::hasPrevious(state.program.path);
+    const bool mayRollBack
+        = state.program.found && state.program.ownCopy && ProgramInstaller::hasPrevious(state.program.path);
     if (mayRollBack && !state.versionText && !state.answerTimedOut)
         state.versionText = engineVersionOf(state.program.path, &state.answerTimedOut);
     if (mayRollBack && !state.versionText && !state.answerTimedOut) {

@@ -125,8 +125,8 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
     const QString target = QDir(m_request.targetDirectory).filePath(EngineLocator::programFileName());
     if (const std::optional<EngineVersion> installed = installedYtDlpVersion(target);
         installed && offered->isOlderThan(*installed))
-        return failure(QStringLiteral("the release %1 is older than the installed yt-dlp %2")
-                           .arg(release.tag, installed->text()));
+        return failure(
+            QStringLiteral("the release %1 is older than the installed yt-dlp %2").arg(release.tag, installed->text()));
 
     QString error;
     emit stageChanged(QStringLiteral("Downloading the checksum list…"), -1);

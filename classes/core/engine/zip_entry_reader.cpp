@@ -129,8 +129,8 @@ std::optional<Entry> findEntry(QIODevice &zip, const Directory &directory, const
                 *problem = QStringLiteral("the archive holds %1 more than once").arg(QString::fromUtf8(name));
                 return std::nullopt;
             }
-            found = Entry {u16(header, 8), u16(header, 10), u32(header, 16), u32(header, 20), u32(header, 24),
-                u32(header, 42)};
+            found = Entry {
+                u16(header, 8), u16(header, 10), u32(header, 16), u32(header, 20), u32(header, 24), u32(header, 42)};
         }
         at = next;
     }
@@ -148,21 +148,25 @@ std::optional<QString> entryProblem(const Entry &entry, const QString &name, qin
     if (entry.method != methodStored && entry.method != methodDeflate)
         return QStringLiteral("%1 is packed with a method that is not supported (%2)").arg(name).arg(entry.method);
     if (entry.size > maxSize)
-        return QStringLiteral("%1 unpacks to %2 bytes, more than the %3 allowed").arg(name).arg(entry.size).arg(maxSize);
+        return QStringLiteral("%1 unpacks to %2 bytes, more than the %3 allowed")
+            .arg(name)
+            .arg(entry.size)
+            .arg(maxSize);
     if (entry.method == methodStored && entry.packedSize != entry.size)
         return damaged(QStringLiteral("the sizes of %1 disagree").arg(name));
     return std::nullopt;
 }
 
 // Where the entry's packed bytes begin, after its local header (which must agree with the directory).
-std::optional<qint64> dataOffset(QIODevice &zip, const Entry &entry, const Directory &directory,
-    const QByteArray &name, QString *problem)
+std::optional<qint64> dataOffset(
+    QIODevice &zip, const Entry &entry, const Directory &directory, const QByteArray &name, QString *problem)
 {
     const QByteArray header = readAt(zip, entry.localOffset, localHeaderSize);
     if (header.isEmpty() || u32(header, 0) != localHeaderSignature || u16(header, 8) != entry.method
         || (u16(header, 6) & (flagEncrypted | flagStrongEncryption)) || u16(header, 26) != name.size()
         || readAt(zip, entry.localOffset + localHeaderSize, name.size()) != name) {
-        *problem = damaged(QStringLiteral("the header of %1 does not match its directory").arg(QString::fromUtf8(name)));
+        *problem
+            = damaged(QStringLiteral("the header of %1 does not match its directory").arg(QString::fromUtf8(name)));
         return std::nullopt;
     }
     const qint64 start = entry.localOffset + localHeaderSize + name.size() + u16(header, 28);

@@ -79,8 +79,8 @@ HttpGet::Reply HttpGet::get(const Request &request)
         if (!request.allowRedirect)
             return;
         // The same rule as NoLessSafeRedirectPolicy, then the request's own.
-        const bool lessSafe = networkReply->url().scheme() == QLatin1String("https")
-            && target.scheme() != QLatin1String("https");
+        const bool lessSafe
+            = networkReply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
         if (lessSafe || !request.allowRedirect(target)) {
             reply.url = target;
             giveUp(Reply::End::RedirectRefused);

@@ -33,7 +33,8 @@ QString problemOf(const HttpGet::Reply &reply, const QUrl &url)
         return QString(); // the sink says what failed
     case HttpGet::Reply::End::RedirectRefused:
         return QStringLiteral("%1 redirects to %2, which is refused: %3")
-            .arg(url.toString(), reply.url.toString(), releaseAddressProblem(reply.url).value_or(QString()));
+            .arg(url.toString(), reply.url.toString(),
+                releaseAddressProblem(reply.url).value_or(QStringLiteral("it leaves https")));
     case HttpGet::Reply::End::Finished:
         break;
     }

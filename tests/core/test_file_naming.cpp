@@ -17,6 +17,17 @@ void touch(const QString &path)
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
 }
 
+// U+0001 to U+001F, U+007F to U+009F.
+QString controlCharacters()
+{
+    QString controls;
+    for (char16_t c = 0x01; c <= 0x1F; ++c)
+        controls += QChar(c);
+    for (char16_t c = 0x7F; c <= 0x9F; ++c)
+        controls += QChar(c);
+    return controls;
+}
+
 } // namespace
 
 class TestFileNaming : public QObject
@@ -160,8 +171,19 @@ void TestFileNaming::sanitize_data()
     QTest::newRow("unassigned code point stays") << codePoints({'a', 0x1FAE8}) << codePoints({'a', 0x1FAE8});
     QTest::newRow("decomposition creates a space after trimming")
         << codePoints({'a', 0xA8}) << codePoints({'a', '_', 0x308});
-    QTest::newRow("inner tab, line feed, U+1680 stay")
-        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'});
+    QTest::newRow("inner tab and line feed go, U+1680 stays")
+        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 'b', 'c', 0x1680, 'd'});
+    // Control characters would forge lines or send terminal commands wherever a name is shown.
+    QTest::newRow("escape sequences") << codePoints({'a', 0x1B, '[', '2', 'J', 'b', 0x1B, ']', '0', ';', 'x', 0x07,
+        'c'}) << "a2Jb0;xc";
+    QTest::newRow("carriage return") << QStringLiteral("Intro\rFAKE") << "IntroFAKE";
+    QTest::newRow("line feed") << QStringLiteral("Intro\nFAKE LINE") << "IntroFAKE_LINE";
+    QTest::newRow("DEL") << codePoints({'a', 0x7F, 'b'}) << "ab";
+    QTest::newRow("NEL trimmed at the ends, removed inside") << codePoints({0x85, 'a', 0x85, 'b', 0x85}) << "ab";
+    QTest::newRow("C1 control sequence introducer") << codePoints({'a', 0x9B, '2', 'J', 'b'}) << "a2Jb";
+    QTest::newRow("every C0 and C1 control, DEL") << QStringLiteral("x") + controlCharacters() + u'y' << "xy";
+    QTest::newRow("outer white-space controls are still trimmed")
+        << codePoints({0x0B, 0x0C, 0x0D, 0x1C, 0x1F, 'a', 0x1D, 'b', 0x1E, 0x09}) << "ab";
     QTest::newRow("inner no-break space and U+3000 become _") << codePoints({'a', 0xA0, 'b', 0x3000, 'c'}) << "a_b_c";
     // Names fit the file system: 255 bytes less room for yt-dlp's suffixes, 200 bytes in all.
     QTest::newRow("300 letters fit in 200 bytes") << QString(300, u'a') << QString(200, u'a');

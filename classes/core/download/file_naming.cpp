@@ -14,11 +14,12 @@
 
 namespace {
 
-// Characters that no file system or shell pattern may see in a name. NUL would cut the name short
-// wherever it is passed on.
+// Control characters (C0, DEL, C1) would let a title forge lines or send terminal commands wherever
+// a name is shown; NUL would cut it short wherever it is passed on. The others are the characters
+// that no file system or shell pattern may see in a name.
 bool isRemoved(char32_t c)
 {
-    if (c == 0)
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return true;
     static constexpr std::array<char32_t, 12> removed {
         U'\\', U'/', U'*', U'?', U':', U'"', U'<', U'>', U'|', U'[', U']', U'#'};

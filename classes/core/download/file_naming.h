@@ -26,9 +26,9 @@ public:
     static QString videoId(const QString &url);
 
     // The name (without extension) under which a title is stored in the download directory:
-    // trimmed, compatibility-decomposed, without other symbols (emoji and such) and the characters
-    // that no file system or shell pattern may see, spaces as '_', at most 250 code points and
-    // fitted(); a reserved device name gets '_' appended. May be empty.
+    // trimmed, compatibility-decomposed, without other symbols (emoji and such), control
+    // characters and the characters that no file system or shell pattern may see, spaces as '_',
+    // at most 250 code points and fitted(); a reserved device name gets '_' appended. May be empty.
     static QString sanitized(const QString &title);
 
     // The file name (without extension) of one video on its own.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/completion_index.h"
+#include "core/download/completion_scan.h"
 #include "core/download/file_naming.h"
 #include "download_thread.h"
 #include "text_test_support.h"
@@ -9,12 +10,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(NamePlatform)
+
 namespace {
 
 void touch(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+// Files (and, with a trailing '/', folders) in dir.
+void create(const QTemporaryDir &dir, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+        else
+            touch(dir.filePath(entry));
+    }
 }
 
 // U+0001 to U+001F, U+007F to U+009F.
@@ -28,6 +42,11 @@ QString controlCharacters()
     return controls;
 }
 
+const char *platformName(NamePlatform platform)
+{
+    return platform == NamePlatform::Windows ? "Windows" : "elsewhere";
+}
+
 } // namespace
 
 class TestFileNaming : public QObject
@@ -37,8 +56,16 @@ class TestFileNaming : public QObject
 private slots:
     void sanitize_data();
     void sanitize();
+    void sanitizeByPlatform_data();
+    void sanitizeByPlatform();
+    void nameAndLongestSuffixFit_data();
+    void nameAndLongestSuffixFit();
     void complete_data();
     void complete();
+    void completeByPlatform_data();
+    void completeByPlatform();
+    void scanComparesAsThePlatform_data();
+    void scanComparesAsThePlatform();
     void completeInWorkingDirectory();
     void missingDirectoryIsEmpty();
     void indexListsOnceAndAgreesAcrossPaths();
@@ -48,6 +75,7 @@ private slots:
     void videoId();
     void listNames_data();
     void listNames();
+    void sharedNamesByPlatform();
     void emptyNameIsTheVideoId();
     void fittedKeepsClusters_data();
     void fittedKeepsClusters();
@@ -263,12 +291,7 @@ void TestFileNaming::complete()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &entry : entries) {
-        if (entry.endsWith(u'/'))
-            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
-        else
-            touch(dir.filePath(entry));
-    }
+    create(dir, entries);
     const QString path = CompletionIndex::joinPath(dir.path(), name);
     QCOMPARE(DownloadThread::is_download_complete(path), complete);
     QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
@@ -351,6 +374,157 @@ void TestFileNaming::joinPath()
     QFETCH(QString, name);
     QFETCH(QString, path);
     QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+}
+
+void TestFileNaming::sanitizeByPlatform_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("windows");
+    QTest::addColumn<QString>("elsewhere");
+
+    // Lengths: UTF-16 units on Windows, UTF-8 bytes elsewhere; 250 code points at most.
+    QTest::newRow("ASCII") << QString(300, u'a') << QString(200, u'a') << QString(200, u'a');
+    QTest::newRow("accented letters (decomposed: 2 units, 3 bytes)") << QString(
+        200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 100) << repeated(codePoints({'e', 0x301}), 66);
+    QTest::newRow("outside the Basic Plane (2 units, 4 bytes)") << repeated(codePoints({0x20000}),
+        260) << repeated(codePoints({0x20000}), 100) << repeated(codePoints({0x20000}), 50);
+    QTest::newRow("Chinese (1 unit, 3 bytes)")
+        << QString(300, QChar(0x4E2D)) << QString(200, QChar(0x4E2D)) << QString(66, QChar(0x4E2D));
+    QTest::newRow("control characters go on both") << QStringLiteral("a\tb\x1b[0mc\r\n") << "ab0mc"
+                                                   << "ab0mc";
+}
+
+void TestFileNaming::sanitizeByPlatform()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, windows);
+    QFETCH(QString, elsewhere);
+    QCOMPARE(FileNaming::sanitized(title, NamePlatform::Windows), windows);
+    QCOMPARE(FileNaming::sanitized(title, NamePlatform::Other), elsewhere);
+    QCOMPARE(
+        DownloadThread::sanitize_filename(title), hostNamePlatform() == NamePlatform::Windows ? windows : elsewhere);
+}
+
+void TestFileNaming::nameAndLongestSuffixFit_data()
+{
+    QTest::addColumn<NamePlatform>("platform");
+    QTest::addColumn<QString>("title");
+    const QList<QPair<const char *, QString>> titles {
+        {"ASCII", QString(300, u'a')},
+        {"accented letters", QString(250, QChar(0xE9))},
+        {"decomposed accents", repeated(codePoints({'e', 0x301}), 250)},
+        {"outside the Basic Plane", repeated(codePoints({0x10400}), 260)},
+        {"Chinese", QString(300, QChar(0x4E2D))},
+        {"Hangul (3 jamo each)", QString(250, QChar(0xD55C))},
+        {"letter and mark outside the Basic Plane", repeated(codePoints({0x10400, 0x1D167}), 200)},
+    };
+    for (const NamePlatform platform : {NamePlatform::Windows, NamePlatform::Other}) {
+        for (const auto &[name, title] : titles)
+            QTest::addRow("%s, %s", platformName(platform), name) << platform << title;
+    }
+}
+
+void TestFileNaming::nameAndLongestSuffixFit()
+{
+    QFETCH(NamePlatform, platform);
+    QFETCH(QString, title);
+    // The longest name yt-dlp gives a file while it works on a download: a fragment of one stream
+    // of a format whose id has 20 characters, in a webm container, fragment 99999.
+    const QString longestSuffix
+        = QStringLiteral(".f") + QString(20, u'9') + QStringLiteral(".webm.part-Frag99999.part");
+    const QString url = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString other = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const QString alone = FileNaming::fileName(title, url, platform);
+    const QString shared = FileNaming::fileNames({{title, url}, {title, other}}, platform).first();
+    QVERIFY(shared.endsWith(QStringLiteral("_aaaaaaaaaaa")));
+    for (const QString &name : {alone, shared}) {
+        QVERIFY(name.toUcs4().size() <= 250);
+        // Well filled: the cut takes no more than it must.
+        QVERIFY2(FileNaming::encodedSize(name, platform) > FileNaming::MAX_NAME_SIZE - 12, qPrintable(name));
+        const QString longest = name + longestSuffix;
+        const qsizetype size = platform == NamePlatform::Windows ? longest.size() : longest.toUtf8().size();
+        QVERIFY2(size <= FileNaming::MAX_COMPONENT_SIZE, qPrintable(QString::number(size)));
+    }
+}
+
+void TestFileNaming::completeByPlatform_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("elsewhere");
+
+    QTest::newRow("finished file in other case") << QStringList {"INTRO.MP4"} << "Intro" << true << false;
+    QTest::newRow("partial file in other case")
+        << QStringList {"Intro.mp4", "intro.MP4.PART"} << "Intro" << false << true;
+    QTest::newRow(".ytdl in other case") << QStringList {"Intro.mkv", "INTRO.MKV.YTDL"} << "Intro" << false << true;
+    QTest::newRow("another title's partial file in other case")
+        << QStringList {"Intro.mp4", "INTRO_PART_2.mp4.Part"} << "Intro" << false << true;
+    QTest::newRow("letters outside ASCII") << QStringList {codePoints({0x3A3, 0x39F, 0x3A6, 0x399, 0x391, '.', 'm'})}
+                                           << codePoints({0x3C3, 0x3BF, 0x3C6, 0x3B9, 0x3B1}) << true << false;
+    QTest::newRow("same case") << QStringList {"Intro.mp4"} << "Intro" << true << true;
+    QTest::newRow("other title") << QStringList {"INTRA.MP4"} << "Intro" << false << false;
+}
+
+void TestFileNaming::completeByPlatform()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(bool, windows);
+    QFETCH(bool, elsewhere);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    create(dir, entries);
+    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    QCOMPARE(CompletionIndex(NamePlatform::Windows).isComplete(path), windows);
+    QCOMPARE(CompletionIndex(NamePlatform::Other).isComplete(path), elsewhere);
+}
+
+void TestFileNaming::scanComparesAsThePlatform_data()
+{
+    QTest::addColumn<NamePlatform>("platform");
+    QTest::addColumn<QList<bool>>("complete");
+    QTest::newRow("Windows") << NamePlatform::Windows << QList<bool> {true, false};
+    QTest::newRow("elsewhere") << NamePlatform::Other << QList<bool> {false, true};
+}
+
+void TestFileNaming::scanComparesAsThePlatform()
+{
+    QFETCH(NamePlatform, platform);
+    QFETCH(QList<bool>, complete);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Intro is finished under other case; Outro is finished, and its partial file is in other case.
+    create(dir, {"INTRO.MP4", "Outro.mp4", "OUTRO.mp4.part"});
+    const QString intro = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString outro = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const VideoList videos {{"Intro", intro}, {"Outro", outro}};
+
+    const CompletionScan::ListAnswer scan = CompletionScan::scanList(7, videos, dir.path(), {}, platform);
+    QCOMPARE(scan.generation, quint64(7));
+    QCOMPARE(scan.complete, complete);
+
+    QList<int> finished;
+    for (int row = 0; row < complete.size(); ++row) {
+        if (complete.at(row))
+            finished.append(row);
+    }
+    const CompletionScan::RowsAnswer rows
+        = CompletionScan::finishedRows(8, {0, 1}, {intro, outro}, scan.pathsByUrl, platform);
+    QCOMPARE(rows.finishedRows, finished);
+}
+
+void TestFileNaming::sharedNamesByPlatform()
+{
+    // Names that differ only in case are one file on Windows: both videos get their ids there.
+    const QString a = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString b = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const VideoList videos {{"Intro", a}, {"INTRO", b}};
+    QCOMPARE(
+        FileNaming::fileNames(videos, NamePlatform::Windows), QStringList({"Intro_aaaaaaaaaaa", "INTRO_bbbbbbbbbbb"}));
+    QCOMPARE(FileNaming::fileNames(videos, NamePlatform::Other), QStringList({"Intro", "INTRO"}));
 }
 
 QTEST_GUILESS_MAIN(TestFileNaming)

@@ -382,6 +382,43 @@ void TestFileNaming::sanitizeByPlatform_data()
     QTest::addColumn<QString>("windows");
     QTest::addColumn<QString>("elsewhere");
 
+    // Windows cannot open a name that ends in a point; elsewhere the rule keeps it.
+    QTest::newRow("points at the end") << "Intro..."
+                                       << "Intro"
+                                       << "Intro...";
+    QTest::newRow("only points") << "..."
+                                 << ""
+                                 << "...";
+    QTest::newRow("a point left at the end by the length cut")
+        << QString(199, u'a') + QStringLiteral(".bbbb") << QString(199, u'a') << QString(199, u'a') + u'.';
+    QTest::newRow("points inside stay") << "a.b"
+                                        << "a.b"
+                                        << "a.b";
+    // Windows takes a device name followed by an extension for the device (CON.txt.mp4 is CON).
+    QTest::newRow("device name") << "con"
+                                 << "con_"
+                                 << "con_";
+    QTest::newRow("device name with an extension") << "CON.txt"
+                                                   << "CON_.txt"
+                                                   << "CON.txt";
+    QTest::newRow("device name with two extensions") << "nul.tar.gz"
+                                                     << "nul_.tar.gz"
+                                                     << "nul.tar.gz";
+    QTest::newRow("device name once the points at the end go") << "COM1.."
+                                                               << "COM1_"
+                                                               << "COM1..";
+    QTest::newRow("device name after folding, with an extension")
+        << codePoints({'L', 'P', 'T', 0xB3, '.', 'x'}) << "LPT3_.x"
+        << "LPT3.x";
+    QTest::newRow("longer name with an extension") << "CONSOLE.txt"
+                                                   << "CONSOLE.txt"
+                                                   << "CONSOLE.txt";
+    QTest::newRow("COM0 with an extension") << "COM0.txt"
+                                            << "COM0.txt"
+                                            << "COM0.txt";
+    QTest::newRow("device name with an extension at the length limit")
+        << QStringLiteral("CON.") + QString(250, u'x') << QStringLiteral("CON_.") + QString(195, u'x')
+        << QStringLiteral("CON.") + QString(196, u'x');
     // Lengths: UTF-16 units on Windows, UTF-8 bytes elsewhere; 250 code points at most.
     QTest::newRow("ASCII") << QString(300, u'a') << QString(200, u'a') << QString(200, u'a');
     QTest::newRow("accented letters (decomposed: 2 units, 3 bytes)") << QString(

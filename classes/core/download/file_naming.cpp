@@ -37,6 +37,26 @@ bool isReservedDeviceName(QStringView name)
     return reserved.contains(name.toString().toUpper());
 }
 
+// A reserved device name gets '_' after it. Windows takes a device name followed by any extension
+// for the device as well (NUL.txt is NUL), and the file of a name always has one: there the part
+// before the first point counts. Elsewhere only the whole name does.
+QString withoutDeviceName(const QString &name, NamePlatform platform)
+{
+    const qsizetype end = platform == NamePlatform::Windows ? name.indexOf(u'.') : -1;
+    const qsizetype stem = end < 0 ? name.size() : end;
+    if (!isReservedDeviceName(QStringView(name).left(stem)))
+        return name;
+    return name.left(stem) + u'_' + name.mid(stem);
+}
+
+// Windows cannot open a name that ends in a point or a space.
+QString withoutTrailingPointsAndSpaces(QString name)
+{
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
 constexpr qsizetype MAX_NAME_CODE_POINTS = 250;
 
 QString fromCodePoints(const uint *codePoints, qsizetype count)
@@ -91,8 +111,13 @@ QString FileNaming::sanitized(const QString &title, NamePlatform platform)
 
     // At most 250 code points, and no more than the file system takes with yt-dlp's suffixes.
     QString name = fitted(capCodePoints(kept), MAX_NAME_SIZE, platform);
-    if (isReservedDeviceName(name))
-        name += u'_';
+    if (platform == NamePlatform::Windows)
+        name = withoutTrailingPointsAndSpaces(name);
+    name = withoutDeviceName(name, platform);
+    // The '_' after a device name that an extension follows can take a Windows name past the
+    // limit; the cut at its end leaves the device name's '_' in place.
+    if (encodedSize(name, platform) > MAX_NAME_SIZE)
+        name = withoutTrailingPointsAndSpaces(fitted(name, MAX_NAME_SIZE, platform));
     return name;
 }
 

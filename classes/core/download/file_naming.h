@@ -32,7 +32,9 @@ public:
     // The name (without extension) under which a title is stored in the download directory:
     // trimmed, compatibility-decomposed, without other symbols (emoji and such), control
     // characters and the characters that no file system or shell pattern may see, spaces as '_',
-    // at most 250 code points and fitted(); a reserved device name gets '_' appended. May be empty.
+    // at most 250 code points and fitted(); on Windows without dots and spaces at its end. A
+    // reserved device name gets '_' appended (on Windows also one followed by an extension,
+    // "CON.txt": the file CON.txt.mp4 would be the device). May be empty.
     static QString sanitized(const QString &title, NamePlatform platform = hostNamePlatform());
 
     // The file name (without extension) of one video on its own.

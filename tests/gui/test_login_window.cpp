@@ -349,12 +349,14 @@ void TestLoginWindow::withoutBrowserTheJarDecides()
 void TestLoginWindow::navigationStaysOnTheLoginHosts_data()
 {
     QTest::addColumn<QString>("host"); // of the link's target
+    QTest::addColumn<bool>("inNewWindow"); // the link opens a new window
     QTest::addColumn<bool>("followed"); // in the window; otherwise opened in the user's browser
-    QTest::newRow("sign-in host") << "accounts.provider.localhost" << true;
-    QTest::newRow("consent host") << "consent.provider.localhost" << true;
-    QTest::newRow("another site") << "localhost" << false;
-    QTest::newRow("another host of the provider") << "www.provider.localhost" << false;
-    QTest::newRow("a name ending like the provider's domain") << "evilprovider.localhost" << false;
+    QTest::newRow("sign-in host") << "accounts.provider.localhost" << false << true;
+    QTest::newRow("consent host") << "consent.provider.localhost" << false << true;
+    QTest::newRow("another site") << "localhost" << false << false;
+    QTest::newRow("another host of the provider") << "www.provider.localhost" << false << false;
+    QTest::newRow("a name ending like the provider's domain") << "evilprovider.localhost" << false << false;
+    QTest::newRow("another site, in a new window") << "localhost" << true << false;
 }
 
 // A link clicked on a page of the window goes to the login hosts only; one to elsewhere opens in
@@ -362,6 +364,7 @@ void TestLoginWindow::navigationStaysOnTheLoginHosts_data()
 void TestLoginWindow::navigationStaysOnTheLoginHosts()
 {
     QFETCH(QString, host);
+    QFETCH(bool, inNewWindow);
     QFETCH(bool, followed);
     OpenedUrls opened;
     auto window = newWindow();
@@ -372,7 +375,8 @@ void TestLoginWindow::navigationStaysOnTheLoginHosts()
         {QStringLiteral("SID=%1; Path=/; Domain=provider.localhost; Max-Age=3600").arg(marker),
             QStringLiteral("%1=seen; Path=/").arg(marker)});
     const QUrl start = servicePage(
-        QStringLiteral("<a id=\"link\" href=\"%1\">sign in</a>").arg(target.toString(QUrl::FullyEncoded)));
+        QStringLiteral("<a id=\"link\" href=\"%1\"%2>sign in</a>")
+            .arg(target.toString(QUrl::FullyEncoded), inNewWindow ? QStringLiteral(" target=\"_blank\"") : QString()));
     QVERIFY(loadAndWait(window->browser, start));
 
     if (followed) {

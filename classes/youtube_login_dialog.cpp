@@ -2,6 +2,7 @@
 #include "youtube_login_dialog.h"
 
 #include "constants.h"
+#include "core/process/diagnostics.h"
 #include "gui/login_window_setup.h"
 
 #include <QDateTime>
@@ -12,8 +13,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-const QUrl URL_LOGIN(QStringLiteral("https://") + SIGN_IN_HOST + QStringLiteral("/ServiceLogin?service=youtube"));
-const QUrl URL_YOUTUBE(QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/"));
+const QUrl URL_LOGIN = LoginHosts::configured().signInPage();
+const QUrl URL_YOUTUBE = LoginHosts::configured().serviceHomePage();
 
 namespace {
 constexpr int EXPIRY_CHECK_INTERVAL_MS = 60000;
@@ -24,6 +25,7 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     : QMainWindow(parent)
     , cookie_jar_path(cookieJarPath)
     , cookie_jar(cookieJarPath)
+    , m_hosts(LoginHosts::current())
 {
     // Size and title are the window's own from the start; the browser waits for create_browser().
     applyLoginWindowLook(this);
@@ -44,11 +46,12 @@ void YoutubeLoginDialog::create_browser()
     browser = new QWebEngineView(this);
     setCentralWidget(browser);
     profile = QWebEngineProfile::defaultProfile();
+    browser->setPage(new LoginPage(m_hosts, profile, browser));
     cookie_store = profile->cookieStore();
     prepare_sign_in(browser->page());
     for (const JarCookie &cookie : cookie_jar.cookies())
         give_to_browser(cookie);
-    browser->load(cookies_loaded ? URL_YOUTUBE : URL_LOGIN);
+    browser->load(cookies_loaded ? m_hosts.serviceHomePage() : m_hosts.signInPage());
     connect(cookie_store, &QWebEngineCookieStore::cookieAdded, this, &YoutubeLoginDialog::process_cookie);
     emit browser_created();
 }
@@ -62,13 +65,10 @@ void YoutubeLoginDialog::setVisible(bool visible)
 
 void YoutubeLoginDialog::prepare_sign_in(QWebEnginePage *page)
 {
-    presentFirefoxToSignInHost(page->profile());
-    connect(new SignInRefusalWatch(page), &SignInRefusalWatch::refused, this, [this] { showSignInRefusedHint(this); });
-}
-
-bool YoutubeLoginDialog::isLoginCookieName(const QString &name)
-{
-    return name == QLatin1String("SID") || name == QLatin1String("HSID") || name == QLatin1String("SSID");
+    const QString signInHost = m_hosts.signInHosts.value(0);
+    presentFirefoxToSignInHost(page->profile(), signInHost);
+    connect(new SignInRefusalWatch(page, signInHost), &SignInRefusalWatch::refused, this,
+        [this] { showSignInRefusedHint(this); });
 }
 
 void YoutubeLoginDialog::load_cookies()
@@ -78,13 +78,22 @@ void YoutubeLoginDialog::load_cookies()
     cookie_jar.removeExpired(now);
     if (!cookie_jar.load(now))
         return;
+    // Cookies of other sites (in a file written before the jar kept only ours) never reach yt-dlp.
+    const qsizetype foreign
+        = cookie_jar.removeIf([this](const JarCookie &cookie) { return !m_hosts.keepsCookieOf(cookie.domain); });
+    if (foreign > 0) {
+        printDiagnostic(QStringLiteral("Removed %1 cookies of other sites from the cookie file %2")
+                            .arg(foreign)
+                            .arg(cookie_jar_path));
+        cookie_jar.save(now);
+    }
     QSet<QString> loginNames;
     for (const JarCookie &cookie : cookie_jar.cookies()) {
         record_expiry(cookie);
         // Without a browser yet, create_browser hands it over later.
         if (cookie_store)
             give_to_browser(cookie);
-        if (isLoginCookieName(cookie.name))
+        if (m_hosts.isLoginCookie(cookie.name, cookie.domain))
             loginNames.insert(cookie.name);
     }
     cookies_loaded = loginNames.size() == 3;
@@ -94,13 +103,14 @@ void YoutubeLoginDialog::load_cookies()
 void YoutubeLoginDialog::process_cookie(const QNetworkCookie &browserCookie)
 {
     const std::optional<JarCookie> cookie = CookieJar::fromNetworkCookie(browserCookie);
-    // The browser also reports the cookies that load_cookies gave it: they are no news.
-    if (!cookie || cookie_jar.holds(*cookie))
+    // The browser also reports the cookies that load_cookies gave it: they are no news. Cookies of
+    // other sites (set by the pages' third-party content) are not the account's.
+    if (!cookie || cookie_jar.holds(*cookie) || !m_hosts.keepsCookieOf(cookie->domain))
         return;
     cookie_jar.put(*cookie);
     cookie_jar.save(CookieJar::currentTime());
     record_expiry(*cookie);
-    if (isLoginCookieName(cookie->name)) {
+    if (m_hosts.isLoginCookie(cookie->name, cookie->domain)) {
         set_logged_in(true);
         QTimer::singleShot(LOGIN_NOTICE_DELAY_MS, this, &YoutubeLoginDialog::emit_logged_in_signal);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/account/cookie_jar.h"
+#include "core/account/login_hosts.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -14,7 +15,7 @@ class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
-// Pages of the login window.
+// Pages of the login window, on the configured hosts.
 extern const QUrl URL_LOGIN; // the account provider's sign-in page for the service
 extern const QUrl URL_YOUTUBE; // the service's home page
 
@@ -22,6 +23,10 @@ extern const QUrl URL_YOUTUBE; // the service's home page
 // captured into the cookie jar and its file, which downloads hand to yt-dlp. It is a top-level
 // window, hidden when built; the main window owns it, shows it and destroys it after a logout.
 // Everything here runs on the GUI thread.
+//
+// The browser stays on the service's and the sign-in provider's hosts (LoginHosts::current() when
+// the window is built), and only the cookies of their domains reach the jar and count as a login:
+// a page elsewhere could otherwise plant cookies that yt-dlp is given, or fake a login.
 //
 // The browser (web view, profile, page load) costs a web engine with its helper processes and a
 // request to the sign-in page, which most users never need: it is built when the window is first
@@ -57,7 +62,7 @@ public:
     QWebEngineCookieStore *cookie_store = nullptr;
     QTimer expiry_timer; // single shot, restarted by each expiry check
 
-    static bool isLoginCookieName(const QString &name);
+    const LoginHosts &hosts() const { return m_hosts; }
 
 signals:
     // A login has been noticed (2 s after a login cookie arrived); the window has closed itself.
@@ -75,5 +80,6 @@ private:
     void record_expiry(const JarCookie &cookie);
     void give_to_browser(const JarCookie &cookie);
 
+    const LoginHosts m_hosts;
     bool m_logged_in = false;
 };

@@ -6,10 +6,14 @@
 #include <QString>
 #include <optional>
 
-// Host names of the video service and of its account provider.
+// Host names of the video service and of its account provider. The login window's browser goes
+// only to the service's domain and to the provider's sign-in and consent hosts, and keeps only the
+// cookies of the two domains (LoginHosts).
 inline const QString SERVICE_DOMAIN = QStringLiteral("youtube.com");
 inline const QString SHORT_LINK_DOMAIN = QStringLiteral("youtu.be");
-inline const QString SIGN_IN_HOST = QStringLiteral("accounts.google.com");
+inline const QString SIGN_IN_DOMAIN = QStringLiteral("google.com");
+inline const QString SIGN_IN_HOST = QStringLiteral("accounts.") + SIGN_IN_DOMAIN;
+inline const QString SIGN_IN_CONSENT_HOST = QStringLiteral("consent.") + SIGN_IN_DOMAIN;
 inline const QString SERVICE_WEB_HOST = QStringLiteral("www.") + SERVICE_DOMAIN;
 inline const QString WATCH_URL_PREFIX = QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/watch?v=");
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/account/cookie_jar.h"
+#include "core/account/login_hosts.h"
 #include "fixture_server.h"
 
 #include <QFile>
@@ -42,6 +43,22 @@ private:
     FixtureProcess m_server;
 };
 
+// The login hosts of the tests: the service on 127.0.0.1, where the test servers answer, and the
+// provider on names under "provider.localhost", which the browser takes to this machine too (the
+// sign-in page there finds no server and fails at once, as the real one does offline). Other
+// names under "localhost" are other sites.
+inline LoginHosts localLoginHosts()
+{
+    return {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("provider.localhost"),
+        {QStringLiteral("accounts.provider.localhost"), QStringLiteral("consent.provider.localhost")}};
+}
+
+// Makes the login windows built from now on use localLoginHosts().
+inline void useLocalLoginHosts()
+{
+    LoginHosts::setOverride(localLoginHosts());
+}
+
 // Runs action and waits up to timeoutMs until the page's load of url has ended. Returns whether
 // it succeeded.
 inline bool runAndWaitForLoad(
@@ -50,7 +67,9 @@ inline bool runAndWaitForLoad(
     std::optional<bool> succeeded;
     const QMetaObject::Connection connection
         = QObject::connect(page, &QWebEnginePage::loadingChanged, [&](const QWebEngineLoadingInfo &info) {
-              if (info.url() == url && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+              // Compared fully encoded: the browser and QUrl may differ in what they decode.
+              if (info.url().toString(QUrl::FullyEncoded) == url.toString(QUrl::FullyEncoded)
+                  && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
                   succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
           });
     action();

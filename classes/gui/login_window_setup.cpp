@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/login_window_setup.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,6 +42,32 @@ public:
 
 private:
     QString m_host;
+};
+
+// Stands for a window a page asked for: its first navigation goes to the user's own browser (a
+// link opened in a new window is a link clicked), then it goes.
+class OutsideWindowPage : public QWebEnginePage
+{
+public:
+    OutsideWindowPage(QWebEngineProfile *profile, QObject *parent)
+        : QWebEnginePage(profile, parent)
+    { }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame && !m_done) {
+            m_done = true;
+            const QString scheme = url.scheme().toLower();
+            if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                QDesktopServices::openUrl(url);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
 };
 
 // A JavaScript string literal.
@@ -151,6 +178,33 @@ void SignInRefusalWatch::check(bool loaded)
         if (watch && isRefusalText(text))
             emit watch->refused();
     });
+}
+
+LoginPage::LoginPage(const LoginHosts &hosts, QWebEngineProfile *profile, QObject *parent)
+    : QWebEnginePage(profile, parent)
+    , m_hosts(hosts)
+{ }
+
+bool LoginPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    switch (m_hosts.navigation(url, isMainFrame, type == NavigationTypeLinkClicked)) {
+    case LoginHosts::Navigation::Allow:
+        return true;
+    case LoginHosts::Navigation::OpenOutside:
+        QDesktopServices::openUrl(url);
+        return false;
+    case LoginHosts::Navigation::Refuse:
+        return false;
+    }
+    return false;
+}
+
+QWebEnginePage *LoginPage::createWindow(WebWindowType type)
+{
+    // Dialogs of the sign-in pages stay inside them; a new tab or window is a link to open outside.
+    if (type == WebDialog)
+        return nullptr;
+    return new OutsideWindowPage(profile(), this);
 }
 
 void showSignInRefusedHint(QMainWindow *window)

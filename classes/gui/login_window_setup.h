@@ -2,14 +2,15 @@
 #pragma once
 
 #include "constants.h"
+#include "core/account/login_hosts.h"
 
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QWebEnginePage>
 
 class QMainWindow;
-class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
@@ -56,6 +57,24 @@ private:
 
     QWebEnginePage *m_page;
     QString m_host;
+};
+
+// The login window's page: it goes only where signing in needs (LoginHosts::navigation). A link
+// to another site that the user clicks, also one meant for a new window, opens in the user's own
+// browser, and the page stays.
+class LoginPage : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    LoginPage(const LoginHosts &hosts, QWebEngineProfile *profile, QObject *parent = nullptr);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage *createWindow(WebWindowType type) override;
+
+private:
+    LoginHosts m_hosts;
 };
 
 // Shows SIGN_IN_REFUSED_HINT in the window's status bar.

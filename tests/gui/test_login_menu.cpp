@@ -165,6 +165,7 @@ private:
 
 void TestLoginMenu::init()
 {
+    useLocalLoginHosts();
     QFile::remove(cookiePath());
     setCookieSource(CookieSource());
     setPromptFlag(false);
@@ -341,7 +342,7 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     YoutubeLoginDialog *login = loginWindow();
     QVERIFY(login->isVisible());
     // Shown for the first time, it has just begun loading the sign-in page.
-    QCOMPARE(waitForStartPage(login->browser), URL_LOGIN);
+    QCOMPARE(waitForStartPage(login->browser), localLoginHosts().signInPage());
 
     // The user signs in: the account's pages set a login cookie.
     QVERIFY(loadAndWait(login->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));

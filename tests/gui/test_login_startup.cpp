@@ -64,6 +64,7 @@ private:
 
 void TestLoginStartup::init()
 {
+    useLocalLoginHosts();
     QFile::remove(cookiePath());
 }
 
@@ -89,7 +90,7 @@ void TestLoginStartup::noWebEngineUntilLoginWindowShown()
     windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->trigger();
     QVERIFY(login->isVisible());
     QVERIFY(login->browser);
-    QCOMPARE(waitForStartPage(login->browser), URL_LOGIN);
+    QCOMPARE(waitForStartPage(login->browser), localLoginHosts().signInPage());
     QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
     login->close();
 }
@@ -121,7 +122,7 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
     QTRY_VERIFY_WITH_TIMEOUT(login->browser, 10000);
     QCOMPARE(mainWindowShownThen, std::optional<bool>(true));
     QVERIFY(!login->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(startPage, URL_YOUTUBE, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(startPage, localLoginHosts().serviceHomePage(), 10000);
 
     // The menu's logout acts on the browser that now exists.
     QVERIFY(login->logged_in());

@@ -3,11 +3,51 @@
 #include "login_test_support.h"
 #include "youtube_login_dialog.h"
 
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrlQuery>
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+// While it lives, the desktop's opener of web addresses records the addresses it is given instead.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls()
+    {
+        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::setUrlHandler(scheme, this, "record");
+    }
+    ~OpenedUrls() override
+    {
+        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    const QList<QUrl> &urls() const { return m_urls; }
+
+public slots:
+    void record(const QUrl &url) { m_urls.append(url); }
+
+private:
+    QList<QUrl> m_urls;
+};
+
+// Runs script on the page and waits for it to have run.
+void runScript(QWebEnginePage *page, const QString &script)
+{
+    bool ran = false;
+    page->runJavaScript(script, [&ran](const QVariant &) { ran = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+}
+
+} // namespace
 
 class TestLoginWindow : public QObject
 {
@@ -27,8 +67,29 @@ private slots:
     void expiryCheckWithoutExpiredCookieOnlyRestartsTimer();
     void expiryCheckEndsLoginWhenLoginCookieExpired();
     void withoutBrowserTheJarDecides();
+    void navigationStaysOnTheLoginHosts_data();
+    void navigationStaysOnTheLoginHosts();
+    void otherSitesCookiesAreNotTheAccounts();
+    void otherSitesCookiesLeaveTheFile();
 
 private:
+    // A page of the fixture server on the service's host (127.0.0.1) holding html.
+    QUrl servicePage(const QString &html) const
+    {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(html)));
+        QUrl url(m_fixtureServer->url(QStringLiteral("/page")));
+        url.setQuery(query);
+        return url;
+    }
+    // The cookie server's page under another host name, setting the given cookies.
+    QUrl cookiePageAt(const QString &host, const QStringList &setCookieValues) const
+    {
+        QUrl url = m_cookieServer->setCookies(setCookieValues);
+        url.setHost(host);
+        return url;
+    }
+
     QString cookiePath() const { return m_dir->filePath(QStringLiteral("youtube_cookies.txt")); }
     // A login window whose browser has been built (as the window's first showing does) and whose
     // start page has ended loading.
@@ -48,6 +109,7 @@ private:
 
 void TestLoginWindow::initTestCase()
 {
+    useLocalLoginHosts();
     m_cookieServer = std::make_unique<CookieServer>();
     QVERIFY(m_cookieServer->isRunning());
     m_fixtureServer = std::make_unique<FixtureServer>();
@@ -100,7 +162,7 @@ void TestLoginWindow::startState()
     QCOMPARE(window->logged_in(), loggedIn);
     QCOMPARE(window->cookies_loaded, loggedIn);
     QVERIFY(!window->isVisible());
-    QCOMPARE(m_startPage, loggedIn ? URL_YOUTUBE : URL_LOGIN);
+    QCOMPARE(m_startPage, loggedIn ? localLoginHosts().serviceHomePage() : localLoginHosts().signInPage());
 
     // The browser reports the file's cookies back as added: that is no new login.
     QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=start"))));
@@ -115,8 +177,8 @@ void TestLoginWindow::fileCookiesReachTheBrowserUnchanged()
         jarCookie(QStringLiteral("127.0.0.1"), QStringLiteral("SID"), QStringLiteral("s1")),
         jarCookie(
             QStringLiteral("127.0.0.1"), QStringLiteral("HSID"), QStringLiteral("h1"), CookieJar::currentTime() + 600),
-        jarCookie(QStringLiteral("www.example.test"), QStringLiteral("host"), QStringLiteral("only")),
-        jarCookie(QStringLiteral(".example.test"), QStringLiteral("domain"), QStringLiteral("wide")),
+        jarCookie(QStringLiteral("accounts.provider.localhost"), QStringLiteral("host"), QStringLiteral("only")),
+        jarCookie(QStringLiteral(".provider.localhost"), QStringLiteral("domain"), QStringLiteral("wide")),
     };
     writeCookieFile(cookiePath(), cookies);
     const QByteArray before = fileBytes(cookiePath());
@@ -280,8 +342,127 @@ void TestLoginWindow::withoutBrowserTheJarDecides()
     // Shown later, it starts on the sign-in page with an empty jar.
     window.show();
     QVERIFY(window.browser);
-    QCOMPARE(waitForStartPage(window.browser), URL_LOGIN);
+    QCOMPARE(waitForStartPage(window.browser), localLoginHosts().signInPage());
     window.close();
+}
+
+void TestLoginWindow::navigationStaysOnTheLoginHosts_data()
+{
+    QTest::addColumn<QString>("host"); // of the link's target
+    QTest::addColumn<bool>("inNewWindow"); // the link opens a new window
+    QTest::addColumn<bool>("followed"); // in the window; otherwise opened in the user's browser
+    QTest::newRow("sign-in host") << "accounts.provider.localhost" << false << true;
+    QTest::newRow("consent host") << "consent.provider.localhost" << false << true;
+    QTest::newRow("another site") << "localhost" << false << false;
+    QTest::newRow("another host of the provider") << "www.provider.localhost" << false << false;
+    QTest::newRow("a name ending like the provider's domain") << "evilprovider.localhost" << false << false;
+    QTest::newRow("another site, in a new window") << "localhost" << true << false;
+}
+
+// A link clicked on a page of the window goes to the login hosts only; one to elsewhere opens in
+// the user's own browser, nothing is requested there, and the page stays.
+void TestLoginWindow::navigationStaysOnTheLoginHosts()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, inNewWindow);
+    QFETCH(bool, followed);
+    OpenedUrls opened;
+    auto window = newWindow();
+    QSignalSpy changes(window.get(), &YoutubeLoginDialog::login_state_changed);
+    // The target sets a login cookie for every host of the provider's domain, as the sign-in does.
+    const QString marker = QStringLiteral("nav-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    const QUrl target = cookiePageAt(host,
+        {QStringLiteral("SID=%1; Path=/; Domain=provider.localhost; Max-Age=3600").arg(marker),
+            QStringLiteral("%1=seen; Path=/").arg(marker)});
+    const QUrl start = servicePage(
+        QStringLiteral("<a id=\"link\" href=\"%1\"%2>sign in</a>")
+            .arg(target.toString(QUrl::FullyEncoded), inNewWindow ? QStringLiteral(" target=\"_blank\"") : QString()));
+    QVERIFY(loadAndWait(window->browser, start));
+
+    if (followed) {
+        QVERIFY(runAndWaitForLoad(window->browser->page(), target,
+            [&] { runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()")); }));
+        QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), target.toString(QUrl::FullyEncoded));
+        QVERIFY(opened.urls().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 10000);
+        QVERIFY(fileBytes(cookiePath()).contains(".provider.localhost\tTRUE\t/\tFALSE\t"));
+        return;
+    }
+    runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.urls().size(), 1, 10000);
+    QCOMPARE(opened.urls().first(), target);
+    // The page stays: a later script still runs on it and finds the link.
+    bool stillThere = false;
+    window->browser->page()->runJavaScript(QStringLiteral("document.getElementById('link') !== null"),
+        [&](const QVariant &v) { stillThere = v.toBool(); });
+    QTRY_VERIFY_WITH_TIMEOUT(stillThere, 10000);
+    QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), start.toString(QUrl::FullyEncoded));
+    QVERIFY(!window->logged_in());
+    QVERIFY(changes.isEmpty());
+    QVERIFY(!fileBytes(cookiePath()).contains(marker.toUtf8()));
+}
+
+// Content of other sites on the service's pages sets cookies, login cookie names included: none
+// reaches the cookie file, and none makes a login.
+void TestLoginWindow::otherSitesCookiesAreNotTheAccounts()
+{
+    auto window = newWindow();
+    QSignalSpy changes(window.get(), &YoutubeLoginDialog::login_state_changed);
+    QSignalSpy added(QWebEngineProfile::defaultProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded);
+    QString images;
+    const QStringList foreignHosts {QStringLiteral("localhost"), QStringLiteral("evilprovider.localhost")};
+    for (const QString &host : foreignHosts) {
+        for (const QString &name : {QStringLiteral("SID"), QStringLiteral("HSID"), QStringLiteral("SSID")}) {
+            const QUrl image = cookiePageAt(
+                host, {QStringLiteral("%1=foreign-%2; Path=/; Max-Age=3600; SameSite=None; Secure").arg(name, host)});
+            images += QStringLiteral("<img src=\"%1\">").arg(image.toString(QUrl::FullyEncoded));
+        }
+    }
+    // And one cookie of the service itself, which is kept.
+    const QUrl own = m_cookieServer->setCookies({QStringLiteral("own=kept; Path=/")});
+    images += QStringLiteral("<img src=\"%1\">").arg(own.toString(QUrl::FullyEncoded));
+    QVERIFY(loadAndWait(window->browser, servicePage(images)));
+
+    const auto foreignAdded = [&added, &foreignHosts] {
+        int count = 0;
+        for (const QList<QVariant> &signal : added) {
+            const QNetworkCookie cookie = signal.first().value<QNetworkCookie>();
+            count += foreignHosts.contains(cookie.domain()) ? 1 : 0;
+        }
+        return count;
+    };
+    // The browser did store them: they are what the window must leave out.
+    QTRY_COMPARE_WITH_TIMEOUT(foreignAdded(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 1, 10000);
+    QCOMPARE(window->cookie_jar.cookies().first().name, QStringLiteral("own"));
+    QVERIFY(!window->logged_in());
+    QVERIFY(changes.isEmpty());
+    const QByteArray file = fileBytes(cookiePath());
+    QVERIFY2(!file.contains("foreign") && !file.contains("SID"), file.constData());
+    QTest::qWait(2500); // longer than the login notice's delay
+    QVERIFY(!window->logged_in());
+}
+
+// A cookie file written before the jar kept only the account's cookies: the cookies of other
+// sites neither log in nor reach the browser, and the file is rewritten without them.
+void TestLoginWindow::otherSitesCookiesLeaveTheFile()
+{
+    QList<JarCookie> cookies;
+    const qint64 later = CookieJar::currentTime() + 3600;
+    for (const QString &name : {QStringLiteral("SID"), QStringLiteral("HSID"), QStringLiteral("SSID")})
+        cookies << jarCookie(QStringLiteral(".evilprovider.localhost"), name, QStringLiteral("foreign"), later);
+    cookies << jarCookie(QStringLiteral("localhost"), QStringLiteral("SID"), QStringLiteral("foreign"), later);
+    cookies << jarCookie(QStringLiteral("127.0.0.1"), QStringLiteral("own"), QStringLiteral("kept"), later);
+    writeCookieFile(cookiePath(), cookies);
+
+    QSignalSpy added(QWebEngineProfile::defaultProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded);
+    auto window = newWindow();
+    QVERIFY(!window->logged_in());
+    QVERIFY(!window->cookies_loaded);
+    QCOMPARE(window->cookie_jar.cookies().size(), 1);
+    QCOMPARE(fileBytes(cookiePath()), CookieFile::serialize({cookies.last()}, CookieJar::currentTime()));
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
+    QCOMPARE(added.first().first().value<QNetworkCookie>().name(), QByteArray("own"));
 }
 
 QTEST_MAIN(TestLoginWindow)

@@ -12,10 +12,12 @@
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "gui/web_engine_setup.h"
+#include "process_test_support.h"
 #include "stdout_capture.h"
 #include "validators.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,10 @@
 namespace {
 
 const QString HIDDEN_HOST = QStringLiteral("velmora-proxied.test");
+// Credentials of the authenticating proxies; the password holds what a URL must encode.
+const QString PROXY_USER = QStringLiteral("velmora-user");
+const QString PROXY_SECRET = QStringLiteral("s3cret");
+const QString PROXY_PASSWORD = PROXY_SECRET + QStringLiteral("+p@ss:word");
 
 SettingsRecord proxySettings(const QString &type, int port, const QString &directory = QString())
 {
@@ -38,6 +44,12 @@ SettingsRecord proxySettings(const QString &type, int port, const QString &direc
     record.setText(QStringLiteral("proxy_server_port"), QString::number(port));
     record.setFlag(QStringLiteral("audio_only"), false);
     return record;
+}
+
+QByteArray commandLineOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ') : QByteArray();
 }
 
 QString readAll(const QString &path)
@@ -61,7 +73,10 @@ private slots:
     void everyAccessGoesThroughTheProxy();
     void validationRunsGetTheProxy_data();
     void validationRunsGetTheProxy();
+    void refusingProxyIsNamedAndNothingGoesDirect_data();
     void refusingProxyIsNamedAndNothingGoesDirect();
+    void proxyPasswordStaysOffCommandLinesAndOutput_data();
+    void proxyPasswordStaysOffCommandLinesAndOutput();
 
 private:
     // The server's address under the host name that only the proxies resolve.
@@ -190,18 +205,31 @@ void TestProxyEverywhere::validationRunsGetTheProxy()
     QCOMPARE(runs.first().value(at + 1), expected);
 }
 
+void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect_data()
+{
+    QTest::addColumn<QString>("address"); // as typed in the settings
+    QTest::addColumn<QString>("proxy"); // as messages name it
+    QTest::newRow("without credentials") << "127.0.0.1"
+                                         << "http://127.0.0.1:1";
+    QTest::newRow("with credentials: named without the password") << PROXY_USER + ":" + PROXY_PASSWORD + "@127.0.0.1"
+                                                                  << "http://" + PROXY_USER + ":***@127.0.0.1:1";
+}
+
 void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
 {
+    QFETCH(QString, address);
+    QFETCH(QString, proxy);
     // Nothing listens on port 1.
-    const SettingsRecord settings = proxySettings(QStringLiteral("HTTPS"), 1, m_dir->filePath(QStringLiteral("dl")));
+    SettingsRecord settings = proxySettings(QStringLiteral("HTTPS"), 1, m_dir->filePath(QStringLiteral("dl")));
+    settings.setText(QStringLiteral("proxy_server_addr"), address);
     NetworkProxy::apply(settings);
-    const QString proxy = QStringLiteral("http://127.0.0.1:1");
     const QString marker = QStringLiteral("refused-proxy");
+    QString printed; // the diagnostic lines on standard output
 
     DownloadThread job(m_server->url(QStringLiteral("/clip.mp4?") + marker), 2, QStringLiteral("Refused"), &m_semaphore,
         &m_login, settings);
     JobReports reports(&job);
-    captureStdout([&] {
+    printed += captureStdout([&] {
         job.start();
         finish(job);
     });
@@ -211,18 +239,22 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     // The listing job reports the failure it is given ("Failed to fetch playlist details: ...").
     YTChannel channel;
     QString listing;
-    try {
-        channel.fetch_videos_from_playlist(m_server->url(QStringLiteral("/feed.rss?") + marker));
-    } catch (const CatalogueError &error) {
-        listing = error.message();
-    }
+    printed += captureStdout([&] {
+        try {
+            channel.fetch_videos_from_playlist(m_server->url(QStringLiteral("/feed.rss?") + marker));
+        } catch (const CatalogueError &error) {
+            listing = error.message();
+        }
+    });
     QVERIFY2(listing.contains(proxy), qPrintable(listing));
     QString validation;
-    try {
-        YouTubeURLValidator::is_valid(QStringLiteral("abcdefghijk"));
-    } catch (const CatalogueError &error) {
-        validation = error.message();
-    }
+    printed += captureStdout([&] {
+        try {
+            YouTubeURLValidator::is_valid(QStringLiteral("abcdefghijk"));
+        } catch (const CatalogueError &error) {
+            validation = error.message();
+        }
+    });
     QVERIFY2(validation.contains(proxy), qPrintable(validation));
 
     const PageFetcher::Result page = PageFetcher::get(m_server->url(QStringLiteral("/page?") + marker));
@@ -230,7 +262,8 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     QVERIFY(page.proxyFailure);
     QVERIFY2(page.reason.contains(proxy), qPrintable(page.reason));
     QString failure;
-    captureStdout([&] { channel.get_channel_id(m_server->url(QStringLiteral("/page?") + marker), &failure); });
+    printed
+        += captureStdout([&] { channel.get_channel_id(m_server->url(QStringLiteral("/page?") + marker), &failure); });
     QVERIFY2(failure.contains(proxy), qPrintable(failure));
 
     // The list jobs end with results that name the proxy: a failed playlist listing, and a channel
@@ -238,7 +271,7 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     GetListThread playlistJob(
         QStringLiteral("playlist"), new YTChannel, m_server->url(QStringLiteral("/feed.rss?list=PL") + marker));
     JobOutcome playlistOutcome;
-    captureStdout([&] { playlistOutcome = runJob(playlistJob); });
+    printed += captureStdout([&] { playlistOutcome = runJob(playlistJob); });
     QCOMPARE(playlistOutcome.results.size(), 1);
     QCOMPARE(playlistOutcome.results.first().outcome, ListResult::Outcome::Failed);
     const QString playlistError = playlistOutcome.results.first().errors.value(0);
@@ -248,7 +281,7 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     const std::unique_ptr<GetListThread> channelJob(
         GetListThread::for_channel_address(new YTChannel, m_server->url(QStringLiteral("/page?") + marker)));
     JobOutcome channelOutcome;
-    captureStdout([&] { channelOutcome = runJob(*channelJob); });
+    printed += captureStdout([&] { channelOutcome = runJob(*channelJob); });
     QCOMPARE(channelOutcome.results.size(), 1);
     QCOMPARE(channelOutcome.results.first().outcome, ListResult::Outcome::ChannelUnresolved);
     QVERIFY2(channelOutcome.results.first().advice.contains(proxy), qPrintable(channelOutcome.results.first().advice));
@@ -256,6 +289,83 @@ void TestProxyEverywhere::refusingProxyIsNamedAndNothingGoesDirect()
     for (const QJsonObject &request : m_server->requests())
         QVERIFY2(!request.value(QStringLiteral("path")).toString().contains(marker),
             qPrintable(request.value(QStringLiteral("path")).toString()));
+
+    // Whatever is shown or printed names the proxy without its password.
+    const QStringList shown {reports.errors().first().message, listing, validation, page.reason, failure, playlistError,
+        channelOutcome.results.first().advice, printed};
+    for (const QString &text : shown)
+        QVERIFY2(!text.contains(PROXY_SECRET), qPrintable(text));
+    QVERIFY2(printed.contains(proxy), qPrintable(printed));
+}
+
+void TestProxyEverywhere::proxyPasswordStaysOffCommandLinesAndOutput_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("type"); // as the settings window writes it
+    QTest::addColumn<QString>("logged"); // how the proxy logs one carried request to the server
+    QTest::newRow("an HTTP proxy, chosen as HTTPS") << "counting_http_proxy.py"
+                                                    << "HTTPS"
+                                                    << "GET http://" + HIDDEN_HOST;
+    QTest::newRow("SOCKS5") << "counting_socks_proxy.py"
+                            << "SOCKS5"
+                            << "CONNECT " + HIDDEN_HOST;
+}
+
+// A proxy that demands a user name and password carries the download and the channel page, while
+// the password is on no yt-dlp command line (which every local user can read) and in nothing the
+// program prints.
+void TestProxyEverywhere::proxyPasswordStaysOffCommandLinesAndOutput()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, type);
+    QFETCH(QString, logged);
+    const QString log = m_dir->filePath(QStringLiteral("proxy.log"));
+    const QString release = m_dir->filePath(QStringLiteral("release"));
+    HelperProcess proxy(QStringLiteral("python3"),
+        {fixturePath(script), QStringLiteral("--log"), log, QStringLiteral("--loopback"), QStringLiteral("--auth"),
+            PROXY_USER + ':' + PROXY_PASSWORD, QStringLiteral("--hold"), release});
+    QVERIFY(proxy.port() > 0);
+    SettingsRecord settings = proxySettings(type, proxy.port(), m_dir->filePath(QStringLiteral("downloads")));
+    settings.setText(
+        QStringLiteral("proxy_server_addr"), PROXY_USER + ':' + PROXY_PASSWORD + QStringLiteral("@127.0.0.1"));
+    NetworkProxy::apply(settings);
+    // Requests carried with the credentials (Qt asks without them first, and is refused).
+    const auto carried = [&log, &logged] {
+        const QStringList lines = readAll(log).split(QLatin1Char('\n')).filter(logged);
+        return lines.size() - lines.filter(QRegularExpression(QStringLiteral("^REFUSED "))).size();
+    };
+
+    DownloadThread job(
+        hidden(QStringLiteral("/clip.mp4")), 0, QStringLiteral("Proxied"), &m_semaphore, &m_login, settings);
+    JobReports reports(&job);
+    StdoutCapture printed;
+    job.start();
+    // The proxy holds the first request it carries: yt-dlp is running and waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(carried() >= 1 || job.isFinished(), 60000);
+    const QList<ProcessInfo> children = ytDlpChildren();
+    QList<QByteArray> commandLines;
+    for (const ProcessInfo &child : children)
+        commandLines << commandLineOf(child.pid);
+    QFile(release).open(QIODevice::WriteOnly);
+    QVERIFY(finish(job));
+    printed.restore();
+
+    QVERIFY2(!children.isEmpty(), qPrintable(readAll(log)));
+    for (const QByteArray &commandLine : commandLines) {
+        QVERIFY2(commandLine.contains("yt-dlp"), commandLine.constData());
+        QVERIFY2(!commandLine.contains(PROXY_SECRET.toUtf8()), commandLine.constData());
+    }
+    QVERIFY2(reports.errors().isEmpty(), qPrintable(reports.errors().value(0).message));
+    QCOMPARE(reports.completions.size(), 1);
+    QVERIFY2(carried() >= 2 && !readAll(log).contains(QLatin1String("REFUSED")), qPrintable(readAll(log)));
+    const QString output = printed.lines().join(QLatin1Char('\n'));
+    QVERIFY2(!output.contains(PROXY_SECRET), qPrintable(output));
+
+    // Qt's own requests (the channel page) give the proxy the credentials too.
+    const int before = carried();
+    const PageFetcher::Result page = PageFetcher::get(hidden(QStringLiteral("/page?body=externalId")));
+    QVERIFY2(page.outcome == PageFetcher::Result::Outcome::Ok, qPrintable(page.reason));
+    QCOMPARE(carried(), before + 1);
 }
 
 int main(int argc, char **argv)

@@ -39,8 +39,15 @@ void CookieJar::clear()
 
 void CookieJar::removeExpired(qint64 now)
 {
-    if (m_cookies.removeIf([now](const JarCookie &cookie) { return cookie.isExpired(now); }) > 0)
+    removeIf([now](const JarCookie &cookie) { return cookie.isExpired(now); });
+}
+
+qsizetype CookieJar::removeIf(const std::function<bool(const JarCookie &)> &drop)
+{
+    const qsizetype removed = m_cookies.removeIf(drop);
+    if (removed > 0)
         rebuildIndex();
+    return removed;
 }
 
 void CookieJar::rebuildIndex()

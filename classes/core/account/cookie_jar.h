@@ -8,6 +8,7 @@
 #include <QNetworkCookie>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 // A browser cookie ready for QWebEngineCookieStore::setCookie(cookie, origin).
@@ -36,6 +37,8 @@ public:
     bool holds(const JarCookie &cookie) const;
     void clear();
     void removeExpired(qint64 now);
+    // Removes the cookies for which drop is true; returns how many went.
+    qsizetype removeIf(const std::function<bool(const JarCookie &)> &drop);
 
     // Adds the unexpired cookies of the file to those held; lines that do not follow the format
     // are skipped (one line says how many). Returns false, changing nothing, when the file does not

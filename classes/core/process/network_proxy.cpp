@@ -3,6 +3,7 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -32,24 +33,126 @@ bool isHttpType(const QString &type)
         || type.compare(QLatin1String("HTTP"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-std::optional<QString> NetworkProxy::ytDlpAddress(const SettingsRecord &settings)
+// The settings' proxy in its parts; "user:password@host" in the address field gives credentials
+// (split at the last '@' and the first ':', so a password may hold either).
+std::optional<ProxyAddress> addressOf(const SettingsRecord &settings)
 {
     const std::optional<ProxyParts> parts = partsOf(settings);
     if (!parts)
         return std::nullopt;
-    const QString scheme = isHttpType(parts->type) ? QStringLiteral("http") : parts->type;
-    return QStringLiteral("%1://%2:%3").arg(scheme, parts->address, parts->port);
+    ProxyAddress address;
+    address.scheme = isHttpType(parts->type) ? QStringLiteral("http") : parts->type;
+    address.host = parts->address;
+    address.port = parts->port;
+    const qsizetype at = parts->address.lastIndexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        const QString credentials = parts->address.left(at);
+        address.host = parts->address.mid(at + 1);
+        address.user = credentials.section(QLatin1Char(':'), 0, 0);
+        address.password = credentials.section(QLatin1Char(':'), 1);
+    }
+    return address;
+}
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString withCredentials(const ProxyAddress &address, const QString &password)
+{
+    if (!address.hasCredentials())
+        return QStringLiteral("%1://%2:%3").arg(address.scheme, address.host, address.port);
+    const QString credentials = password.isNull() ? address.user : address.user + QLatin1Char(':') + password;
+    return QStringLiteral("%1://%2@%3:%4").arg(address.scheme, credentials, address.host, address.port);
+}
+
+} // namespace
+
+std::optional<ProxyAddress> ProxyAddress::fromUrl(const QString &url)
+{
+    const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
+    if (schemeEnd <= 0)
+        return std::nullopt;
+    ProxyAddress address;
+    address.scheme = url.left(schemeEnd);
+    QString rest = url.mid(schemeEnd + 3);
+    if (rest.endsWith(QLatin1Char('/')))
+        rest.chop(1);
+    const qsizetype at = rest.lastIndexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        const QString credentials = rest.left(at);
+        address.user = QUrl::fromPercentEncoding(credentials.section(QLatin1Char(':'), 0, 0).toLatin1());
+        address.password = QUrl::fromPercentEncoding(credentials.section(QLatin1Char(':'), 1).toLatin1());
+        rest = rest.mid(at + 1);
+    }
+    const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return std::nullopt;
+    address.host = rest.left(colon);
+    address.port = rest.mid(colon + 1);
+    return address;
+}
+
+QString ProxyAddress::url() const
+{
+    if (!hasCredentials())
+        return withCredentials(*this, QString());
+    ProxyAddress plain = *this;
+    plain.user = encoded(user);
+    return withCredentials(plain, password.isEmpty() ? QString() : encoded(password));
+}
+
+QString ProxyAddress::shown() const
+{
+    ProxyAddress plain = *this;
+    plain.user = encoded(user);
+    return withCredentials(plain, password.isEmpty() ? QString() : QStringLiteral("***"));
+}
+
+std::optional<QString> NetworkProxy::ytDlpAddress(const SettingsRecord &settings)
+{
+    const std::optional<ProxyAddress> address = addressOf(settings);
+    return address ? std::optional<QString>(address->url()) : std::nullopt;
 }
 
 QNetworkProxy NetworkProxy::qtProxy(const SettingsRecord &settings)
 {
-    const std::optional<ProxyParts> parts = partsOf(settings);
-    if (!parts)
+    const std::optional<ProxyAddress> address = addressOf(settings);
+    if (!address)
         return QNetworkProxy(QNetworkProxy::NoProxy);
-    const auto type = isHttpType(parts->type) ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy;
-    return QNetworkProxy(type, parts->address, quint16(parts->port.toUInt()));
+    const auto type = isHttpType(address->scheme) ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy;
+    return QNetworkProxy(type, address->host, quint16(address->port.toUInt()), address->user, address->password);
+}
+
+NetworkProxy::ChildProxy NetworkProxy::forYtDlp(const QString &proxyAddress)
+{
+    const std::optional<ProxyAddress> address = ProxyAddress::fromUrl(proxyAddress);
+    if (!address || !address->hasCredentials())
+        return {{QStringLiteral("--proxy"), proxyAddress}, {}};
+    const QString url = address->url();
+    return {{}, {{QStringLiteral("http_proxy"), url}, {QStringLiteral("https_proxy"), url}}};
+}
+
+QStringList NetworkProxy::proxyVariables(const QStringList &environmentNames)
+{
+    QStringList names;
+    for (const QString &name : environmentNames) {
+        if (name.endsWith(QLatin1String("_proxy"), Qt::CaseInsensitive)
+            || name.compare(QLatin1String("REQUEST_METHOD"), Qt::CaseInsensitive) == 0)
+            names << name;
+    }
+    return names;
+}
+
+QString NetworkProxy::shown(const QString &proxyAddress)
+{
+    const std::optional<ProxyAddress> address = ProxyAddress::fromUrl(proxyAddress);
+    if (address)
+        return address->shown();
+    // Not an address of ours: whatever comes before an '@' may be a secret.
+    const qsizetype at = proxyAddress.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? proxyAddress : QStringLiteral("***@") + proxyAddress.mid(at + 1);
 }
 
 void NetworkProxy::apply(const SettingsRecord &settings)
@@ -88,7 +191,7 @@ QString NetworkProxy::explainFailure(const QString &message, const QString &prox
 
 QString NetworkProxy::failedThrough(const QString &proxyAddress, const QString &message)
 {
-    return PROXY_FAILURE + QStringLiteral("%1 failed: %2").arg(proxyAddress, message);
+    return PROXY_FAILURE + QStringLiteral("%1 failed: %2").arg(shown(proxyAddress), message);
 }
 
 bool NetworkProxy::namesProxy(const QString &message)

@@ -40,7 +40,8 @@ bool isProxyError(QNetworkReply::NetworkError error)
 QString describe(const QNetworkProxy &proxy)
 {
     const QString scheme = proxy.type() == QNetworkProxy::HttpProxy ? QStringLiteral("http") : QStringLiteral("socks5");
-    return QStringLiteral("%1://%2:%3").arg(scheme, proxy.hostName()).arg(proxy.port());
+    return ProxyAddress {scheme, proxy.user(), proxy.password(), proxy.hostName(), QString::number(proxy.port())}
+        .shown();
 }
 
 PageFetcher::Result resultOf(const HttpGet::Reply &reply, const QNetworkProxy &proxy)

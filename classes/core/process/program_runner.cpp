@@ -39,8 +39,10 @@ ProgramRun::ProgramRun(const ProgramCommand &command)
     m_process.setArguments(command.arguments);
     if (!command.workingDirectory.isEmpty())
         m_process.setWorkingDirectory(command.workingDirectory);
-    if (!command.environment.isEmpty()) {
+    if (!command.environment.isEmpty() || !command.removedEnvironment.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : command.removedEnvironment)
+            environment.remove(name);
         for (const auto &[name, value] : command.environment)
             environment.insert(name, value);
         m_process.setProcessEnvironment(environment);

@@ -17,6 +17,7 @@ struct ProgramCommand
     QStringList arguments;
     QString workingDirectory; // empty: ours
     QList<QPair<QString, QString>> environment; // variables added to the program's environment
+    QStringList removedEnvironment; // variables of ours that the program does not get
     int timeoutMs = -1; // how long the program may run once started (-1: no limit)
     // Whether the run stops when the calling QThread is asked to stop (requestInterruption).
     bool stopOnInterruption = false;

@@ -7,6 +7,7 @@
 #include "core/process/network_proxy.h"
 #include "core/process/program_runner.h"
 
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -116,11 +117,24 @@ static QString proxyOf(const QStringList &options)
     return NetworkProxy::current().value_or(QString());
 }
 
+// The options without any --proxy and its value: the proxy is handed over by NetworkProxy::forYtDlp.
+static QStringList withoutProxy(const QStringList &options)
+{
+    QStringList rest;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        if (options.at(i) == QLatin1String("--proxy"))
+            ++i;
+        else
+            rest << options.at(i);
+    }
+    return rest;
+}
+
 struct YtDlpProcess::State
 {
     std::unique_ptr<ProgramRun> run;
     YtDlp::Options how;
-    QString proxy; // the proxy the run uses, named in its connection failures
+    QString proxy; // the proxy the run uses, named (without its password) in its connection failures
     CookieRedaction redaction;
 };
 
@@ -143,13 +157,16 @@ std::unique_ptr<YtDlpProcess> YtDlp::start(const QStringList &options, const QSt
     command.program = program();
     command.arguments = QStringList {QStringLiteral("--ignore-config")};
     command.arguments += EngineStatus::runtimeOptionsFor(command.program);
-    command.arguments += options;
-    if (!options.contains(QStringLiteral("--proxy")))
-        command.arguments << QStringLiteral("--proxy") << state->proxy;
+    command.arguments += withoutProxy(options);
+    // A proxy's password goes through the environment, which only the user can read, never on
+    // the command line, which every local user can.
+    const NetworkProxy::ChildProxy proxy = NetworkProxy::forYtDlp(state->proxy);
+    command.arguments += proxy.arguments;
     command.arguments += QStringLiteral("--");
     command.arguments += urls;
     command.workingDirectory = how.workingDirectory;
-    command.environment = how.environment;
+    command.environment = how.environment + proxy.environment;
+    command.removedEnvironment = NetworkProxy::proxyVariables(QProcessEnvironment::systemEnvironment().keys());
     command.stopOnInterruption = true;
     state->run = std::make_unique<ProgramRun>(command);
     return std::unique_ptr<YtDlpProcess>(new YtDlpProcess(std::move(state)));

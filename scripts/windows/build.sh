@@ -13,7 +13,7 @@ BUILD_DIR=${WINDOWS_BUILD_DIR:-build-windows}
 mkdir -p "$BUILD_DIR/host-headers"
 ln -sfn /usr/include/nlohmann "$BUILD_DIR/host-headers/nlohmann"
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_KIT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DVELMORA_JSON_INCLUDE_DIR="$PWD/$BUILD_DIR/host-headers" \

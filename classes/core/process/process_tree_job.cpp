@@ -2,8 +2,9 @@
 #include "core/process/process_tree_job.h"
 
 #ifdef Q_OS_WIN
-#include <tlhelp32.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <tlhelp32.h>
 
 namespace {
 

@@ -161,8 +161,12 @@ DownloadResult DownloadThread::work()
     const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
     if (!QDir().mkpath(home))
         throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
-    const QString folderName = FileNaming::workingFolderName(url);
-    m_working = std::make_unique<DownloadWorkingFolder>(*directory, folderName, file_name);
+    // Refused before anything runs when it is not Velmora's own folder: a link planted under its
+    // name by someone who may write to a shared download directory must lead nowhere.
+    auto working = std::make_unique<DownloadWorkingFolder>(home, FileNaming::workingFolderName(url), file_name);
+    if (const std::optional<QString> problem = working->open())
+        throw JobFailure {DOWNLOAD_ERROR, *problem};
+    m_working = std::move(working);
     // A job killed with the application may have left a file cut short in the working folder.
     m_working->prune();
 
@@ -177,8 +181,10 @@ DownloadResult DownloadThread::work()
 
     const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
     QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
-    options << QStringLiteral("--paths") << QStringLiteral("temp:") + folderName << QStringLiteral("--output")
-            << DownloadRules::outputPattern();
+    // yt-dlp never touches the download directory itself: it finishes the file in the working
+    // folder, and placeFinishedFile moves it under its final name.
+    options << QStringLiteral("--paths") << QStringLiteral("home:") + m_working->pathForChildren()
+            << QStringLiteral("--output") << DownloadRules::outputPattern();
     std::optional<QString> container;
     if (audioOnly) {
         m_conversion = DownloadRules::audioConversion(user_settings);
@@ -235,7 +241,7 @@ DownloadResult DownloadThread::work()
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
         failWith(*failure);
-    checkFinishedFile(*m_working);
+    placeFinishedFile(home);
     m_working->remove();
     return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));
 }
@@ -277,17 +283,22 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QString
 }
 
 // yt-dlp that cannot merge (ffmpeg missing) still exits with success and leaves the single
-// streams under the final name: that is no finished download.
-void DownloadThread::checkFinishedFile(const DownloadWorkingFolder &working)
+// streams: that is no finished download. A finished file is moved from the working folder to the
+// download directory in one step that replaces whatever is under its name there.
+void DownloadThread::placeFinishedFile(const QString &directory)
 {
-    if (!m_downloaded_file.isEmpty() && QFileInfo(m_downloaded_file).isFile())
-        return;
     const QString reported = m_downloaded_file;
+    const QString name = QFileInfo(reported).fileName();
     m_downloaded_file.clear();
-    if (working.reclaimStrayStreams() > 0)
-        throw JobFailure {DOWNLOAD_ERROR,
-            QStringLiteral("The video and audio streams could not be merged: ffmpeg is needed for that")};
-    throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
+    if (name.isEmpty() || !m_working->holdsFile(name)) {
+        if (m_working->holdsSingleStreams())
+            throw JobFailure {DOWNLOAD_ERROR,
+                QStringLiteral("The video and audio streams could not be merged: ffmpeg is needed for that")};
+        throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
+    }
+    if (const std::optional<QString> problem = m_working->moveOut(name))
+        throw JobFailure {DOWNLOAD_ERROR, *problem};
+    m_downloaded_file = QDir(directory).filePath(name);
 }
 
 QString DownloadThread::containerNote(const std::optional<QString> &container) const

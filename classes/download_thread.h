@@ -85,13 +85,14 @@ private:
         const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
     // Prints the failure and makes it the result.
     DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
-    void checkFinishedFile(const DownloadWorkingFolder &working);
+    // Moves the file yt-dlp finished in the working folder under its final name in directory.
+    void placeFinishedFile(const QString &directory);
     // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
     QString containerNote(const std::optional<QString> &container) const;
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
-    QString m_downloaded_file; // as yt-dlp reported it
+    QString m_downloaded_file; // as yt-dlp reported it, then where it was placed
     std::unique_ptr<DownloadWorkingFolder> m_working;
     std::optional<QString> m_conversion; // the audio codec asked for, if any
     const QElapsedTimer *m_clock = nullptr; // set while the download runs

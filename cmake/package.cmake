@@ -14,9 +14,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velmora.example.org/source)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# ffmpeg merges streams and extracts audio; gpgv checks the signature of a yt-dlp update; ca-certificates is the
-# bundle that cacert.pem links to; the forms are laid out for Arial's metrics, which Liberation Sans has.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, gpgv, ca-certificates, fonts-liberation2")
+# ffmpeg merges streams and extracts audio; ca-certificates is the bundle that cacert.pem links to; the forms are
+# laid out for Arial's metrics, which Liberation Sans has. (A yt-dlp update's signature is checked in-process with
+# libcrypto, which shlibdeps adds.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, ca-certificates, fonts-liberation2")
 # Velmora can also run a yt-dlp of its own, so the system's is recommended rather than required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "download videos from YouTube channels, playlists and single videos")

@@ -5,19 +5,37 @@
 #include "core/process/diagnostics.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 DownloadWorkingFolder::DownloadWorkingFolder(
     const QString &directory, const QString &folderName, const QString &fileName)
-    : m_directory(directory)
-    , m_path(CompletionIndex::joinPath(directory, folderName))
+    : m_directory(directory.isEmpty() ? QStringLiteral(".") : directory)
+    , m_folderName(folderName)
     , m_fileName(fileName)
 { }
 
+std::optional<QString> DownloadWorkingFolder::open()
+{
+    QString problem;
+    std::optional<FolderHandle> parent = FolderHandle::open(m_directory, &problem);
+    if (!parent)
+        return problem;
+    std::optional<FolderHandle> folder = FolderHandle::openPrivate(*parent, m_folderName, &problem);
+    if (!folder)
+        return problem;
+    m_parent = std::move(*parent);
+    m_folder = std::move(*folder);
+    return std::nullopt;
+}
+
 QString DownloadWorkingFolder::path() const
 {
-    return m_path;
+    return QDir(m_directory).filePath(m_folderName);
+}
+
+QString DownloadWorkingFolder::pathForChildren() const
+{
+    return m_folder.pathForChildren();
 }
 
 bool DownloadWorkingFolder::isPartial(const QString &entry)
@@ -36,45 +54,62 @@ bool DownloadWorkingFolder::isSingleStream(const QString &entry) const
 
 int DownloadWorkingFolder::prune() const
 {
+    if (!m_folder.isOpen())
+        return 0;
     int removed = 0;
-    const QDir folder(m_path);
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (isPartial(entry) || isSingleStream(entry))
+    for (const QString &entry : m_folder.entryNames()) {
+        const FolderHandle::EntryKind kind = m_folder.kind(entry);
+        if (kind == FolderHandle::EntryKind::Folder)
             continue;
-        if (QFile::remove(folder.filePath(entry))) {
-            printDiagnostic(QStringLiteral("Removed the unfinished file %1").arg(folder.filePath(entry)));
+        // Only a real file is resumed: yt-dlp would write through a link.
+        if (kind == FolderHandle::EntryKind::File && (isPartial(entry) || isSingleStream(entry)))
+            continue;
+        if (m_folder.removeEntry(entry)) {
+            printDiagnostic(QStringLiteral("Removed the unfinished file %1").arg(QDir(path()).filePath(entry)));
             ++removed;
         }
     }
     return removed;
 }
 
-int DownloadWorkingFolder::reclaimStrayStreams() const
+bool DownloadWorkingFolder::holdsFile(const QString &name) const
 {
-    int moved = 0;
-    const QDir directory(m_directory.isEmpty() ? QStringLiteral(".") : m_directory);
-    const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (!isSingleStream(entry))
-            continue;
-        QDir().mkpath(m_path);
-        const QString target = QDir(m_path).filePath(entry);
-        QFile::remove(target);
-        if (QFile::rename(directory.filePath(entry), target))
-            ++moved;
+    return m_folder.isOpen() && m_folder.kind(name) == FolderHandle::EntryKind::File;
+}
+
+bool DownloadWorkingFolder::holdsSingleStreams() const
+{
+    if (!m_folder.isOpen())
+        return false;
+    for (const QString &entry : m_folder.entryNames()) {
+        if (isSingleStream(entry) && m_folder.kind(entry) == FolderHandle::EntryKind::File)
+            return true;
     }
-    return moved;
+    return false;
 }
 
-void DownloadWorkingFolder::remove() const
+std::optional<QString> DownloadWorkingFolder::moveOut(const QString &name) const
 {
-    QDir folder(m_path);
-    if (folder.exists() && !folder.removeRecursively())
-        printDiagnostic(QStringLiteral("Could not remove the working folder %1").arg(m_path));
+    QString problem;
+    if (m_folder.isOpen() && m_folder.moveEntry(name, m_parent, name, &problem))
+        return std::nullopt;
+    return QStringLiteral("The finished file cannot be moved to %1: %2")
+        .arg(QDir::toNativeSeparators(CompletionIndex::joinPath(m_directory, name)), problem);
 }
 
-void DownloadWorkingFolder::removeIfEmpty() const
+void DownloadWorkingFolder::remove()
 {
-    QDir().rmdir(m_path);
+    if (!m_folder.isOpen())
+        return;
+    bool emptied = true;
+    for (const QString &entry : m_folder.entryNames())
+        emptied = m_folder.removeEntry(entry) && emptied;
+    if (!emptied || !m_parent.removeEmptyFolder(m_folderName, m_folder))
+        printDiagnostic(QStringLiteral("Could not remove the working folder %1").arg(path()));
+}
+
+void DownloadWorkingFolder::removeIfEmpty()
+{
+    if (m_folder.isOpen() && m_folder.entryNames().isEmpty())
+        m_parent.removeEmptyFolder(m_folderName, m_folder);
 }

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "core/download/folder_handle.h"
 
-// The folder inside the download directory where yt-dlp keeps everything unfinished of one video
-// (yt-dlp's "-P temp:"): partial transfers, single streams before the merge, the source before an
-// audio conversion, ffmpeg's outputs while they are written. Only a finished file is moved under
-// the final name beside it, so whatever a failed, stopped or killed job leaves never passes for a
-// finished download. The folder is named after the video, so a retry finds its partial files.
+#include <QString>
+#include <optional>
+
+// The folder inside the download directory where yt-dlp does all its work on one video:
+// partial transfers, single streams before the merge, the source before an audio conversion,
+// ffmpeg's outputs while they are written, and the finished file, which Velmora then moves under
+// its final name beside the folder. So whatever a failed, stopped or killed job leaves never
+// passes for a finished download. The folder is named after the video, so a retry finds its
+// partial files.
+//
+// Others may write to the download directory and the name is predictable: the folder is used
+// only when it is a real folder of the current user, opened without following links and kept
+// open, and everything done in it goes through that handle (FolderHandle), never through its name.
 class DownloadWorkingFolder
 {
 public:
@@ -15,29 +23,42 @@ public:
     // the video's file name without extension.
     DownloadWorkingFolder(const QString &directory, const QString &folderName, const QString &fileName);
 
+    // Opens the download directory and the folder in it, created for the current user alone when
+    // missing. Anything else under the folder's name (a link, a file, another user's folder) is
+    // refused and left as it is: the reason, which names the path, is returned.
+    std::optional<QString> open();
+
     QString path() const;
+    // Where yt-dlp is told to work: this very folder, even if its name is taken over meanwhile.
+    QString pathForChildren() const;
 
     // Removes what a failed, stopped or killed run may have left that yt-dlp would take for
     // finished work on the next attempt (a file under the final name, cut short while ffmpeg
-    // wrote it). Partial transfers (.part, .ytdl, fragments) and finished single streams
-    // (<name>.f<format>.<ext>) stay, so the retry resumes. Returns the number of files removed.
+    // wrote it), and any link. Partial transfers (.part, .ytdl, fragments) and finished single
+    // streams (<name>.f<format>.<ext>) stay, so the retry resumes. Returns the number removed.
     int prune() const;
 
-    // yt-dlp that cannot merge (no ffmpeg) moves the single streams under the final name beside
-    // the download, where they would pass for a finished download. Moves them back into the
-    // folder; returns how many there were.
-    int reclaimStrayStreams() const;
+    // Whether name is a regular file in the folder.
+    bool holdsFile(const QString &name) const;
+    // yt-dlp that cannot merge (no ffmpeg) leaves the single streams and reports success.
+    bool holdsSingleStreams() const;
+    // Moves the finished file name from the folder to the download directory under the same
+    // name, in one step that replaces whatever was there (a link is replaced, never followed).
+    // Returns the reason when it cannot.
+    std::optional<QString> moveOut(const QString &name) const;
 
     // The download is finished: its working files go.
-    void remove() const;
+    void remove();
     // After a failure: the folder goes when nothing worth resuming is left in it.
-    void removeIfEmpty() const;
+    void removeIfEmpty();
 
 private:
     bool isSingleStream(const QString &entry) const;
     static bool isPartial(const QString &entry);
 
     QString m_directory;
-    QString m_path;
+    QString m_folderName;
     QString m_fileName;
+    FolderHandle m_parent;
+    FolderHandle m_folder;
 };

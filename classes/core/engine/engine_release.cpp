@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_release.h"
 
+#include "core/engine/openpgp_verifier.h"
 #include "core/process/http_get.h"
-#include "core/process/program_runner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -130,27 +129,15 @@ std::optional<QString> checksumFromList(const QByteArray &sums, const QString &n
 
 std::optional<QString> signatureProblem(const QString &keyringPath, const QByteArray &data, const QByteArray &signature)
 {
-    QTemporaryDir work;
-    if (!work.isValid())
-        return QStringLiteral("no temporary folder for the signature check");
-    const QString keyring = work.filePath(QStringLiteral("keyring.gpg"));
-    const QString dataFile = work.filePath(QStringLiteral("data"));
-    const QString signatureFile = work.filePath(QStringLiteral("data.sig"));
-    QFile::remove(keyring);
-    if (!QFile::copy(keyringPath, keyring))
+    QFile file(keyringPath);
+    if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("the release key %1 could not be read").arg(keyringPath);
-    for (const auto &[path, bytes] : {std::pair {dataFile, data}, std::pair {signatureFile, signature}}) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QStringLiteral("could not write %1").arg(path);
-    }
-    const std::optional<ProgramAnswer> answer = ProgramRun::ask(QStringLiteral("gpgv"),
-        {QStringLiteral("--homedir"), work.path(), QStringLiteral("--status-fd"), QStringLiteral("1"),
-            QStringLiteral("--keyring"), keyring, QStringLiteral("--"), signatureFile, dataFile});
-    if (!answer)
-        return QStringLiteral("gpgv, which checks signatures, could not be started");
-    if (answer->exitCode != 0 || !answer->output.contains(QLatin1String("[GNUPG:] VALIDSIG ")))
-        return QStringLiteral("the signature of the checksum list does not match the release key");
+    QString error;
+    const std::optional<OpenPgpVerifier> verifier = OpenPgpVerifier::fromKeyring(file.readAll(), &error);
+    if (!verifier)
+        return QStringLiteral("the release key %1 could not be read: %2").arg(keyringPath, error);
+    if (const std::optional<QString> problem = verifier->problem(data, signature))
+        return QStringLiteral("the signature of the checksum list does not match the release key: %1").arg(*problem);
     return std::nullopt;
 }
 

@@ -48,8 +48,8 @@ public:
 QString sha256Hex(const QByteArray &bytes);
 // The hex checksum that a GNU sha256sum listing gives for name.
 std::optional<QString> checksumFromList(const QByteArray &sums, const QString &name);
-// Checks a detached signature with gpgv against the keys of a binary keyring file. nullopt when
-// the signature is good, else what is wrong.
+// Checks a detached OpenPGP signature against the keys of a keyring file (OpenPgpVerifier, no gpg
+// needed). nullopt when the signature is good, else what is wrong.
 std::optional<QString> signatureProblem(
     const QString &keyringPath, const QByteArray &data, const QByteArray &signature);
 // The bytes of the file called entryName in a zip archive (read with libarchive).

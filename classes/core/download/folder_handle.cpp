@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/folder_handle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Deeper than anything yt-dlp makes; a tree deeper than this is left in place instead of
+// exhausting the stack.
+constexpr int MAX_DEPTH = 64;
+
+} // namespace
+
+FolderHandle::FolderHandle(FolderHandle &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+FolderHandle &FolderHandle::operator=(FolderHandle &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_path = std::move(other.m_path);
+#ifdef Q_OS_WIN
+        m_handle = std::exchange(other.m_handle, nullptr);
+#else
+        m_fd = std::exchange(other.m_fd, -1);
+#endif
+    }
+    return *this;
+}
+
+FolderHandle::~FolderHandle()
+{
+    close();
+}
+
+QString FolderHandle::path() const
+{
+    return m_path;
+}
+
+#ifndef Q_OS_WIN
+
+namespace {
+
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int PRIVATE_FOLDER_FLAGS = FOLDER_FLAGS | O_NOFOLLOW;
+
+QString joined(const QString &folder, const QString &name)
+{
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QList<QByteArray> namesIn(int fd)
+{
+    QList<QByteArray> names;
+    // A descriptor of its own: fdopendir takes it over, and a dup would share the read position.
+    const int own = ::openat(fd, ".", FOLDER_FLAGS);
+    if (own < 0)
+        return names;
+    DIR *folder = ::fdopendir(own);
+    if (!folder) {
+        ::close(own);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+bool removeAt(int parent, const QByteArray &name, int depth);
+
+bool removeContents(int fd, int depth)
+{
+    bool all = true;
+    for (const QByteArray &name : namesIn(fd))
+        all = removeAt(fd, name, depth) && all;
+    return all;
+}
+
+bool removeAt(int parent, const QByteArray &name, int depth)
+{
+    struct stat info;
+    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT;
+    if (depth >= MAX_DEPTH)
+        return false;
+    const int child = ::openat(parent, name.constData(), PRIVATE_FOLDER_FLAGS);
+    if (child < 0) {
+        // Swapped for a link or a file since the look: that goes as itself.
+        if (errno == ELOOP || errno == ENOTDIR)
+            return ::unlinkat(parent, name.constData(), 0) == 0;
+        return errno == ENOENT;
+    }
+    const bool emptied = removeContents(child, depth + 1);
+    ::close(child);
+    return emptied && (::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+// Why the entry name of parent cannot serve as a private folder, seen without following it.
+QString refusal(int parent, const QByteArray &name, const QString &path, int openError)
+{
+    struct stat info;
+    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(info.st_mode))
+            return QStringLiteral("The working folder %1 is a symbolic link; Velmora works only in a folder of its "
+                                  "own there")
+                .arg(path);
+        if (!S_ISDIR(info.st_mode))
+            return QStringLiteral("The working folder %1 is not a folder").arg(path);
+    }
+    return QStringLiteral("The working folder %1 cannot be opened: %2").arg(path, reason(openError));
+}
+
+} // namespace
+
+void FolderHandle::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool FolderHandle::isOpen() const
+{
+    return m_fd >= 0;
+}
+
+std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), FOLDER_FLAGS);
+    if (fd < 0) {
+        *problem = QStringLiteral("The download directory %1 cannot be opened: %2")
+                       .arg(QDir::toNativeSeparators(path), reason(errno));
+        return std::nullopt;
+    }
+    FolderHandle folder;
+    folder.m_fd = fd;
+    folder.m_path = path;
+    return folder;
+}
+
+std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent, const QString &name, QString *problem)
+{
+    const QString path = joined(parent.m_path, name);
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::mkdirat(parent.m_fd, encoded.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("The working folder %1 cannot be created: %2").arg(path, reason(errno));
+        return std::nullopt;
+    }
+    // Checked on the opened folder itself, so nothing can be swapped in between the check and the use.
+    const int fd = ::openat(parent.m_fd, encoded.constData(), PRIVATE_FOLDER_FLAGS);
+    if (fd < 0) {
+        *problem = refusal(parent.m_fd, encoded, path, errno);
+        return std::nullopt;
+    }
+    FolderHandle folder;
+    folder.m_fd = fd;
+    folder.m_path = QDir(parent.m_path).filePath(name);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *problem = QStringLiteral("The working folder %1 is not a folder").arg(path);
+        return std::nullopt;
+    }
+    if (info.st_uid != ::geteuid()) {
+        *problem = QStringLiteral("The working folder %1 belongs to another user (uid %2); Velmora works only in a "
+                                  "folder of its own there")
+                       .arg(path)
+                       .arg(info.st_uid);
+        return std::nullopt;
+    }
+    // Whatever made it wider than that (an umask, an older version), no one else writes in it.
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, S_IRWXU);
+    return folder;
+}
+
+QString FolderHandle::pathForChildren() const
+{
+#ifdef Q_OS_LINUX
+    const QString own = QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(m_fd);
+    if (QFileInfo(own).isDir())
+        return own;
+#endif
+    return m_path;
+}
+
+QStringList FolderHandle::entryNames() const
+{
+    QStringList names;
+    for (const QByteArray &name : namesIn(m_fd))
+        names.append(QFile::decodeName(name));
+    return names;
+}
+
+FolderHandle::EntryKind FolderHandle::kind(const QString &name) const
+{
+    struct stat info;
+    if (::fstatat(m_fd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(info.st_mode))
+        return EntryKind::Link;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(info.st_mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+bool FolderHandle::removeEntry(const QString &name) const
+{
+    return isOpen() && removeAt(m_fd, QFile::encodeName(name), 0);
+}
+
+bool FolderHandle::removeEmptyFolder(const QString &name, FolderHandle &child) const
+{
+    if (!isOpen() || !child.isOpen())
+        return false;
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat named;
+    struct stat held;
+    if (::fstatat(m_fd, encoded.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(child.m_fd, &held) != 0)
+        return false;
+    // The name may have been given to another folder since it was opened; that one stays.
+    if (!S_ISDIR(named.st_mode) || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return false;
+    child.close();
+    return ::unlinkat(m_fd, encoded.constData(), AT_REMOVEDIR) == 0;
+}
+
+bool FolderHandle::moveEntry(
+    const QString &name, const FolderHandle &target, const QString &newName, QString *problem) const
+{
+    if (::renameat(m_fd, QFile::encodeName(name).constData(), target.m_fd, QFile::encodeName(newName).constData()) == 0)
+        return true;
+    *problem = reason(errno);
+    return false;
+}
+
+#else // Q_OS_WIN
+
+namespace {
+
+std::wstring wide(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+DWORD attributes(const QString &path)
+{
+    return GetFileAttributesW(wide(path).c_str());
+}
+
+bool isReparsePoint(DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool isFolder(DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+QString lastError()
+{
+    return QStringLiteral("Windows error %1").arg(GetLastError());
+}
+
+// Without FILE_SHARE_DELETE: while the handle is held, no one can rename the folder or put
+// anything else under its name.
+HANDLE openFolder(const QString &path, DWORD extraFlags)
+{
+    return CreateFileW(wide(path).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | extraFlags, nullptr);
+}
+
+QStringList namesIn(const QString &folder)
+{
+    QStringList names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(wide(folder + QStringLiteral("/*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names.append(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+bool removePath(const QString &path, int depth)
+{
+    const DWORD kind = attributes(path);
+    if (kind == INVALID_FILE_ATTRIBUTES)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    // A symbolic link or a junction goes as itself; its target is never entered.
+    if (isReparsePoint(kind))
+        return isFolder(kind) ? RemoveDirectoryW(wide(path).c_str()) : DeleteFileW(wide(path).c_str());
+    if (!isFolder(kind)) {
+        if (kind & FILE_ATTRIBUTE_READONLY)
+            SetFileAttributesW(wide(path).c_str(), kind & ~DWORD(FILE_ATTRIBUTE_READONLY));
+        return DeleteFileW(wide(path).c_str());
+    }
+    if (depth >= MAX_DEPTH)
+        return false;
+    bool all = true;
+    for (const QString &name : namesIn(path))
+        all = removePath(QDir(path).filePath(name), depth + 1) && all;
+    return all && RemoveDirectoryW(wide(path).c_str());
+}
+
+} // namespace
+
+void FolderHandle::close()
+{
+    if (m_handle)
+        CloseHandle(m_handle);
+    m_handle = nullptr;
+}
+
+bool FolderHandle::isOpen() const
+{
+    return m_handle != nullptr;
+}
+
+std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *problem)
+{
+    const HANDLE handle = openFolder(path, 0);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *problem = QStringLiteral("The download directory %1 cannot be opened: %2")
+                       .arg(QDir::toNativeSeparators(path), lastError());
+        return std::nullopt;
+    }
+    FolderHandle folder;
+    folder.m_handle = handle;
+    folder.m_path = path;
+    return folder;
+}
+
+std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent, const QString &name, QString *problem)
+{
+    const QString path = QDir(parent.m_path).filePath(name);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!CreateDirectoryW(wide(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+        *problem = QStringLiteral("The working folder %1 cannot be created: %2").arg(shown, lastError());
+        return std::nullopt;
+    }
+    // Opened as the reparse point itself when it is one, and then judged by the opened object.
+    const HANDLE handle = openFolder(path, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *problem = QStringLiteral("The working folder %1 cannot be opened: %2").arg(shown, lastError());
+        return std::nullopt;
+    }
+    FolderHandle folder;
+    folder.m_handle = handle;
+    folder.m_path = path;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) {
+        *problem = QStringLiteral("The working folder %1 cannot be opened: %2").arg(shown, lastError());
+        return std::nullopt;
+    }
+    if (isReparsePoint(info.dwFileAttributes)) {
+        *problem = QStringLiteral("The working folder %1 is a symbolic link or junction; Velmora works only in a "
+                                  "folder of its own there")
+                       .arg(shown);
+        return std::nullopt;
+    }
+    if (!isFolder(info.dwFileAttributes)) {
+        *problem = QStringLiteral("The working folder %1 is not a folder").arg(shown);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+QString FolderHandle::pathForChildren() const
+{
+    return m_path;
+}
+
+QStringList FolderHandle::entryNames() const
+{
+    return namesIn(m_path);
+}
+
+FolderHandle::EntryKind FolderHandle::kind(const QString &name) const
+{
+    const DWORD kind = attributes(QDir(m_path).filePath(name));
+    if (kind == INVALID_FILE_ATTRIBUTES)
+        return EntryKind::Missing;
+    if (isReparsePoint(kind))
+        return EntryKind::Link;
+    return isFolder(kind) ? EntryKind::Folder : EntryKind::File;
+}
+
+bool FolderHandle::removeEntry(const QString &name) const
+{
+    return isOpen() && removePath(QDir(m_path).filePath(name), 0);
+}
+
+bool FolderHandle::removeEmptyFolder(const QString &name, FolderHandle &child) const
+{
+    if (!isOpen() || !child.isOpen())
+        return false;
+    const QString path = QDir(m_path).filePath(name);
+    child.close();
+    const DWORD kind = attributes(path);
+    return isFolder(kind) && !isReparsePoint(kind) && RemoveDirectoryW(wide(path).c_str());
+}
+
+bool FolderHandle::moveEntry(
+    const QString &name, const FolderHandle &target, const QString &newName, QString *problem) const
+{
+    // Replacing a link at the new name replaces the link itself.
+    if (MoveFileExW(wide(QDir(m_path).filePath(name)).c_str(), wide(QDir(target.m_path).filePath(newName)).c_str(),
+            MOVEFILE_REPLACE_EXISTING))
+        return true;
+    *problem = lastError();
+    return false;
+}
+
+#endif

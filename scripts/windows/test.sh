@@ -29,7 +29,9 @@ for exe in $tests; do
   name=${exe%.exe}
   rm -rf "$profile/AppData/Local/velmora" "$profile/AppData/Roaming/velmora" "$profile/AppData/Local/Temp/"*
   result="$work/$name.txt"
-  if (cd "$BUILD_DIR/tests" && QT_QPA_PLATFORM=offscreen timeout 600 "$WINE" "$exe" -o "Z:${result//\//\\},txt" >/dev/null 2>&1); then
+  # Wine hands no QT_* variable of the Linux side to Windows programs: the shell sets it.
+  if (cd "$BUILD_DIR/tests" && timeout 600 "$WINE" cmd /c \
+    "set QT_QPA_PLATFORM=offscreen&& $exe -o Z:${result//\//\\},txt" >/dev/null 2>&1); then
     passed=$((passed + 1))
     echo "PASS  $name"
   else

@@ -1,6 +1,6 @@
 ; Velmora's installer for 64-bit Windows: per user, no administrator rights. package.sh writes
 ; FILES_NSH (the files to install and to remove) and passes VERSION, STAGE and OUTFILE.
-Unicode true
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -130,7 +131,10 @@ int main(int argc, char **argv)
                    .arg(screens.join(QLatin1Char(',')))
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile.toUtf8());
+    // The platform's arguments are separated by colons, which a Windows path holds after its
+    // drive letter: the file is named relative to the working folder.
+    QDir::setCurrent(config.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
 
     QApplication app(argc, argv);
     TestWindowCentring test;

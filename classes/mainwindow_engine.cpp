@@ -98,8 +98,11 @@ void MainWindow::stop_engine_check()
 void MainWindow::show_engine_state(const EngineState &state)
 {
     QString text = engine_message;
-    if (state.rolledBack)
+    if (state.rolledBack) {
         text += QStringLiteral(" The application's yt-dlp did not start; the previous copy is back in use.");
+        if (!state.failedCopy.isEmpty())
+            text += QStringLiteral(" The copy that did not start is kept as %1.").arg(state.failedCopy);
+    }
     engine_message.clear();
     const std::optional<EngineNotice> notice = engineNoticeFor(state, QDate::currentDate());
     QList<NoticeBar::Button> buttons;

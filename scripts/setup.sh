@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl1-mesa-dev
   qt6-qpa-plugins
-  nlohmann-json3-dev libarchive-dev libssl-dev gpgv gnupg
+  nlohmann-json3-dev zlib1g-dev libssl-dev gpgv gnupg
   yt-dlp ffmpeg
   xvfb xauth
   fonts-liberation2  # metric-compatible with Arial, the family the window's styles name

@@ -76,7 +76,8 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
 
     m_scanPending = true;
     m_directory = directory;
-    m_scan.setFuture(QtConcurrent::run(&CompletionScan::scanList, ++m_generation, videos, directory, m_paths));
+    m_scan.setFuture(
+        QtConcurrent::run(&CompletionScan::scanList, ++m_generation, videos, directory, m_paths, hostNamePlatform()));
 }
 
 void ListModel::applyScan()
@@ -305,7 +306,8 @@ void ListModel::checkAllOpenRows()
     if (rows.isEmpty())
         return;
     m_recheckPending = true;
-    m_recheck.setFuture(QtConcurrent::run(&CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl));
+    m_recheck.setFuture(QtConcurrent::run(
+        &CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl, hostNamePlatform()));
 }
 
 void ListModel::applyRecheck()

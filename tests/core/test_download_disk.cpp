@@ -238,7 +238,8 @@ void TestDownloadDisk::literalTitlesAndDirectories_data()
     QTest::newRow("quotes and braces") << "it's {\"big\"} `x`" << plain << "it's_{big}_`x`";
     QTest::newRow("..$HOME") << "..$HOME" << plain << "..$HOME";
     QTest::newRow("../../x") << "../../x" << plain << "....x";
-    QTest::newRow("line break") << "Song\nSecond line" << plain << "Song\nSecond_line";
+    QTest::newRow("line break") << "Song\nSecond line" << plain << "SongSecond_line";
+    QTest::newRow("terminal escapes") << "Song\x1b[2J\r\x7f" << plain << "Song2J";
     QTest::newRow("NUL inside") << QStringLiteral("abc") + QChar(u'\0') + QStringLiteral("def") << plain << "abcdef";
     QTest::newRow("NUL first") << QChar(u'\0') + QStringLiteral("tail") << plain << "tail";
     QTest::newRow("directory with $ and %") << "Plain"

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -392,6 +393,15 @@ void EngineRulesTest::shippedKeyIsYtDlpsReleaseKey()
     const QByteArray listing = gpg.readAllStandardOutput();
     QVERIFY2(listing.contains("fpr:::::::::AC0CBBE6848D6A873464AF4E57CF65933B5A7581:"), listing.constData());
     QCOMPARE(EngineUpdateRequest::releaseKeyring(), QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg"));
+
+    // No variable of the environment replaces it in what the application runs.
+    const QString other = home.filePath(QStringLiteral("other.gpg"));
+    QVERIFY(QFile::copy(keyring, other));
+    qputenv("VELMORA_TEST_RELEASE_KEYRING", other.toLocal8Bit());
+    const auto unset = qScopeGuard([] { qunsetenv("VELMORA_TEST_RELEASE_KEYRING"); });
+    QCOMPARE(EngineUpdateRequest::releaseKeyring(), QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg"));
+    QCOMPARE(EngineUpdateRequest::forYtDlp(SettingsRecord()).keyringPath,
+        QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg"));
 }
 
 QTEST_GUILESS_MAIN(EngineRulesTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/completion_index.h"
+#include "core/download/completion_scan.h"
 #include "core/download/file_naming.h"
 #include "download_thread.h"
 #include "text_test_support.h"
@@ -9,12 +10,41 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(NamePlatform)
+
 namespace {
 
 void touch(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+// Files (and, with a trailing '/', folders) in dir.
+void create(const QTemporaryDir &dir, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+        else
+            touch(dir.filePath(entry));
+    }
+}
+
+// U+0001 to U+001F, U+007F to U+009F.
+QString controlCharacters()
+{
+    QString controls;
+    for (char16_t c = 0x01; c <= 0x1F; ++c)
+        controls += QChar(c);
+    for (char16_t c = 0x7F; c <= 0x9F; ++c)
+        controls += QChar(c);
+    return controls;
+}
+
+const char *platformName(NamePlatform platform)
+{
+    return platform == NamePlatform::Windows ? "Windows" : "elsewhere";
 }
 
 } // namespace
@@ -26,8 +56,16 @@ class TestFileNaming : public QObject
 private slots:
     void sanitize_data();
     void sanitize();
+    void sanitizeByPlatform_data();
+    void sanitizeByPlatform();
+    void nameAndLongestSuffixFit_data();
+    void nameAndLongestSuffixFit();
     void complete_data();
     void complete();
+    void completeByPlatform_data();
+    void completeByPlatform();
+    void scanComparesAsThePlatform_data();
+    void scanComparesAsThePlatform();
     void completeInWorkingDirectory();
     void missingDirectoryIsEmpty();
     void indexListsOnceAndAgreesAcrossPaths();
@@ -37,6 +75,7 @@ private slots:
     void videoId();
     void listNames_data();
     void listNames();
+    void sharedNamesByPlatform();
     void emptyNameIsTheVideoId();
     void fittedKeepsClusters_data();
     void fittedKeepsClusters();
@@ -160,8 +199,19 @@ void TestFileNaming::sanitize_data()
     QTest::newRow("unassigned code point stays") << codePoints({'a', 0x1FAE8}) << codePoints({'a', 0x1FAE8});
     QTest::newRow("decomposition creates a space after trimming")
         << codePoints({'a', 0xA8}) << codePoints({'a', '_', 0x308});
-    QTest::newRow("inner tab, line feed, U+1680 stay")
-        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'});
+    QTest::newRow("inner tab and line feed go, U+1680 stays")
+        << codePoints({'a', 0x09, 'b', 0x0A, 'c', 0x1680, 'd'}) << codePoints({'a', 'b', 'c', 0x1680, 'd'});
+    // Control characters would forge lines or send terminal commands wherever a name is shown.
+    QTest::newRow("escape sequences") << codePoints({'a', 0x1B, '[', '2', 'J', 'b', 0x1B, ']', '0', ';', 'x', 0x07,
+        'c'}) << "a2Jb0;xc";
+    QTest::newRow("carriage return") << QStringLiteral("Intro\rFAKE") << "IntroFAKE";
+    QTest::newRow("line feed") << QStringLiteral("Intro\nFAKE LINE") << "IntroFAKE_LINE";
+    QTest::newRow("DEL") << codePoints({'a', 0x7F, 'b'}) << "ab";
+    QTest::newRow("NEL trimmed at the ends, removed inside") << codePoints({0x85, 'a', 0x85, 'b', 0x85}) << "ab";
+    QTest::newRow("C1 control sequence introducer") << codePoints({'a', 0x9B, '2', 'J', 'b'}) << "a2Jb";
+    QTest::newRow("every C0 and C1 control, DEL") << QStringLiteral("x") + controlCharacters() + u'y' << "xy";
+    QTest::newRow("outer white-space controls are still trimmed")
+        << codePoints({0x0B, 0x0C, 0x0D, 0x1C, 0x1F, 'a', 0x1D, 'b', 0x1E, 0x09}) << "ab";
     QTest::newRow("inner no-break space and U+3000 become _") << codePoints({'a', 0xA0, 'b', 0x3000, 'c'}) << "a_b_c";
     // Names fit the file system: 255 bytes less room for yt-dlp's suffixes, 200 bytes in all.
     QTest::newRow("300 letters fit in 200 bytes") << QString(300, u'a') << QString(200, u'a');
@@ -241,12 +291,7 @@ void TestFileNaming::complete()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &entry : entries) {
-        if (entry.endsWith(u'/'))
-            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
-        else
-            touch(dir.filePath(entry));
-    }
+    create(dir, entries);
     const QString path = CompletionIndex::joinPath(dir.path(), name);
     QCOMPARE(DownloadThread::is_download_complete(path), complete);
     QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
@@ -329,6 +374,194 @@ void TestFileNaming::joinPath()
     QFETCH(QString, name);
     QFETCH(QString, path);
     QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+}
+
+void TestFileNaming::sanitizeByPlatform_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("windows");
+    QTest::addColumn<QString>("elsewhere");
+
+    // Windows cannot open a name that ends in a point; elsewhere the rule keeps it.
+    QTest::newRow("points at the end") << "Intro..."
+                                       << "Intro"
+                                       << "Intro...";
+    QTest::newRow("only points") << "..."
+                                 << ""
+                                 << "...";
+    QTest::newRow("a point left at the end by the length cut")
+        << QString(199, u'a') + QStringLiteral(".bbbb") << QString(199, u'a') << QString(199, u'a') + u'.';
+    QTest::newRow("points inside stay") << "a.b"
+                                        << "a.b"
+                                        << "a.b";
+    // Windows takes a device name followed by an extension for the device (CON.txt.mp4 is CON).
+    QTest::newRow("device name") << "con"
+                                 << "con_"
+                                 << "con_";
+    QTest::newRow("device name with an extension") << "CON.txt"
+                                                   << "CON_.txt"
+                                                   << "CON.txt";
+    QTest::newRow("device name with two extensions") << "nul.tar.gz"
+                                                     << "nul_.tar.gz"
+                                                     << "nul.tar.gz";
+    QTest::newRow("device name once the points at the end go") << "COM1.."
+                                                               << "COM1_"
+                                                               << "COM1..";
+    QTest::newRow("device name after folding, with an extension")
+        << codePoints({'L', 'P', 'T', 0xB3, '.', 'x'}) << "LPT3_.x"
+        << "LPT3.x";
+    QTest::newRow("longer name with an extension") << "CONSOLE.txt"
+                                                   << "CONSOLE.txt"
+                                                   << "CONSOLE.txt";
+    QTest::newRow("COM0 with an extension") << "COM0.txt"
+                                            << "COM0.txt"
+                                            << "COM0.txt";
+    QTest::newRow("device name with an extension at the length limit")
+        << QStringLiteral("CON.") + QString(250, u'x') << QStringLiteral("CON_.") + QString(195, u'x')
+        << QStringLiteral("CON.") + QString(196, u'x');
+    // Lengths: UTF-16 units on Windows, UTF-8 bytes elsewhere; 250 code points at most.
+    QTest::newRow("ASCII") << QString(300, u'a') << QString(200, u'a') << QString(200, u'a');
+    QTest::newRow("accented letters (decomposed: 2 units, 3 bytes)") << QString(
+        200, QChar(0xE9)) << repeated(codePoints({'e', 0x301}), 100) << repeated(codePoints({'e', 0x301}), 66);
+    QTest::newRow("outside the Basic Plane (2 units, 4 bytes)") << repeated(codePoints({0x20000}),
+        260) << repeated(codePoints({0x20000}), 100) << repeated(codePoints({0x20000}), 50);
+    QTest::newRow("Chinese (1 unit, 3 bytes)")
+        << QString(300, QChar(0x4E2D)) << QString(200, QChar(0x4E2D)) << QString(66, QChar(0x4E2D));
+    QTest::newRow("control characters go on both") << QStringLiteral("a\tb\x1b[0mc\r\n") << "ab0mc"
+                                                   << "ab0mc";
+}
+
+void TestFileNaming::sanitizeByPlatform()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, windows);
+    QFETCH(QString, elsewhere);
+    QCOMPARE(FileNaming::sanitized(title, NamePlatform::Windows), windows);
+    QCOMPARE(FileNaming::sanitized(title, NamePlatform::Other), elsewhere);
+    QCOMPARE(
+        DownloadThread::sanitize_filename(title), hostNamePlatform() == NamePlatform::Windows ? windows : elsewhere);
+}
+
+void TestFileNaming::nameAndLongestSuffixFit_data()
+{
+    QTest::addColumn<NamePlatform>("platform");
+    QTest::addColumn<QString>("title");
+    const QList<QPair<const char *, QString>> titles {
+        {"ASCII", QString(300, u'a')},
+        {"accented letters", QString(250, QChar(0xE9))},
+        {"decomposed accents", repeated(codePoints({'e', 0x301}), 250)},
+        {"outside the Basic Plane", repeated(codePoints({0x10400}), 260)},
+        {"Chinese", QString(300, QChar(0x4E2D))},
+        {"Hangul (3 jamo each)", QString(250, QChar(0xD55C))},
+        {"letter and mark outside the Basic Plane", repeated(codePoints({0x10400, 0x1D167}), 200)},
+    };
+    for (const NamePlatform platform : {NamePlatform::Windows, NamePlatform::Other}) {
+        for (const auto &[name, title] : titles)
+            QTest::addRow("%s, %s", platformName(platform), name) << platform << title;
+    }
+}
+
+void TestFileNaming::nameAndLongestSuffixFit()
+{
+    QFETCH(NamePlatform, platform);
+    QFETCH(QString, title);
+    // The longest name yt-dlp gives a file while it works on a download: a fragment of one stream
+    // of a format whose id has 20 characters, in a webm container, fragment 99999.
+    const QString longestSuffix
+        = QStringLiteral(".f") + QString(20, u'9') + QStringLiteral(".webm.part-Frag99999.part");
+    const QString url = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString other = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const QString alone = FileNaming::fileName(title, url, platform);
+    const QString shared = FileNaming::fileNames({{title, url}, {title, other}}, platform).first();
+    QVERIFY(shared.endsWith(QStringLiteral("_aaaaaaaaaaa")));
+    for (const QString &name : {alone, shared}) {
+        QVERIFY(name.toUcs4().size() <= 250);
+        // Well filled: the cut takes no more than it must.
+        QVERIFY2(FileNaming::encodedSize(name, platform) > FileNaming::MAX_NAME_SIZE - 12, qPrintable(name));
+        const QString longest = name + longestSuffix;
+        const qsizetype size = platform == NamePlatform::Windows ? longest.size() : longest.toUtf8().size();
+        QVERIFY2(size <= FileNaming::MAX_COMPONENT_SIZE, qPrintable(QString::number(size)));
+    }
+}
+
+void TestFileNaming::completeByPlatform_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("elsewhere");
+
+    QTest::newRow("finished file in other case") << QStringList {"INTRO.MP4"} << "Intro" << true << false;
+    QTest::newRow("partial file in other case")
+        << QStringList {"Intro.mp4", "intro.MP4.PART"} << "Intro" << false << true;
+    QTest::newRow(".ytdl in other case") << QStringList {"Intro.mkv", "INTRO.MKV.YTDL"} << "Intro" << false << true;
+    QTest::newRow("another title's partial file in other case")
+        << QStringList {"Intro.mp4", "INTRO_PART_2.mp4.Part"} << "Intro" << false << true;
+    QTest::newRow("letters outside ASCII") << QStringList {codePoints({0x3A3, 0x39F, 0x3A6, 0x399, 0x391, '.', 'm'})}
+                                           << codePoints({0x3C3, 0x3BF, 0x3C6, 0x3B9, 0x3B1}) << true << false;
+    QTest::newRow("same case") << QStringList {"Intro.mp4"} << "Intro" << true << true;
+    QTest::newRow("other title") << QStringList {"INTRA.MP4"} << "Intro" << false << false;
+}
+
+void TestFileNaming::completeByPlatform()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(bool, windows);
+    QFETCH(bool, elsewhere);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    create(dir, entries);
+    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    QCOMPARE(CompletionIndex(NamePlatform::Windows).isComplete(path), windows);
+    QCOMPARE(CompletionIndex(NamePlatform::Other).isComplete(path), elsewhere);
+}
+
+void TestFileNaming::scanComparesAsThePlatform_data()
+{
+    QTest::addColumn<NamePlatform>("platform");
+    QTest::addColumn<QList<bool>>("complete");
+    QTest::newRow("Windows") << NamePlatform::Windows << QList<bool> {true, false};
+    QTest::newRow("elsewhere") << NamePlatform::Other << QList<bool> {false, true};
+}
+
+void TestFileNaming::scanComparesAsThePlatform()
+{
+    QFETCH(NamePlatform, platform);
+    QFETCH(QList<bool>, complete);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Intro is finished under other case; Outro is finished, and its partial file is in other case.
+    create(dir, {"INTRO.MP4", "Outro.mp4", "OUTRO.mp4.part"});
+    const QString intro = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString outro = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const VideoList videos {{"Intro", intro}, {"Outro", outro}};
+
+    const CompletionScan::ListAnswer scan = CompletionScan::scanList(7, videos, dir.path(), {}, platform);
+    QCOMPARE(scan.generation, quint64(7));
+    QCOMPARE(scan.complete, complete);
+
+    QList<int> finished;
+    for (int row = 0; row < complete.size(); ++row) {
+        if (complete.at(row))
+            finished.append(row);
+    }
+    const CompletionScan::RowsAnswer rows
+        = CompletionScan::finishedRows(8, {0, 1}, {intro, outro}, scan.pathsByUrl, platform);
+    QCOMPARE(rows.finishedRows, finished);
+}
+
+void TestFileNaming::sharedNamesByPlatform()
+{
+    // Names that differ only in case are one file on Windows: both videos get their ids there.
+    const QString a = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    const QString b = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
+    const VideoList videos {{"Intro", a}, {"INTRO", b}};
+    QCOMPARE(
+        FileNaming::fileNames(videos, NamePlatform::Windows), QStringList({"Intro_aaaaaaaaaaa", "INTRO_bbbbbbbbbbb"}));
+    QCOMPARE(FileNaming::fileNames(videos, NamePlatform::Other), QStringList({"Intro", "INTRO"}));
 }
 
 QTEST_GUILESS_MAIN(TestFileNaming)

@@ -41,6 +41,8 @@ private slots:
     void givenUp_data();
     void givenUp();
     void givenProxyCarriesLocalRequests();
+    void redirectsPassTheRequestsCheck();
+    void sinkTakesTheAnswer();
 
 private:
     HttpGet::Request requestFor(const QString &path) const;
@@ -176,6 +178,45 @@ void TestHttpGet::givenProxyCarriesLocalRequests()
     QVERIFY(std::none_of(requests.cbegin(), requests.cend(), [](const QJsonObject &logged) {
         return logged.value(QStringLiteral("path")).toString() == QLatin1String("/data.bin?through-proxy");
     }));
+}
+
+void TestHttpGet::redirectsPassTheRequestsCheck()
+{
+    for (const bool allowed : {false, true}) {
+        HttpGet::Request request = requestFor(QStringLiteral("/redirect?to=/data.bin"));
+        QList<QUrl> asked;
+        request.allowRedirect = [&asked, allowed](const QUrl &url) {
+            asked.append(url);
+            return allowed;
+        };
+        const HttpGet::Reply reply = HttpGet::get(request);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().path(), QStringLiteral("/data.bin"));
+        QCOMPARE(reply.url.path(), QStringLiteral("/data.bin"));
+        QCOMPARE(reply.end, allowed ? HttpGet::Reply::End::Finished : HttpGet::Reply::End::RedirectRefused);
+        QCOMPARE(reply.body == fileBytes(), allowed);
+    }
+}
+
+void TestHttpGet::sinkTakesTheAnswer()
+{
+    HttpGet::Request request = requestFor(QStringLiteral("/data.bin"));
+    QByteArray taken;
+    request.sink = [&taken](const QByteArray &piece) {
+        taken += piece;
+        return true;
+    };
+    HttpGet::Reply reply = HttpGet::get(request);
+    QCOMPARE(reply.end, HttpGet::Reply::End::Finished);
+    QVERIFY(reply.body.isEmpty());
+    QCOMPARE(reply.received, FILE_SIZE);
+    QCOMPARE(taken, fileBytes());
+    QVERIFY(!reply.cutShort);
+
+    // A sink that cannot take a piece (a full disk) gives the GET up.
+    request.sink = [](const QByteArray &) { return false; };
+    reply = HttpGet::get(request);
+    QCOMPARE(reply.end, HttpGet::Reply::End::SinkFailed);
 }
 
 QTEST_GUILESS_MAIN(TestHttpGet)

@@ -60,6 +60,26 @@ QStringList dataFolderFiles()
     return QDir(EngineLocator::dataDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// A line of /proc/self/status in KiB ("VmHWM", "VmRSS"); -1 where there is none.
+qint64 statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new peak of the resident memory (Linux): VmHWM is set back to VmRSS.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 } // namespace
 
 class EngineUpdateTest : public QObject
@@ -75,6 +95,16 @@ private slots:
     void failuresChangeNothing();
     void installsDenoFromItsZip();
     void rollsBackACopyThatDoesNotStart();
+    void noRollbackForOneFailureOrASlowAnswer_data();
+    void noRollbackForOneFailureOrASlowAnswer();
+    void previousKeptWhenTheInstalledCopyFails();
+    void leftoversOfACrashAreRemovedAtStart();
+    void olderReleasesAreRefused_data();
+    void olderReleasesAreRefused();
+    void environmentCannotReplaceTheReleaseKey();
+    void denoOnlyFromItsReleaseHost();
+    void oversizedDownloadsAreRefusedInLittleMemory_data();
+    void oversizedDownloadsAreRefusedInLittleMemory();
     void updateWaitsForARunningDownload();
     void noticeForThisMachinesYtDlpNeverBlocksFetching();
     void updateFromTheNoticeThenListAndDownloadWithIt();
@@ -83,6 +113,7 @@ private slots:
 private:
     QString base(const QString &release) const;
     EngineUpdateResult update(const QString &release);
+    EngineUpdateRequest denoRequest(const QString &release) const;
 
     std::unique_ptr<QTemporaryDir> m_release;
     std::unique_ptr<FixtureProcess> m_server;
@@ -106,7 +137,7 @@ void EngineUpdateTest::initTestCase()
     QVERIFY(make.waitForFinished(300000));
     QCOMPARE(make.exitCode(), 0);
     // The throw-away key that signed the stand-in's checksums stands in for yt-dlp's key.
-    qputenv("VELMORA_TEST_RELEASE_KEYRING", m_release->filePath(QStringLiteral("keyring.gpg")).toLocal8Bit());
+    EngineUpdateRequest::setReleaseKeyringForTests(m_release->filePath(QStringLiteral("keyring.gpg")));
 }
 
 void EngineUpdateTest::init()
@@ -126,6 +157,13 @@ void EngineUpdateTest::cleanup()
 QString EngineUpdateTest::base(const QString &release) const
 {
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server->port()).arg(release);
+}
+
+EngineUpdateRequest EngineUpdateTest::denoRequest(const QString &release) const
+{
+    EngineUpdateRequest request = EngineUpdateRequest::forDeno();
+    request.releaseBase = base(release);
+    return request;
 }
 
 EngineUpdateResult EngineUpdateTest::update(const QString &release)
@@ -158,6 +196,10 @@ void EngineUpdateTest::installsTheStandInAndKeepsThePrevious()
     QVERIFY(ProgramInstaller::rollback(own));
     QCOMPARE(contents(own), old);
     QVERIFY(!ProgramInstaller::rollback(own));
+    // Going back was the user's choice; the newer release installs again afterwards.
+    const EngineUpdateResult again = update(QStringLiteral("good"));
+    QVERIFY2(again.ok, qPrintable(again.message));
+    QCOMPARE(contents(ProgramInstaller::previousPath(own)), old);
 }
 
 void EngineUpdateTest::failuresChangeNothing_data()
@@ -182,6 +224,15 @@ void EngineUpdateTest::failuresChangeNothing_data()
                                         << "refused";
     QTest::newRow("program does not start") << "broken"
                                             << "the new program does not start";
+    QTest::newRow("release over http elsewhere") << "http://example.invalid/x"
+                                                 << "http://example.invalid/x/releases/latest is not an https address";
+    QTest::newRow("release from a file") << "file:///tmp/x"
+                                         << "is not an https address";
+    QTest::newRow("program from a file") << "fileasset"
+                                         << "is not an https address";
+    QTest::newRow("program redirected to http elsewhere")
+        << "redirectasset"
+        << "redirects to http://example.invalid/yt-dlp, which is refused";
 }
 
 void EngineUpdateTest::failuresChangeNothing()
@@ -193,7 +244,7 @@ void EngineUpdateTest::failuresChangeNothing()
 
     SettingsRecord settings;
     settings.setText(
-        QStringLiteral("ytdlp_release_base"), release.startsWith(QLatin1String("http")) ? release : base(release));
+        QStringLiteral("ytdlp_release_base"), release.contains(QLatin1Char(':')) ? release : base(release));
     EngineUpdateJob job(EngineUpdateRequest::forYtDlp(settings));
     const EngineUpdateResult result = job.perform();
 
@@ -208,7 +259,7 @@ void EngineUpdateTest::failuresChangeNothing()
 
 void EngineUpdateTest::installsDenoFromItsZip()
 {
-    EngineUpdateJob job(EngineUpdateRequest::forDeno(base(QStringLiteral("deno"))));
+    EngineUpdateJob job(denoRequest(QStringLiteral("deno")));
     const EngineUpdateResult result = job.perform();
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(result.version, QStringLiteral("2.9.0"));
@@ -220,7 +271,7 @@ void EngineUpdateTest::installsDenoFromItsZip()
 
     // A release whose archive is not what its digest says installs nothing.
     QDir(EngineLocator::dataDirectory()).removeRecursively();
-    EngineUpdateJob wrong(EngineUpdateRequest::forDeno(base(QStringLiteral("denobaddigest"))));
+    EngineUpdateJob wrong(denoRequest(QStringLiteral("denobaddigest")));
     const EngineUpdateResult refused = wrong.perform();
     QVERIFY(!refused.ok);
     QVERIFY2(refused.message.contains(QStringLiteral("does not match the release information")),
@@ -233,7 +284,7 @@ void EngineUpdateTest::rollsBackACopyThatDoesNotStart()
     const QString own = EngineLocator::ownCopyPath();
     const QByteArray working
         = contents(writeProgram(ProgramInstaller::previousPath(own), QStringLiteral("2026.11.30")));
-    writeProgram(own, QString());
+    const QByteArray failing = contents(writeProgram(own, QString()));
 
     const EngineState state = EngineStatus::probe();
     QVERIFY(state.rolledBack);
@@ -241,6 +292,10 @@ void EngineUpdateTest::rollsBackACopyThatDoesNotStart()
     QCOMPARE(state.versionText.value_or(QString()), QStringLiteral("2026.11.30"));
     QCOMPARE(contents(own), working);
     QVERIFY(!ProgramInstaller::hasPrevious(own));
+    // The copy that did not start is kept aside, never deleted.
+    QVERIFY(state.failedCopy.startsWith(own + QStringLiteral(".failed-")));
+    QCOMPARE(contents(state.failedCopy), failing);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp", QFileInfo(state.failedCopy).fileName()}));
 
     // Without a previous copy there is nothing to roll back to: the state says it does not start.
     writeProgram(own, QString());
@@ -248,6 +303,222 @@ void EngineUpdateTest::rollsBackACopyThatDoesNotStart()
     QVERIFY(!broken.rolledBack);
     QVERIFY(!broken.versionText);
     QVERIFY(engineNoticeFor(broken, QDate::currentDate())->offerUpdate);
+
+    // The window's notice names the kept copy.
+    writeProgram(ProgramInstaller::previousPath(own), QStringLiteral("2026.11.30"));
+    QTemporaryDir downloads;
+    auto window = openMainWindow(downloads.path());
+    window->start_engine_check();
+    NoticeBar *notice = noticeBar(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("previous copy is back in use")), 60000);
+    const QStringList kept
+        = QDir(EngineLocator::dataDirectory()).entryList({QStringLiteral("yt-dlp.failed-*")}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY2(
+        notice->text().contains(QStringLiteral("The copy that did not start is kept as ")), qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(QDir(EngineLocator::dataDirectory()).filePath(kept.last()))
+            || notice->text().contains(QDir(EngineLocator::dataDirectory()).filePath(kept.first())),
+        qPrintable(notice->text()));
+}
+
+void EngineUpdateTest::noRollbackForOneFailureOrASlowAnswer_data()
+{
+    QTest::addColumn<QString>("script"); // MARK stands for a file that the first run creates
+    QTest::addColumn<bool>("timedOut");
+    QTest::newRow("fails once, then answers")
+        << "#!/bin/sh\nif [ -e MARK ]; then echo 2026.12.01; else : > MARK; exit 1; fi\n"
+        << false;
+    QTest::newRow("too slow to answer") << "#!/bin/sh\nsleep 600\n" << true;
+}
+
+void EngineUpdateTest::noRollbackForOneFailureOrASlowAnswer()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, timedOut);
+    QTemporaryDir work;
+    script.replace(QStringLiteral("MARK"), work.filePath(QStringLiteral("ran")));
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray previous
+        = contents(writeProgram(ProgramInstaller::previousPath(own), QStringLiteral("2026.11.30")));
+    QFile file(own);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script.toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const EngineState state = EngineStatus::probe();
+    QVERIFY(!state.rolledBack);
+    QCOMPARE(state.answerTimedOut, timedOut);
+    QCOMPARE(state.versionText.has_value(), !timedOut);
+    QCOMPARE(contents(own), script.toUtf8());
+    QCOMPARE(contents(ProgramInstaller::previousPath(own)), previous);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp", "yt-dlp.previous"}));
+}
+
+void EngineUpdateTest::previousKeptWhenTheInstalledCopyFails()
+{
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray current = contents(writeProgram(own, QStringLiteral("2023.03.04")));
+    const QByteArray previous
+        = contents(writeProgram(ProgramInstaller::previousPath(own), QStringLiteral("2022.01.01")));
+
+    // The new program answers under its temporary name only, so it fails once in place.
+    const EngineUpdateResult result = update(QStringLiteral("failsinstalled"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(QStringLiteral("did not start once installed")), qPrintable(result.message));
+    QCOMPARE(contents(own), current);
+    QCOMPARE(contents(ProgramInstaller::previousPath(own)), previous);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp", "yt-dlp.previous"}));
+}
+
+void EngineUpdateTest::leftoversOfACrashAreRemovedAtStart()
+{
+    const QString data = EngineLocator::dataDirectory();
+    const QString own = writeProgram(EngineLocator::ownCopyPath(), QStringLiteral("2026.12.01"));
+    const QStringList leftovers {
+        ".yt-dlp.new-3k2j9x0a1b", ".deno.new-z9", ".yt-dlp.old-1x", ".deno-x86_64-unknown-linux-gnu.zip.new-k2"};
+    const QStringList others {"yt-dlp.new-abc", ".yt-dlp.new-", ".yt-dlp.new-ABC", "notes.txt",
+        "yt-dlp.failed-20261216-101010", ".yt-dlp.newer-abc", "yt-dlp.previous"};
+    const auto place = [&data](const QStringList &names) {
+        for (const QString &name : names) {
+            QFile file(QDir(data).filePath(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("x");
+        }
+    };
+    place(leftovers);
+    place(others);
+
+    // While an update works in the folder, its files are its own.
+    {
+        InstallLock updating(data);
+        QVERIFY(updating.tryLock());
+        EngineStatus::probe();
+        for (const QString &name : leftovers)
+            QVERIFY2(QFile::exists(QDir(data).filePath(name)), qPrintable(name));
+    }
+
+    const EngineState state = EngineStatus::probe();
+    QCOMPARE(state.program.path, own);
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFile::exists(QDir(data).filePath(name)), qPrintable(name));
+    QStringList kept = others + QStringList {"yt-dlp"};
+    kept.sort();
+    QCOMPARE(dataFolderFiles(), kept);
+}
+
+void EngineUpdateTest::olderReleasesAreRefused_data()
+{
+    // The release offered is m_version (today's date, no build number).
+    QTest::addColumn<int>("installedDays"); // the installed copy's date, in days from today
+    QTest::addColumn<QString>("installedSuffix");
+    QTest::addColumn<bool>("installs");
+    QTest::newRow("a later build of the same day") << 0 << ".1" << false;
+    QTest::newRow("a nightly of the same day") << 0 << ".232744" << false;
+    QTest::newRow("the next day") << 1 << "" << false;
+    QTest::newRow("next year") << 365 << "" << false;
+    QTest::newRow("the same release") << 0 << "" << true;
+    QTest::newRow("a build of the day before") << -1 << ".10" << true;
+}
+
+void EngineUpdateTest::olderReleasesAreRefused()
+{
+    QFETCH(int, installedDays);
+    QFETCH(QString, installedSuffix);
+    QFETCH(bool, installs);
+    const QString installed
+        = QDate::currentDate().addDays(installedDays).toString(QStringLiteral("yyyy.MM.dd")) + installedSuffix;
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray old = contents(writeProgram(own, installed));
+
+    const EngineUpdateResult result = update(QStringLiteral("good"));
+    QCOMPARE(result.ok, installs);
+    if (installs) {
+        QCOMPARE(contents(ProgramInstaller::previousPath(own)), old);
+        return;
+    }
+    QVERIFY2(result.message.contains(
+                 QStringLiteral("the release %1 is older than the installed yt-dlp %2").arg(m_version, installed)),
+        qPrintable(result.message));
+    QCOMPARE(contents(own), old);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp"}));
+}
+
+void EngineUpdateTest::environmentCannotReplaceTheReleaseKey()
+{
+    // The variable that once named a test key is no way in: only a test's own call replaces it.
+    EngineUpdateRequest::setReleaseKeyringForTests(QString());
+    const auto restore = qScopeGuard([this] {
+        qunsetenv("VELMORA_TEST_RELEASE_KEYRING");
+        EngineUpdateRequest::setReleaseKeyringForTests(m_release->filePath(QStringLiteral("keyring.gpg")));
+    });
+    qputenv("VELMORA_TEST_RELEASE_KEYRING", m_release->filePath(QStringLiteral("keyring.gpg")).toLocal8Bit());
+    SettingsRecord settings;
+    settings.setText(QStringLiteral("ytdlp_release_base"), base(QStringLiteral("good")));
+    const EngineUpdateRequest request = EngineUpdateRequest::forYtDlp(settings);
+    QCOMPARE(request.keyringPath, QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg"));
+
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray old = contents(writeProgram(own, QStringLiteral("2023.03.04")));
+    EngineUpdateJob job(request);
+    const EngineUpdateResult result = job.perform();
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(QStringLiteral("does not match the release key")), qPrintable(result.message));
+    QCOMPARE(contents(own), old);
+}
+
+void EngineUpdateTest::denoOnlyFromItsReleaseHost()
+{
+    QCOMPARE(EngineUpdateRequest::forDeno().releaseBase, QStringLiteral("https://api.github.com/repos/denoland/deno"));
+    EngineUpdateRequest request = EngineUpdateRequest::forDeno();
+    request.releaseBase = QStringLiteral("https://mirror.example.invalid/repos/denoland/deno");
+    EngineUpdateJob job(request);
+    const EngineUpdateResult result = job.perform();
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(QStringLiteral("deno's release information is read from api.github.com only")),
+        qPrintable(result.message));
+    QVERIFY(dataFolderFiles().isEmpty());
+}
+
+void EngineUpdateTest::oversizedDownloadsAreRefusedInLittleMemory_data()
+{
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<bool>("deno");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("program of 600 MB, length not announced") << "flood" << false << "is larger than expected";
+    QTest::newRow("program of 600 MB, length announced") << "bigprogram" << false << "is larger than expected";
+    QTest::newRow("deno archive of 400 MB") << "denoflood" << true << "is larger than expected";
+    QTest::newRow("deno of 310 MiB in a 0.3 MB zip")
+        << "denobomb" << true << "deno unpacks to 325058560 bytes, more than the 314572800 allowed";
+    QTest::newRow("the same, its size understated") << "denobomblie" << true << "more than its recorded size";
+}
+
+void EngineUpdateTest::oversizedDownloadsAreRefusedInLittleMemory()
+{
+    QFETCH(QString, release);
+    QFETCH(bool, deno);
+    QFETCH(QString, reason);
+    const QString own = EngineLocator::ownCopyPath();
+    const QByteArray old = contents(writeProgram(own, QStringLiteral("2023.03.04")));
+    const bool measured = resetPeakMemory();
+    const qint64 before = statusKiB("VmRSS");
+
+    EngineUpdateJob job(deno ? denoRequest(release) : EngineUpdateRequest::forYtDlp([this, &release] {
+        SettingsRecord settings;
+        settings.setText(QStringLiteral("ytdlp_release_base"), base(release));
+        return settings;
+    }()));
+    const EngineUpdateResult result = job.perform();
+
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QCOMPARE(contents(own), old);
+    QCOMPARE(dataFolderFiles(), QStringList({"yt-dlp"}));
+    if (!measured)
+        QSKIP("no /proc/self/clear_refs: the peak memory was not measured");
+    const qint64 growth = statusKiB("VmHWM") - before;
+    qInfo("peak resident memory during the update: %lld KiB above the %lld KiB before it", growth, before);
+    QVERIFY2(growth < 64 * 1024, qPrintable(QString::number(growth)));
 }
 
 void EngineUpdateTest::updateWaitsForARunningDownload()

@@ -29,6 +29,10 @@ QStringList::const_iterator firstWithPrefix(const QStringList &sorted, const QSt
 
 } // namespace
 
+CompletionIndex::CompletionIndex(NamePlatform platform)
+    : m_platform(platform)
+{ }
+
 bool CompletionIndex::isComplete(const QString &filepath)
 {
     qsizetype cut = filepath.size();
@@ -37,7 +41,7 @@ bool CompletionIndex::isComplete(const QString &filepath)
     QString directory = filepath.left(cut);
     if (directory.isEmpty())
         directory = QStringLiteral(".");
-    const QString name = comparableName(filepath.mid(cut));
+    const QString name = comparableName(filepath.mid(cut), m_platform);
     const Listing &listing = listingOf(directory);
 
     // A partial file of this name, or of a longer name that begins with it: not (yet) complete.
@@ -51,13 +55,14 @@ bool CompletionIndex::isComplete(const QString &filepath)
     return firstWithPrefix(listing.names, name + u'.') != listing.names.cend();
 }
 
-QString CompletionIndex::comparableName(const QString &name)
+QString CompletionIndex::comparableName(const QString &name, NamePlatform platform)
 {
-#ifdef Q_OS_WIN
-    return name.toCaseFolded();
-#else
-    return name;
-#endif
+    if (platform != NamePlatform::Windows)
+        return name;
+    QString upper = name;
+    for (QChar &unit : upper)
+        unit = unit.toUpper();
+    return upper;
 }
 
 QString CompletionIndex::joinPath(const QString &directory, const QString &fileName)
@@ -75,14 +80,16 @@ const CompletionIndex::Listing &CompletionIndex::listingOf(const QString &direct
     return *it;
 }
 
-CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory)
+CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory) const
 {
     Listing listing;
+    const QString partSuffix = comparableName(PART_SUFFIX, m_platform);
+    const QString ytdlSuffix = comparableName(YTDL_SUFFIX, m_platform);
     QDirIterator entries(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        QString name = comparableName(entries.fileName());
-        if (name.endsWith(PART_SUFFIX) || name.endsWith(YTDL_SUFFIX))
+        QString name = comparableName(entries.fileName(), m_platform);
+        if (name.endsWith(partSuffix) || name.endsWith(ytdlSuffix))
             listing.partials.append(name);
         listing.names.append(std::move(name));
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/name_platform.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,9 @@
 class CompletionIndex
 {
 public:
+    // Names are compared as the platform compares file names.
+    explicit CompletionIndex(NamePlatform platform = hostNamePlatform());
+
     // True when a finished download lies at filepath. The first question about a directory lists
     // it; a missing or unreadable directory counts as empty.
     bool isComplete(const QString &filepath);
@@ -21,8 +26,9 @@ public:
     // directory is empty or already ends with one.
     static QString joinPath(const QString &directory, const QString &fileName);
 
-    // A file name as the platform compares names: without regard to case on Windows only.
-    static QString comparableName(const QString &name);
+    // A file name as the platform compares names: without regard to case on Windows (each UTF-16
+    // unit by its simple upper case, as NTFS does: "ß" is not "SS"), exactly elsewhere.
+    static QString comparableName(const QString &name, NamePlatform platform = hostNamePlatform());
 
 private:
     struct Listing
@@ -32,7 +38,8 @@ private:
     };
 
     const Listing &listingOf(const QString &directory);
-    static Listing listDirectory(const QString &directory);
+    Listing listDirectory(const QString &directory) const;
 
+    NamePlatform m_platform;
     QHash<QString, Listing> m_listings;
 };

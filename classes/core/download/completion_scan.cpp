@@ -4,14 +4,14 @@
 #include "core/download/completion_index.h"
 #include "core/download/file_naming.h"
 
-CompletionScan::ListAnswer CompletionScan::scanList(
-    quint64 generation, const VideoList &videos, const QString &directory, QHash<QString, QString> paths)
+CompletionScan::ListAnswer CompletionScan::scanList(quint64 generation, const VideoList &videos,
+    const QString &directory, QHash<QString, QString> paths, NamePlatform platform)
 {
     ListAnswer answer;
     answer.generation = generation;
     answer.complete.reserve(videos.size());
-    CompletionIndex completion;
-    const QStringList names = FileNaming::fileNames(videos);
+    CompletionIndex completion(platform);
+    const QStringList names = FileNaming::fileNames(videos, platform);
     for (qsizetype i = 0; i < videos.size(); ++i) {
         const VideoEntry &video = videos.at(i);
         const QString path = CompletionIndex::joinPath(directory, names.at(i));
@@ -23,12 +23,12 @@ CompletionScan::ListAnswer CompletionScan::scanList(
     return answer;
 }
 
-CompletionScan::RowsAnswer CompletionScan::finishedRows(
-    quint64 generation, const QList<int> &rows, const QStringList &urls, const QHash<QString, QString> &pathsByUrl)
+CompletionScan::RowsAnswer CompletionScan::finishedRows(quint64 generation, const QList<int> &rows,
+    const QStringList &urls, const QHash<QString, QString> &pathsByUrl, NamePlatform platform)
 {
     RowsAnswer answer;
     answer.generation = generation;
-    CompletionIndex completion;
+    CompletionIndex completion(platform);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto path = pathsByUrl.constFind(urls.at(i));
         if (path != pathsByUrl.cend() && completion.isComplete(*path))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue/video_entry.h"
+#include "core/download/name_platform.h"
 
 #include <QHash>
 #include <QList>
@@ -22,9 +23,10 @@ public:
         QHash<QString, QString> pathsByUrl; // address -> path without extension
     };
     // The completion and the paths of every video of a list in directory, under the names the
-    // download jobs write (videos that share a title are told apart by their ids).
-    static ListAnswer scanList(
-        quint64 generation, const VideoList &videos, const QString &directory, QHash<QString, QString> paths);
+    // download jobs write (videos that share a title are told apart by their ids). Names are made
+    // and compared by the platform's rules.
+    static ListAnswer scanList(quint64 generation, const VideoList &videos, const QString &directory,
+        QHash<QString, QString> paths, NamePlatform platform = hostNamePlatform());
 
     struct RowsAnswer
     {
@@ -32,6 +34,6 @@ public:
         QList<int> finishedRows;
     };
     // Which of rows (showing the videos at urls) are finished, by the paths a list scan found.
-    static RowsAnswer finishedRows(
-        quint64 generation, const QList<int> &rows, const QStringList &urls, const QHash<QString, QString> &pathsByUrl);
+    static RowsAnswer finishedRows(quint64 generation, const QList<int> &rows, const QStringList &urls,
+        const QHash<QString, QString> &pathsByUrl, NamePlatform platform = hostNamePlatform());
 };

@@ -14,18 +14,19 @@
 
 namespace {
 
-// Characters that no file system or shell pattern may see in a name. NUL would cut the name short
-// wherever it is passed on.
+// Control characters (C0, DEL, C1) would let a title forge lines or send terminal commands wherever
+// a name is shown; NUL would cut it short wherever it is passed on. The others are the characters
+// that no file system or shell pattern may see in a name.
 bool isRemoved(char32_t c)
 {
-    if (c == 0)
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return true;
     static constexpr std::array<char32_t, 12> removed {
         U'\\', U'/', U'*', U'?', U':', U'"', U'<', U'>', U'|', U'[', U']', U'#'};
     return std::find(removed.begin(), removed.end(), c) != removed.end();
 }
 
-bool isReservedDeviceName(const QString &name)
+bool isReservedDeviceName(QStringView name)
 {
     static const QStringList reserved {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
         QStringLiteral("NUL"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
@@ -33,7 +34,27 @@ bool isReservedDeviceName(const QString &name)
         QStringLiteral("COM8"), QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
         QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"),
         QStringLiteral("LPT7"), QStringLiteral("LPT8"), QStringLiteral("LPT9")};
-    return reserved.contains(name.toUpper());
+    return reserved.contains(name.toString().toUpper());
+}
+
+// A reserved device name gets '_' after it. Windows takes a device name followed by any extension
+// for the device as well (NUL.txt is NUL), and the file of a name always has one: there the part
+// before the first point counts. Elsewhere only the whole name does.
+QString withoutDeviceName(const QString &name, NamePlatform platform)
+{
+    const qsizetype end = platform == NamePlatform::Windows ? name.indexOf(u'.') : -1;
+    const qsizetype stem = end < 0 ? name.size() : end;
+    if (!isReservedDeviceName(QStringView(name).left(stem)))
+        return name;
+    return name.left(stem) + u'_' + name.mid(stem);
+}
+
+// Windows cannot open a name that ends in a point or a space.
+QString withoutTrailingPointsAndSpaces(QString name)
+{
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name;
 }
 
 constexpr qsizetype MAX_NAME_CODE_POINTS = 250;
@@ -59,15 +80,16 @@ QString capCodePoints(const QList<uint> &points)
     return boundary > 0 ? capped.left(boundary) : capped;
 }
 
-QString withId(const QString &name, const QString &id)
+QString withId(const QString &name, const QString &id, NamePlatform platform)
 {
     const QString suffix = QLatin1Char('_') + id;
-    return FileNaming::fitted(name, FileNaming::MAX_NAME_SIZE - int(FileNaming::encodedSize(suffix))) + suffix;
+    const int room = FileNaming::MAX_NAME_SIZE - int(FileNaming::encodedSize(suffix, platform));
+    return FileNaming::fitted(name, room, platform) + suffix;
 }
 
 } // namespace
 
-QString FileNaming::sanitized(const QString &title)
+QString FileNaming::sanitized(const QString &title, NamePlatform platform)
 {
     // Work on code points throughout: categories and the length cut must never split a
     // surrogate pair.
@@ -88,19 +110,20 @@ QString FileNaming::sanitized(const QString &title)
     }
 
     // At most 250 code points, and no more than the file system takes with yt-dlp's suffixes.
-    QString name = fitted(capCodePoints(kept));
-    if (isReservedDeviceName(name))
-        name += u'_';
+    QString name = fitted(capCodePoints(kept), MAX_NAME_SIZE, platform);
+    if (platform == NamePlatform::Windows)
+        name = withoutTrailingPointsAndSpaces(name);
+    name = withoutDeviceName(name, platform);
+    // The '_' after a device name that an extension follows can take a Windows name past the
+    // limit; the cut at its end leaves the device name's '_' in place.
+    if (encodedSize(name, platform) > MAX_NAME_SIZE)
+        name = withoutTrailingPointsAndSpaces(fitted(name, MAX_NAME_SIZE, platform));
     return name;
 }
 
-qsizetype FileNaming::encodedSize(QStringView text)
+qsizetype FileNaming::encodedSize(QStringView text, NamePlatform platform)
 {
-#ifdef Q_OS_WIN
-    return text.size();
-#else
-    return text.toUtf8().size();
-#endif
+    return platform == NamePlatform::Windows ? text.size() : text.toUtf8().size();
 }
 
 QString FileNaming::videoId(const QString &url)
@@ -115,23 +138,23 @@ QString FileNaming::videoId(const QString &url)
         digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).left(11));
 }
 
-QString FileNaming::fileName(const QString &title, const QString &url)
+QString FileNaming::fileName(const QString &title, const QString &url, NamePlatform platform)
 {
-    const QString name = sanitized(title);
+    const QString name = sanitized(title, platform);
     // An empty name would be stored as ".mp4", and every dot-file would then pass for it.
     return name.isEmpty() ? videoId(url) : name;
 }
 
-QStringList FileNaming::fileNames(const VideoList &videos)
+QStringList FileNaming::fileNames(const VideoList &videos, NamePlatform platform)
 {
     QStringList names;
     names.reserve(videos.size());
     QHash<QString, QString> firstUrl; // name -> the address of the first video that has it
     QHash<QString, bool> shared; // name -> whether different videos have it
     for (const VideoEntry &video : videos) {
-        const QString name = fileName(video.title, video.url);
+        const QString name = fileName(video.title, video.url, platform);
         names.append(name);
-        const QString key = CompletionIndex::comparableName(name);
+        const QString key = CompletionIndex::comparableName(name, platform);
         const auto it = firstUrl.constFind(key);
         if (it == firstUrl.cend())
             firstUrl.insert(key, video.url);
@@ -139,20 +162,20 @@ QStringList FileNaming::fileNames(const VideoList &videos)
             shared.insert(key, true);
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (shared.value(CompletionIndex::comparableName(names.at(i))))
-            names[i] = withId(names.at(i), videoId(videos.at(i).url));
+        if (shared.value(CompletionIndex::comparableName(names.at(i), platform)))
+            names[i] = withId(names.at(i), videoId(videos.at(i).url), platform);
     }
     return names;
 }
 
-QString FileNaming::fitted(const QString &name, int maxSize)
+QString FileNaming::fitted(const QString &name, int maxSize, NamePlatform platform)
 {
-    if (encodedSize(name) <= maxSize)
+    if (encodedSize(name, platform) <= maxSize)
         return name;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, name);
     qsizetype cut = 0;
     for (qsizetype next = clusters.toNextBoundary(); next > 0; next = clusters.toNextBoundary()) {
-        if (encodedSize(QStringView(name).left(next)) > maxSize)
+        if (encodedSize(QStringView(name).left(next), platform) > maxSize)
             break;
         cut = next;
     }
@@ -163,7 +186,7 @@ QString FileNaming::fitted(const QString &name, int maxSize)
     QString result;
     for (const uint point : points) {
         const QString next = result + QString::fromUcs4(reinterpret_cast<const char32_t *>(&point), 1);
-        if (encodedSize(next) > maxSize)
+        if (encodedSize(next, platform) > maxSize)
             break;
         result = next;
     }

@@ -1,84 +1,189 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_install.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <filesystem>
-#include <system_error>
+#include <QRegularExpression>
+#include <QThread>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-// A new file with a unique name, removed again unless kept.
-class TemporaryProgram : public QFile
+QString randomSuffix()
 {
-public:
-    explicit TemporaryProgram(const QString &prefix)
-        : QFile(prefix + QString::number(QRandomGenerator::global()->generate64(), 36))
-    { }
-    ~TemporaryProgram() override
-    {
-        if (!m_keep) {
-            close();
-            remove();
+    return QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// ".<name>.<kind>-<random>" beside target.
+QString sidePath(const QString &target, const QString &kind)
+{
+    const QFileInfo info(target);
+    return QDir(info.absolutePath()).filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), kind, randomSuffix()));
+}
+
+// Writes what the file holds through to the disk.
+bool flushToDisk(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// Writes the folder's entries (a new name, a rename) through to the disk; Windows has no such step
+// (renames are written through instead).
+void syncFolder(const QString &folder)
+{
+#ifndef Q_OS_WIN
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// Renames from to to in one step, replacing to.
+bool moveReplacing(const QString &from, const QString &to, QString *error)
+{
+#ifdef Q_OS_WIN
+    const QString source = QDir::toNativeSeparators(from);
+    const QString destination = QDir::toNativeSeparators(to);
+    // A program that still runs, or a scanner reading the new file, holds it for a moment.
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(reinterpret_cast<const wchar_t *>(source.utf16()),
+                reinterpret_cast<const wchar_t *>(destination.utf16()),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD code = GetLastError();
+        const bool held
+            = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
+        if (!held || attempt >= 20) {
+            if (error)
+                *error = qt_error_string(int(code));
+            return false;
         }
+        QThread::msleep(250);
     }
-    bool openNew() { return QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly); }
-    void keep() { m_keep = true; }
-
-private:
-    bool m_keep = false;
-};
-
-std::filesystem::path fsPath(const QString &path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// Replaces to with from in one step (rename(2); MoveFileEx with replace on Windows).
-bool replaceFile(const QString &from, const QString &to, QString *error)
-{
-    std::error_code code;
-    std::filesystem::rename(fsPath(from), fsPath(to), code);
-    if (code && error)
-        *error = QString::fromStdString(code.message());
-    return !code;
-}
-
-// Keeps the program at target as its previous copy, without a moment in which target is missing:
-// a hard link where the file system allows one, else a copy.
-bool keepPrevious(const QString &target, QString *error)
-{
-    if (!QFileInfo::exists(target))
-        return true;
-    const QString previous = ProgramInstaller::previousPath(target);
-    const QString staging = previous + QStringLiteral(".new");
-    QFile::remove(staging);
-    std::error_code code;
-    std::filesystem::create_hard_link(fsPath(target), fsPath(staging), code);
-    if (code && !QFile::copy(target, staging)) {
-        *error = QStringLiteral("could not keep the current copy as %1").arg(previous);
-        QFile::remove(staging);
+#else
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    if (!replaceFile(staging, previous, error)) {
-        QFile::remove(staging);
-        return false;
-    }
+    syncFolder(QFileInfo(to).absolutePath());
     return true;
+#endif
+}
+
+// Keeps a copy of target under aside. POSIX: a hard link (or a copy) so that target never goes
+// missing. Windows: a running program can be renamed but not replaced, so target is moved.
+bool setAside(const QString &target, const QString &aside, QString *error)
+{
+#ifdef Q_OS_WIN
+    return moveReplacing(target, aside, error);
+#else
+    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) == 0)
+        return true;
+    QFile copy(aside);
+    QFile source(target);
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = QStringLiteral("could not keep the current copy: %1").arg(copy.errorString());
+        return false;
+    }
+    bool ok = true;
+    while (ok && !source.atEnd()) {
+        const QByteArray piece = source.read(1024 * 1024);
+        ok = !piece.isEmpty() && copy.write(piece) == piece.size();
+    }
+    ok = ok && flushToDisk(copy) && copy.setPermissions(source.permissions());
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("could not keep the current copy (is the disk full?)");
+        copy.remove();
+    }
+    return ok;
+#endif
+}
+
+// Replaces to with from where to may still be in use (Windows: a running or mapped program cannot
+// be replaced, so it is renamed out of the way first and removed once it is free).
+bool replaceInUse(const QString &from, const QString &to, QString *error)
+{
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists(to)) {
+        const QString old = sidePath(to, QStringLiteral("old"));
+        if (!moveReplacing(to, old, error))
+            return false;
+        if (!moveReplacing(from, to, error)) {
+            moveReplacing(old, to, nullptr);
+            return false;
+        }
+        QFile::remove(old); // a program still mapped stays until the next start removes it
+        return true;
+    }
+#endif
+    return moveReplacing(from, to, error);
 }
 
 } // namespace
 
+StagedFile::StagedFile(const QString &target)
+    : m_file(sidePath(target, QStringLiteral("new")))
+{ }
+
+StagedFile::~StagedFile()
+{
+    if (!m_released) {
+        m_file.close();
+        m_file.remove();
+    }
+}
+
+std::optional<QString> StagedFile::create()
+{
+    const QString folder = QFileInfo(m_file.fileName()).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("could not create the folder %1").arg(folder);
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        return QStringLiteral("could not write in %1: %2").arg(folder, m_file.errorString());
+    return std::nullopt;
+}
+
+InstallLock::InstallLock(const QString &folder)
+    : m_file(QDir(folder).filePath(QStringLiteral(".update.lock")))
+{
+    QDir().mkpath(folder);
+    // An update may take minutes: only a lock whose process is gone is stale.
+    m_file.setStaleLockTime(0);
+}
+
+bool InstallLock::tryLock()
+{
+    return m_file.tryLock(0);
+}
+
 QString ProgramInstaller::previousPath(const QString &target)
 {
     return target + QStringLiteral(".previous");
-}
-
-QString ProgramInstaller::temporaryPrefix(const QString &target)
-{
-    return QStringLiteral(".") + QFileInfo(target).fileName() + QStringLiteral(".new-");
 }
 
 bool ProgramInstaller::hasPrevious(const QString &target)
@@ -86,43 +191,45 @@ bool ProgramInstaller::hasPrevious(const QString &target)
     return QFileInfo(previousPath(target)).isFile();
 }
 
-std::optional<QString> ProgramInstaller::install(const QByteArray &bytes, const QString &target, const Check &check)
+std::optional<QString> ProgramInstaller::install(StagedFile &staged, const QString &target, const Check &check)
 {
-    const QFileInfo info(target);
-    if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("could not create the folder %1").arg(info.absolutePath());
-
-    // A named file of our own: QTemporaryFile may keep its file nameless (O_TMPFILE) until it is
-    // renamed, and a nameless file cannot be run for the check.
-    TemporaryProgram file(QDir(info.absolutePath()).filePath(temporaryPrefix(target)));
-    if (!file.openNew())
-        return QStringLiteral("could not write in %1: %2").arg(info.absolutePath(), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    const QString folder = QFileInfo(target).absolutePath();
+    QFile &file = staged.file();
+    if (!flushToDisk(file))
         return QStringLiteral("could not write the new program (is the disk full?): %1").arg(file.errorString());
     file.close();
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther))
         return QStringLiteral("could not make the new program executable");
-    if (const std::optional<QString> wrong = check(file.fileName()))
+    if (const std::optional<QString> wrong = check(staged.path()))
         return *wrong;
+    syncFolder(folder);
 
+    // The current program is kept aside until the new one has answered from its place; only then
+    // does it become the previous copy, replacing the one before it.
     const bool replacing = QFileInfo::exists(target);
+    const QString aside = sidePath(target, QStringLiteral("old"));
     QString error;
-    if (!keepPrevious(target, &error))
+    if (replacing && !setAside(target, aside, &error))
         return error;
-    if (!replaceFile(file.fileName(), target, &error))
+    if (!moveReplacing(staged.path(), target, &error)) {
+        if (replacing)
+            moveReplacing(aside, target, nullptr);
         return QStringLiteral("could not put the new program in place: %1").arg(error);
-    file.keep();
+    }
+    staged.release();
 
     // The same check on the installed file: a program that starts from one name may still fail
     // from another (a file system mounted noexec, a name its loader looks for).
     if (const std::optional<QString> wrong = check(target)) {
         if (replacing)
-            rollback(target);
+            replaceInUse(aside, target, nullptr);
         else
             QFile::remove(target);
         return QStringLiteral("the new program did not start once installed (%1)").arg(*wrong);
     }
+    if (replacing && !replaceInUse(aside, previousPath(target), &error))
+        QFile::remove(aside);
     return std::nullopt;
 }
 
@@ -133,11 +240,47 @@ bool ProgramInstaller::rollback(const QString &target, QString *error)
             *error = QStringLiteral("there is no previous copy");
         return false;
     }
-    QString reason;
-    if (!replaceFile(previousPath(target), target, &reason)) {
+    return replaceInUse(previousPath(target), target, error);
+}
+
+bool ProgramInstaller::rollbackKeepingFailed(const QString &target, QString *keptAs, QString *error)
+{
+    if (!hasPrevious(target)) {
         if (error)
-            *error = reason;
+            *error = QStringLiteral("there is no previous copy");
         return false;
     }
+    const QString base = target + QStringLiteral(".failed-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString failed = base;
+    for (int number = 2; QFileInfo::exists(failed); ++number)
+        failed = base + QStringLiteral("-%1").arg(number);
+    if (!moveReplacing(target, failed, error))
+        return false;
+    if (!moveReplacing(previousPath(target), target, error)) {
+        moveReplacing(failed, target, nullptr);
+        return false;
+    }
+    *keptAs = failed;
     return true;
+}
+
+bool ProgramInstaller::isLeftover(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.(new|old)-[0-9a-z]{1,13}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void ProgramInstaller::removeLeftovers(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    InstallLock lock(folder);
+    if (!lock.tryLock())
+        return;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (isLeftover(name))
+            QFile::remove(QDir(folder).filePath(name));
+    }
 }

@@ -7,15 +7,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
 
-#include <archive.h>
-#include <archive_entry.h>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -30,6 +28,12 @@ QString problemOf(const HttpGet::Reply &reply, const QUrl &url)
         return QStringLiteral("stopped");
     case HttpGet::Reply::End::TooLarge:
         return QStringLiteral("%1 is larger than expected").arg(url.toString());
+    case HttpGet::Reply::End::SinkFailed:
+        return QString(); // the sink says what failed
+    case HttpGet::Reply::End::RedirectRefused:
+        return QStringLiteral("%1 redirects to %2, which is refused: %3")
+            .arg(url.toString(), reply.url.toString(),
+                releaseAddressProblem(reply.url).value_or(QStringLiteral("it leaves https")));
     case HttpGet::Reply::End::Finished:
         break;
     }
@@ -45,7 +49,39 @@ QString problemOf(const HttpGet::Reply &reply, const QUrl &url)
     return QString();
 }
 
+HttpGet::Request releaseRequest(const QUrl &url, qint64 maxBytes, const ReleaseDownloader::Progress &progress)
+{
+    HttpGet::Request request;
+    request.url = url;
+    request.transferTimeoutMs = stallTimeoutMs;
+    request.maxBytes = maxBytes;
+    // Identity: what is hashed is what the server sent, and nothing unpacks on the way.
+    request.headers = {{"User-Agent", "Velmora"},
+        {"Accept", "application/vnd.github+json, application/octet-stream;q=0.9, */*;q=0.8"},
+        {"Accept-Encoding", "identity"}};
+    request.progress = progress;
+    request.allowRedirect = [](const QUrl &target) { return !releaseAddressProblem(target); };
+    return request;
+}
+
 } // namespace
+
+std::optional<QString> releaseAddressProblem(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    const bool hasHost = url.isValid() && !url.host().isEmpty();
+    if (hasHost && scheme == QLatin1String("https"))
+        return std::nullopt;
+    // Plain HTTP never leaves this computer (a local test server or mirror).
+    if (hasHost && scheme == QLatin1String("http") && isLoopbackHost(url.host()))
+        return std::nullopt;
+    return QStringLiteral("%1 is not an https address").arg(url.toString());
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 
 std::optional<ReleaseAsset> ReleaseInfo::asset(const QString &name) const
 {
@@ -94,20 +130,44 @@ std::optional<ReleaseInfo> ReleaseInfo::parse(const QByteArray &json, const QUrl
 std::optional<QByteArray> ReleaseDownloader::get(
     const QUrl &url, qint64 maxBytes, QString *error, const Progress &progress)
 {
-    HttpGet::Request request;
-    request.url = url;
-    request.transferTimeoutMs = stallTimeoutMs;
-    request.maxBytes = maxBytes;
-    request.headers = {{"User-Agent", "Velmora"},
-        {"Accept", "application/vnd.github+json, application/octet-stream;q=0.9, */*;q=0.8"}};
-    request.progress = progress;
-    HttpGet::Reply reply = HttpGet::get(request);
+    if (const std::optional<QString> refused = releaseAddressProblem(url)) {
+        *error = *refused;
+        return std::nullopt;
+    }
+    HttpGet::Reply reply = HttpGet::get(releaseRequest(url, maxBytes, progress));
     const QString problem = problemOf(reply, url);
     if (!problem.isEmpty()) {
         *error = problem;
         return std::nullopt;
     }
     return std::move(reply.body);
+}
+
+std::optional<QString> ReleaseDownloader::getToFile(
+    const QUrl &url, qint64 maxBytes, QIODevice &out, QString *error, const Progress &progress)
+{
+    if (const std::optional<QString> refused = releaseAddressProblem(url)) {
+        *error = *refused;
+        return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QString writeError;
+    HttpGet::Request request = releaseRequest(url, maxBytes, progress);
+    request.sink = [&](const QByteArray &piece) {
+        hash.addData(piece);
+        if (out.write(piece) == piece.size())
+            return true;
+        writeError = QStringLiteral("could not write the download of %1 (is the disk full?): %2")
+                         .arg(url.toString(), out.errorString());
+        return false;
+    };
+    const HttpGet::Reply reply = HttpGet::get(request);
+    const QString problem = reply.end == HttpGet::Reply::End::SinkFailed ? writeError : problemOf(reply, url);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return std::nullopt;
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 QString sha256Hex(const QByteArray &bytes)
@@ -138,39 +198,5 @@ std::optional<QString> signatureProblem(const QString &keyringPath, const QByteA
         return QStringLiteral("the release key %1 could not be read: %2").arg(keyringPath, error);
     if (const std::optional<QString> problem = verifier->problem(data, signature))
         return QStringLiteral("the signature of the checksum list does not match the release key: %1").arg(*problem);
-    return std::nullopt;
-}
-
-std::optional<QByteArray> zipEntry(const QByteArray &zip, const QString &entryName, QString *error)
-{
-    std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip(reader.get());
-    if (archive_read_open_memory(reader.get(), zip.constData(), size_t(zip.size())) != ARCHIVE_OK) {
-        *error = QStringLiteral("the archive could not be opened: %1")
-                     .arg(QString::fromUtf8(archive_error_string(reader.get())));
-        return std::nullopt;
-    }
-    archive_entry *entry = nullptr;
-    int status;
-    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        if (QString::fromUtf8(archive_entry_pathname(entry)) != entryName) {
-            archive_read_data_skip(reader.get());
-            continue;
-        }
-        QByteArray bytes;
-        char buffer[65536];
-        la_ssize_t got;
-        while ((got = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, got);
-        if (got < 0) {
-            *error = QStringLiteral("the archive is damaged: %1")
-                         .arg(QString::fromUtf8(archive_error_string(reader.get())));
-            return std::nullopt;
-        }
-        return bytes;
-    }
-    *error = status == ARCHIVE_EOF
-        ? QStringLiteral("the archive holds no %1").arg(entryName)
-        : QStringLiteral("the archive is damaged: %1").arg(QString::fromUtf8(archive_error_string(reader.get())));
     return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
+
 // One file of a release, as the release API describes it.
 struct ReleaseAsset
 {
@@ -33,8 +35,8 @@ struct ReleaseInfo
 };
 
 // Blocking HTTP GETs of release files for a worker thread (HttpGet). A request stops early when
-// the thread is asked to stop (requestInterruption), when the answer grows beyond its limit, or
-// when nothing arrives for a while.
+// the thread is asked to stop (requestInterruption), when the answer announces or grows beyond its
+// limit, or when nothing arrives for a while. Addresses must pass releaseAddressProblem().
 class ReleaseDownloader
 {
 public:
@@ -43,7 +45,18 @@ public:
     // failure, an answer cut short, too large, stopped).
     static std::optional<QByteArray> get(
         const QUrl &url, qint64 maxBytes, QString *error, const Progress &progress = {});
+    // The same, written to out as it arrives (never held whole in memory): the SHA-256 (hex) of
+    // the bytes written. On failure out may hold a part.
+    static std::optional<QString> getToFile(
+        const QUrl &url, qint64 maxBytes, QIODevice &out, QString *error, const Progress &progress = {});
 };
+
+// Why a release file may not be fetched from url: only https, and plain http to this computer
+// (127.0.0.0/8, ::1, localhost). nullopt when it may. Every address of an update passes this rule,
+// redirects included.
+std::optional<QString> releaseAddressProblem(const QUrl &url);
+// 127.0.0.0/8, ::1 or localhost.
+bool isLoopbackHost(const QString &host);
 
 QString sha256Hex(const QByteArray &bytes);
 // The hex checksum that a GNU sha256sum listing gives for name.
@@ -52,5 +65,3 @@ std::optional<QString> checksumFromList(const QByteArray &sums, const QString &n
 // needed). nullopt when the signature is good, else what is wrong.
 std::optional<QString> signatureProblem(
     const QString &keyringPath, const QByteArray &data, const QByteArray &signature);
-// The bytes of the file called entryName in a zip archive (read with libarchive).
-std::optional<QByteArray> zipEntry(const QByteArray &zip, const QString &entryName, QString *error);

@@ -55,19 +55,27 @@ QString EngineState::runtimeDescription() const
 
 EngineState EngineStatus::probe()
 {
+    // Files that an update interrupted by a crash left behind.
+    ProgramInstaller::removeLeftovers(EngineLocator::dataDirectory());
     EngineState state;
     state.program = EngineLocator::current();
     if (state.program.found)
-        state.versionText = engineVersionOf(state.program.path);
-    if (state.program.found && !state.versionText && state.program.ownCopy
-        && ProgramInstaller::hasPrevious(state.program.path)) {
+        state.versionText = engineVersionOf(state.program.path, &state.answerTimedOut);
+    // The own copy is replaced by its previous one only when it fails twice: one failed start may
+    // be chance (a busy machine, a scanner holding the file), and a slow answer is no failure.
+    const bool mayRollBack
+        = state.program.found && state.program.ownCopy && ProgramInstaller::hasPrevious(state.program.path);
+    if (mayRollBack && !state.versionText && !state.answerTimedOut)
+        state.versionText = engineVersionOf(state.program.path, &state.answerTimedOut);
+    if (mayRollBack && !state.versionText && !state.answerTimedOut) {
         QString error;
-        if (ProgramInstaller::rollback(state.program.path, &error)) {
-            printDiagnostic(
-                QStringLiteral("%1 did not start; its previous copy is back in place").arg(state.program.path));
+        if (ProgramInstaller::rollbackKeepingFailed(state.program.path, &state.failedCopy, &error)) {
+            printDiagnostic(QStringLiteral("%1 did not start; its previous copy is back in place, and the copy that "
+                                           "did not start is kept as %2")
+                                .arg(state.program.path, state.failedCopy));
             state.rolledBack = true;
             state.program = EngineLocator::current();
-            state.versionText = engineVersionOf(state.program.path);
+            state.versionText = engineVersionOf(state.program.path, &state.answerTimedOut);
         } else {
             printDiagnostic(QStringLiteral("Could not put back the previous yt-dlp: %1").arg(error));
         }
@@ -122,6 +130,9 @@ std::optional<EngineNotice> engineNoticeFor(const EngineState &state, const QDat
     const std::optional<EngineVersion> version = state.version();
     if (!state.program.found) {
         notice.text = QStringLiteral("yt-dlp, the program that lists and downloads videos, was not found.");
+        notice.offerUpdate = true;
+    } else if (!version && state.answerTimedOut) {
+        notice.text = QStringLiteral("The yt-dlp program (%1) did not answer in time.").arg(state.program.path);
         notice.offerUpdate = true;
     } else if (!version) {
         notice.text = QStringLiteral("The yt-dlp program (%1) does not start.").arg(state.program.path);

@@ -19,7 +19,9 @@ struct EngineState
     EngineProgram program;
     std::optional<QString> versionText; // as the program printed it; none when it did not answer
     std::optional<JsRuntime> runtime;
-    bool rolledBack = false; // the own copy did not start and its previous copy was put back
+    bool answerTimedOut = false; // the program was stopped for not answering in time (not a failure)
+    bool rolledBack = false; // the own copy failed to start twice and its previous copy was put back
+    QString failedCopy; // after a rollback: where the copy that did not start is kept
 
     std::optional<EngineVersion> version() const;
     // "yt-dlp 2023.03.04 (/usr/bin/yt-dlp)", or a sentence saying there is none.
@@ -33,9 +35,10 @@ Q_DECLARE_METATYPE(EngineState)
 class EngineStatus
 {
 public:
-    // Finds the program, asks its version and looks for a runtime, and keeps the answer. When the
-    // application's own copy does not start and a previous copy exists, that one is put back.
-    // Blocks for a moment: call it off the GUI thread.
+    // Removes what an interrupted update left, finds the program, asks its version and looks for a
+    // runtime, and keeps the answer. When the application's own copy fails to start twice (a time-out
+    // does not count) and a previous copy exists, that one is put back and the failed copy is kept
+    // aside. Blocks for a moment: call it off the GUI thread.
     static EngineState probe();
     // The last probe's answer, without running anything.
     static std::optional<EngineState> known();

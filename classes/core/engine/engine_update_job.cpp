@@ -8,18 +8,34 @@
 #include "core/engine/engine_status.h"
 #include "core/engine/engine_version.h"
 
+#include "core/engine/zip_entry_reader.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
+#include <QVersionNumber>
 
 namespace {
 
 const qint64 metadataLimit = 8 * 1024 * 1024;
 const qint64 sumsLimit = 1024 * 1024;
 const qint64 programLimit = 512 * 1024 * 1024;
+// deno's archive and the program in it: about 45 and 130 MiB in 2026.
+const qint64 denoArchiveLimit = 300 * 1024 * 1024;
+const qint64 denoProgramLimit = 300 * 1024 * 1024;
 
 QString programName(EngineUpdateRequest::Program program)
 {
     return program == EngineUpdateRequest::Program::YtDlp ? QStringLiteral("yt-dlp") : QStringLiteral("deno");
+}
+
+// The version of the yt-dlp at path, when there is one that answers with a version.
+std::optional<EngineVersion> installedYtDlpVersion(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::optional<QString> text = engineVersionOf(path);
+    return text ? EngineVersion::parse(*text) : std::nullopt;
 }
 
 } // namespace
@@ -46,23 +62,37 @@ EngineUpdateResult EngineUpdateJob::failure(const QString &what) const
         QStringLiteral("%1 was not installed: %2. Nothing was changed.").arg(programName(m_request.program), what)};
 }
 
-std::optional<QByteArray> EngineUpdateJob::download(
-    const ReleaseAsset &asset, qint64 maxBytes, QString *error, bool report)
+ReleaseDownloader::Progress EngineUpdateJob::progressOf(const ReleaseAsset &asset)
 {
-    ReleaseDownloader::Progress progress;
-    if (report) {
-        progress = [this, &asset](qint64 received, qint64 total) {
-            if (total > 0)
-                emit stageChanged(QStringLiteral("Downloading %1…").arg(asset.name), int(received * 100 / total));
-        };
+    return [this, name = asset.name](qint64 received, qint64 total) {
+        if (total > 0)
+            emit stageChanged(QStringLiteral("Downloading %1…").arg(name), int(received * 100 / total));
+    };
+}
+
+std::optional<QString> EngineUpdateJob::downloadTo(
+    const ReleaseAsset &asset, qint64 maxBytes, StagedFile &staged, QString *error)
+{
+    if (const std::optional<QString> problem = staged.create()) {
+        *error = *problem;
+        return std::nullopt;
     }
-    return ReleaseDownloader::get(asset.url, maxBytes, error, progress);
+    return ReleaseDownloader::getToFile(asset.url, maxBytes, staged.file(), error, progressOf(asset));
 }
 
 EngineUpdateResult EngineUpdateJob::perform()
 {
     emit stageChanged(QStringLiteral("Reading the latest release…"), -1);
     const QUrl metadataUrl(m_request.releaseBase + QStringLiteral("/releases/latest"));
+    // deno's archive is trusted for the digest in its release information alone, so that
+    // information comes from deno's own release host (or a test's server on this computer).
+    if (m_request.program == EngineUpdateRequest::Program::Deno
+        && metadataUrl.host() != EngineUpdateRequest::denoReleaseHost() && !isLoopbackHost(metadataUrl.host()))
+        return failure(QStringLiteral("deno's release information is read from %1 only, not from %2")
+                           .arg(EngineUpdateRequest::denoReleaseHost(), metadataUrl.toString()));
+    InstallLock lock(m_request.targetDirectory);
+    if (!lock.tryLock())
+        return failure(QStringLiteral("another update is working in %1").arg(m_request.targetDirectory));
     QString error;
     const std::optional<QByteArray> metadata = ReleaseDownloader::get(metadataUrl, metadataLimit, &error);
     if (!metadata)
@@ -87,13 +117,23 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
     const std::optional<ReleaseAsset> signatureAsset = release.asset(QStringLiteral("SHA2-256SUMS.sig"));
     if (!sumsAsset || !signatureAsset)
         return failure(QStringLiteral("the release %1 has no signed checksum list").arg(release.tag));
+    // The signed list names no version: an older release signed by the same key would pass it.
+    // The tag must not go back, and the new program must answer with the tag (below).
+    const std::optional<EngineVersion> offered = EngineVersion::parse(release.tag);
+    if (!offered)
+        return failure(QStringLiteral("the release's version %1 is not a yt-dlp version").arg(release.tag));
+    const QString target = QDir(m_request.targetDirectory).filePath(EngineLocator::programFileName());
+    if (const std::optional<EngineVersion> installed = installedYtDlpVersion(target);
+        installed && offered->isOlderThan(*installed))
+        return failure(
+            QStringLiteral("the release %1 is older than the installed yt-dlp %2").arg(release.tag, installed->text()));
 
     QString error;
     emit stageChanged(QStringLiteral("Downloading the checksum list…"), -1);
-    const std::optional<QByteArray> sums = download(*sumsAsset, sumsLimit, &error, false);
+    const std::optional<QByteArray> sums = ReleaseDownloader::get(sumsAsset->url, sumsLimit, &error);
     if (!sums)
         return failure(error);
-    const std::optional<QByteArray> signature = download(*signatureAsset, sumsLimit, &error, false);
+    const std::optional<QByteArray> signature = ReleaseDownloader::get(signatureAsset->url, sumsLimit, &error);
     if (!signature)
         return failure(error);
     if (const std::optional<QString> problem = signatureProblem(m_request.keyringPath, *sums, *signature))
@@ -102,14 +142,14 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
     if (!expected)
         return failure(QStringLiteral("the checksum list has no line for %1").arg(program->name));
 
-    const std::optional<QByteArray> bytes = download(*program, programLimit, &error, true);
-    if (!bytes)
+    StagedFile staged(target);
+    const std::optional<QString> actual = downloadTo(*program, programLimit, staged, &error);
+    if (!actual)
         return failure(error);
     emit stageChanged(QStringLiteral("Checking %1…").arg(program->name), -1);
-    const QString actual = sha256Hex(*bytes);
-    if (actual != *expected)
+    if (*actual != *expected)
         return failure(QStringLiteral("the checksum of %1 does not match the signed checksum list").arg(program->name));
-    if (!program->sha256.isEmpty() && actual != program->sha256)
+    if (!program->sha256.isEmpty() && *actual != program->sha256)
         return failure(QStringLiteral("the checksum of %1 does not match the release information").arg(program->name));
 
     const QString wanted = release.tag;
@@ -122,8 +162,7 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
         return std::nullopt;
     };
     emit stageChanged(QStringLiteral("Installing yt-dlp %1…").arg(release.tag), -1);
-    const QString target = QDir(m_request.targetDirectory).filePath(EngineLocator::programFileName());
-    if (const std::optional<QString> problem = ProgramInstaller::install(*bytes, target, answersWithRelease))
+    if (const std::optional<QString> problem = ProgramInstaller::install(staged, target, answersWithRelease))
         return failure(*problem);
     return {true, release.tag, QStringLiteral("yt-dlp %1 is installed in %2.").arg(release.tag, target)};
 }
@@ -135,21 +174,33 @@ EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
         return failure(QStringLiteral("the release %1 has no program for this computer").arg(release.tag));
     if (archive->sha256.isEmpty())
         return failure(QStringLiteral("the release information gives no checksum for %1").arg(archive->name));
-    QString error;
-    const std::optional<QByteArray> zip = download(*archive, programLimit, &error, true);
-    if (!zip)
-        return failure(error);
-    emit stageChanged(QStringLiteral("Checking %1…").arg(archive->name), -1);
-    if (sha256Hex(*zip) != archive->sha256)
-        return failure(QStringLiteral("the checksum of %1 does not match the release information").arg(archive->name));
-    const QString programFile = JsRuntimeFinder::programName(QStringLiteral("deno"));
-    const std::optional<QByteArray> bytes = zipEntry(*zip, programFile, &error);
-    if (!bytes)
-        return failure(error);
-
     QString wanted = release.tag;
     if (wanted.startsWith(QLatin1Char('v')))
         wanted.remove(0, 1);
+    const QString programFile = JsRuntimeFinder::programName(QStringLiteral("deno"));
+    const QString target = QDir(m_request.targetDirectory).filePath(programFile);
+    if (const std::optional<JsRuntime> installed = JsRuntimeFinder::probe(QStringLiteral("deno"), target);
+        installed && QVersionNumber::fromString(wanted) < QVersionNumber::fromString(installed->version))
+        return failure(
+            QStringLiteral("the release %1 is older than the installed deno %2").arg(wanted, installed->version));
+
+    QString error;
+    StagedFile zip(QDir(m_request.targetDirectory).filePath(archive->name));
+    const std::optional<QString> digest = downloadTo(*archive, denoArchiveLimit, zip, &error);
+    if (!digest)
+        return failure(error);
+    emit stageChanged(QStringLiteral("Checking %1…").arg(archive->name), -1);
+    if (*digest != archive->sha256)
+        return failure(QStringLiteral("the checksum of %1 does not match the release information").arg(archive->name));
+    StagedFile program(target);
+    if (const std::optional<QString> problem = program.create())
+        return failure(*problem);
+    if (!zip.file().flush() || !zip.file().seek(0))
+        return failure(QStringLiteral("could not read back %1: %2").arg(zip.path(), zip.file().errorString()));
+    if (const std::optional<QString> problem
+        = ZipEntryReader::extract(zip.file(), programFile, program.file(), denoProgramLimit))
+        return failure(*problem);
+
     const auto answersWithRelease = [&wanted](const QString &path) -> std::optional<QString> {
         const std::optional<JsRuntime> runtime = JsRuntimeFinder::probe(QStringLiteral("deno"), path);
         if (!runtime)
@@ -159,8 +210,7 @@ EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
         return std::nullopt;
     };
     emit stageChanged(QStringLiteral("Installing deno %1…").arg(wanted), -1);
-    const QString target = QDir(m_request.targetDirectory).filePath(programFile);
-    if (const std::optional<QString> problem = ProgramInstaller::install(*bytes, target, answersWithRelease))
+    if (const std::optional<QString> problem = ProgramInstaller::install(program, target, answersWithRelease))
         return failure(*problem);
     return {true, wanted, QStringLiteral("deno %1 is installed in %2.").arg(wanted, target)};
 }

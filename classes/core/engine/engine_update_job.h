@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/engine/engine_release.h"
 #include "core/engine/engine_update_request.h"
 
 #include <QByteArray>
 #include <QThread>
 #include <optional>
 
-struct ReleaseInfo;
-struct ReleaseAsset;
+class StagedFile;
 
-// Downloads, verifies and installs one program on its own thread. For yt-dlp: SHA2-256SUMS must
-// carry a good signature by the release key, and the program's SHA-256 must match its line there
-// (and the API's digest when given); for deno the API's digest must match. The new program must
-// answer with the release's version before it replaces the old one (see ProgramInstaller). Any
-// failure leaves the disk as it was. requestInterruption() cancels.
+// Downloads, verifies and installs one program on its own thread. Every address is https (or http
+// to this computer). For yt-dlp: the release may not be older than the installed copy,
+// SHA2-256SUMS must carry a good signature by the release key, and the program's SHA-256 must
+// match its line there (and the API's digest when given); for deno the release information must
+// come from deno's release host and its digest must match. Downloads go straight to files in the
+// target folder, hashed on the way; deno's program is unpacked from its archive, within a size
+// limit. The new program must answer with the release's version before it replaces the old one
+// (see ProgramInstaller). Any failure leaves the disk as it was. requestInterruption() cancels.
 class EngineUpdateJob : public QThread
 {
     Q_OBJECT
@@ -36,7 +39,9 @@ protected:
 private:
     EngineUpdateResult installYtDlp(const ReleaseInfo &release);
     EngineUpdateResult installDeno(const ReleaseInfo &release);
-    std::optional<QByteArray> download(const ReleaseAsset &asset, qint64 maxBytes, QString *error, bool report);
+    // Downloads asset into staged (created here): its SHA-256, or nullopt with error set.
+    std::optional<QString> downloadTo(const ReleaseAsset &asset, qint64 maxBytes, StagedFile &staged, QString *error);
+    ReleaseDownloader::Progress progressOf(const ReleaseAsset &asset);
     EngineUpdateResult failure(const QString &what) const;
 
     EngineUpdateRequest m_request;

@@ -4,8 +4,10 @@
 #include "core/engine/engine_locator.h"
 #include "core/process/program_runner.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QUrl>
 #include <QVersionNumber>
 #include <optional>
 
@@ -21,6 +23,9 @@ bool hasPython310()
         = QRegularExpression(QStringLiteral("Python (\\d+\\.\\d+)")).match(answer->output);
     return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= QVersionNumber(3, 10);
 }
+
+QMutex keyringMutex;
+QString keyringForTests;
 
 } // namespace
 
@@ -45,8 +50,19 @@ QString EngineUpdateRequest::releaseKeyring()
 {
     static const bool registered = (registerShippedKey(), true);
     Q_UNUSED(registered);
-    const QString testKeyring = qEnvironmentVariable("VELMORA_TEST_RELEASE_KEYRING");
-    return testKeyring.isEmpty() ? QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg") : testKeyring;
+    QMutexLocker lock(&keyringMutex);
+    return keyringForTests.isEmpty() ? QStringLiteral(":/keys/yt-dlp-release-signing-key.gpg") : keyringForTests;
+}
+
+void EngineUpdateRequest::setReleaseKeyringForTests(const QString &path)
+{
+    QMutexLocker lock(&keyringMutex);
+    keyringForTests = path;
+}
+
+QString EngineUpdateRequest::denoReleaseHost()
+{
+    return QUrl(defaultDenoReleaseBase()).host();
 }
 
 QStringList EngineUpdateRequest::ytDlpAssetsFor(const QString &cpuArchitecture, bool python310)
@@ -88,11 +104,11 @@ EngineUpdateRequest EngineUpdateRequest::forYtDlp(const SettingsRecord &settings
     return request;
 }
 
-EngineUpdateRequest EngineUpdateRequest::forDeno(const QString &releaseBase)
+EngineUpdateRequest EngineUpdateRequest::forDeno()
 {
     EngineUpdateRequest request;
     request.program = Program::Deno;
-    request.releaseBase = releaseBase;
+    request.releaseBase = defaultDenoReleaseBase();
     request.assetNames = denoAssetsFor(QSysInfo::currentCpuArchitecture());
     request.targetDirectory = EngineLocator::dataDirectory();
     return request;

@@ -25,13 +25,18 @@ struct EngineUpdateRequest
     // yt-dlp from the release base of the settings (`ytdlp_release_base`) into the data folder.
     static EngineUpdateRequest forYtDlp(const SettingsRecord &settings);
     // deno from denoland/deno's releases into the data folder.
-    static EngineUpdateRequest forDeno(const QString &releaseBase = defaultDenoReleaseBase());
+    static EngineUpdateRequest forDeno();
 
     static QString defaultYtDlpReleaseBase();
     static QString defaultDenoReleaseBase();
-    // yt-dlp's release key shipped with the application, or in tests the keyring named by
-    // VELMORA_TEST_RELEASE_KEYRING.
+    // The only host deno's release information is read from (over https); a test's server on this
+    // computer is the one exception. Nothing but that information vouches for deno's archive.
+    static QString denoReleaseHost();
+    // yt-dlp's release key shipped with the application, unless a test replaced it.
     static QString releaseKeyring();
+    // Replaces the release key with a test's keyring (an empty path restores the shipped key).
+    // Only tests call this; the application has no way to change the key.
+    static void setReleaseKeyringForTests(const QString &path);
     // The yt-dlp assets for a CPU (QSysInfo::currentCpuArchitecture()); the zipimport build
     // "yt-dlp" is added when a Python of at least 3.10 is present.
     static QStringList ytDlpAssetsFor(const QString &cpuArchitecture, bool python310);

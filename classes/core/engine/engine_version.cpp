@@ -4,6 +4,7 @@
 #include "core/process/program_runner.h"
 
 #include <QRegularExpression>
+#include <QVersionNumber>
 
 std::optional<EngineVersion> EngineVersion::parse(const QString &text)
 {
@@ -26,12 +27,24 @@ bool EngineVersion::isOutdated(const QDate &today) const
     return m_date < runtimeOptionsSince() || m_date.daysTo(today) > maximumAgeDays;
 }
 
-std::optional<QString> engineVersionOf(const QString &program)
+bool EngineVersion::isOlderThan(const EngineVersion &other) const
 {
-    const std::optional<ProgramAnswer> answer = ProgramRun::ask(program, {QStringLiteral("--version")});
-    if (!answer || answer->exitCode != 0)
+    return QVersionNumber::fromString(m_text) < QVersionNumber::fromString(other.m_text);
+}
+
+std::optional<QString> engineVersionOf(const QString &program, bool *timedOut, int timeoutMs)
+{
+    ProgramCommand command;
+    command.program = program;
+    command.arguments = {QStringLiteral("--version")};
+    command.timeoutMs = timeoutMs;
+    const ProgramOutcome outcome = ProgramRun::run(command);
+    if (timedOut)
+        *timedOut = outcome.end == ProgramOutcome::End::TimedOut;
+    if (outcome.end != ProgramOutcome::End::Exited || outcome.exitCode != 0)
         return std::nullopt;
-    const QString first = answer->output.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString output = QString::fromUtf8(outcome.standardOutput + outcome.standardError);
+    const QString first = output.section(QLatin1Char('\n'), 0, 0).trimmed();
     if (first.isEmpty())
         return std::nullopt;
     return first;

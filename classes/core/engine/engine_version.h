@@ -6,7 +6,8 @@
 #include <optional>
 
 // A yt-dlp version as `yt-dlp --version` prints it: YYYY.MM.DD, optionally followed by a build
-// number (stable) or a time of day (nightly). Versions are compared by their date.
+// number (stable) or a time of day (nightly). Age is told by the date; the order of releases by
+// every number (2024.12.13 < 2024.12.13.1 < 2024.12.13.10 < 2024.12.14).
 class EngineVersion
 {
 public:
@@ -15,6 +16,8 @@ public:
     QDate date() const { return m_date; }
     QString text() const { return m_text; }
     bool isAtLeast(const QDate &date) const { return m_date >= date; }
+    // Whether this release came before other.
+    bool isOlderThan(const EngineVersion &other) const;
 
     // The first release that needs an external JavaScript runtime for YouTube and knows the
     // options that name one; older releases exit with "no such option" when given them.
@@ -30,4 +33,6 @@ private:
 };
 
 // The version a yt-dlp program reports (its first output line), when it starts and exits with 0.
-std::optional<QString> engineVersionOf(const QString &program);
+// timedOut (when given) tells whether it was stopped for not answering within timeoutMs, which says
+// nothing about whether it works.
+std::optional<QString> engineVersionOf(const QString &program, bool *timedOut = nullptr, int timeoutMs = 20000);

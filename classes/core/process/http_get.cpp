@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int STOP_CHECK_INTERVAL_MS = 100;
+// What Qt may hold of an answer that goes to a sink before it is read.
+constexpr qint64 SINK_READ_BUFFER = 1024 * 1024;
 
 class RefusingCookieJar : public QNetworkCookieJar
 {
@@ -25,7 +27,9 @@ public:
 QNetworkRequest networkRequestOf(const HttpGet::Request &request)
 {
     QNetworkRequest networkRequest(request.url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+        request.allowRedirect ? QNetworkRequest::UserVerifiedRedirectPolicy
+                              : QNetworkRequest::NoLessSafeRedirectPolicy);
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
     networkRequest.setTransferTimeout(request.transferTimeoutMs);
@@ -44,7 +48,7 @@ void describeFinished(const QNetworkReply &networkReply, HttpGet::Reply &reply)
     if (reply.end == HttpGet::Reply::End::Finished && reply.error == QNetworkReply::NoError) {
         const QVariant announced = networkReply.header(QNetworkRequest::ContentLengthHeader);
         const bool encoded = !networkReply.rawHeader("Content-Encoding").isEmpty();
-        reply.cutShort = !encoded && announced.isValid() && announced.toLongLong() != reply.body.size();
+        reply.cutShort = !encoded && announced.isValid() && announced.toLongLong() != reply.received;
     }
 }
 
@@ -58,6 +62,8 @@ HttpGet::Reply HttpGet::get(const Request &request)
     if (request.refuseCookies)
         manager.setCookieJar(new RefusingCookieJar(&manager));
     const std::unique_ptr<QNetworkReply> networkReply(manager.get(networkRequestOf(request)));
+    if (request.sink)
+        networkReply->setReadBufferSize(SINK_READ_BUFFER);
 
     Reply reply;
     const auto giveUp = [&](Reply::End why) {
@@ -68,12 +74,38 @@ HttpGet::Reply HttpGet::get(const Request &request)
     };
     QEventLoop loop;
     QObject::connect(networkReply.get(), &QNetworkReply::requestSent, &loop, [&reply] { reply.requestSent = true; });
-    QObject::connect(networkReply.get(), &QNetworkReply::redirected, &loop, [&reply] { reply.requestSent = false; });
-    QObject::connect(networkReply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        reply.body += networkReply->readAll();
-        if (request.maxBytes >= 0 && reply.body.size() > request.maxBytes)
+    QObject::connect(networkReply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
+        reply.requestSent = false;
+        if (!request.allowRedirect)
+            return;
+        // The same rule as NoLessSafeRedirectPolicy, then the request's own.
+        const bool lessSafe
+            = networkReply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+        if (lessSafe || !request.allowRedirect(target)) {
+            reply.url = target;
+            giveUp(Reply::End::RedirectRefused);
+            return;
+        }
+        emit networkReply->redirectAllowed();
+    });
+    QObject::connect(networkReply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant announced = networkReply->header(QNetworkRequest::ContentLengthHeader);
+        if (request.maxBytes >= 0 && announced.isValid() && announced.toLongLong() > request.maxBytes)
             giveUp(Reply::End::TooLarge);
     });
+    const auto take = [&] {
+        const QByteArray piece = networkReply->readAll();
+        reply.received += piece.size();
+        if (request.maxBytes >= 0 && reply.received > request.maxBytes) {
+            giveUp(Reply::End::TooLarge);
+            return;
+        }
+        if (!request.sink)
+            reply.body += piece;
+        else if (!piece.isEmpty() && !request.sink(piece))
+            giveUp(Reply::End::SinkFailed);
+    };
+    QObject::connect(networkReply.get(), &QNetworkReply::readyRead, &loop, take);
     if (request.progress)
         QObject::connect(networkReply.get(), &QNetworkReply::downloadProgress, &loop, request.progress);
     QObject::connect(networkReply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -88,8 +120,11 @@ HttpGet::Reply HttpGet::get(const Request &request)
     // The loop also ends when the application quits; the GET is then given up.
     giveUp(Reply::End::Stopped);
     // A reply given up, or cancelled at its time-out, is closed: nothing is left to read.
-    if (networkReply->isOpen())
-        reply.body += networkReply->readAll();
+    if (networkReply->isOpen() && reply.end == Reply::End::Finished)
+        take();
+    const QUrl refused = reply.url;
     describeFinished(*networkReply, reply);
+    if (reply.end == Reply::End::RedirectRefused)
+        reply.url = refused;
     return reply;
 }

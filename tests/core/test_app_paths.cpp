@@ -25,7 +25,7 @@ namespace {
 
 const QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-QFileDevice::Permissions modeOf(const QString &path)
+[[maybe_unused]] QFileDevice::Permissions modeOf(const QString &path)
 {
     // Qt adds the "user" bits (ReadUser...) that mirror the owner's for the current user; only the
     // owner/group/other bits are the mode.

@@ -23,7 +23,8 @@ windows_wine_prefix "$work/prefix"
 
 failed=()
 passed=0
-tests=$(cd "$BUILD_DIR/tests" && ls test_*.exe)
+# The test list of the Windows build (CMake's), not whatever lies in the folder.
+tests=$(cd "$BUILD_DIR" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *\(test_[a-z_]*\)$/\1.exe/p')
 profile=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)
 for exe in $tests; do
   name=${exe%.exe}

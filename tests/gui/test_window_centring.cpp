@@ -3,9 +3,9 @@
 // that area's origin. The offscreen platform is given screens of several sizes and origins (the
 // origins stand for panels on the left or top of a desktop).
 #include "mainwindow.h"
+#include "offscreen_platform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -131,10 +131,7 @@ int main(int argc, char **argv)
                    .arg(screens.join(QLatin1Char(',')))
                    .toUtf8());
     file.close();
-    // The platform's arguments are separated by colons, which a Windows path holds after its
-    // drive letter: the file is named relative to the working folder.
-    QDir::setCurrent(config.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
+    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestWindowCentring test;

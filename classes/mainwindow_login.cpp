@@ -2,11 +2,14 @@
 #include "mainwindow.h"
 
 #include "core/account/login_cookie_source.h"
-#include "gui/login_window_setup.h"
 #include "login_prompt_dialog.h"
+#include "settings.h"
 #include "settings_manager.h"
 #include "ui_form.h"
+#if VELMORA_LOGIN_WINDOW
+#include "gui/login_window_setup.h"
 #include "youtube_login_dialog.h"
+#endif
 
 #include <QDir>
 #include <QMessageBox>
@@ -34,10 +37,15 @@ void MainWindow::update_youtube_login_menu()
         ui->actionYoutube_login->setText(source.menuText());
         return;
     }
+#if VELMORA_LOGIN_WINDOW
     const bool loggedIn = youtube_login_dialog && youtube_login_dialog->logged_in();
+#else
+    const bool loggedIn = false;
+#endif
     ui->actionYoutube_login->setText(loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
 }
 
+#if VELMORA_LOGIN_WINDOW
 void MainWindow::handle_youtube_login()
 {
     if (!use_login_window_source())
@@ -113,6 +121,56 @@ void MainWindow::sync_login_state()
         login_state.clear();
 }
 
+#else
+// This build has no embedded browser: the item explains where the account comes from and opens the
+// settings there.
+void MainWindow::handle_youtube_login()
+{
+    const CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
+    if (source.kind == CookieSource::Kind::LoginWindow) {
+        QMessageBox::information(this, QStringLiteral("YouTube account"),
+            QStringLiteral("This build of Velmora has no login window of its own: it signs in to YouTube with "
+                           "the cookies of your web browser or of a cookie file.\n\nSign in to YouTube in your "
+                           "browser, then choose it under Account cookies in the settings."));
+    }
+    SettingsDialog dialog;
+    dialog.show_account_cookies();
+    dialog.exec();
+    update_youtube_login_menu();
+}
+
+void MainWindow::show_youtube_login_dialog()
+{
+    handle_youtube_login();
+}
+
+QString MainWindow::youtube_cookie_jar_path()
+{
+    return QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt"));
+}
+
+void MainWindow::create_youtube_login_dialog()
+{
+    login_state.clear();
+}
+
+void MainWindow::logout_youtube_login()
+{
+    login_state.clear();
+    update_youtube_login_menu();
+}
+
+void MainWindow::destroy_youtube_login_dialog()
+{
+    login_state.clear();
+}
+
+void MainWindow::sync_login_state()
+{
+    login_state.clear();
+}
+#endif
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -134,10 +192,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::start_login_browser()
 {
+#if VELMORA_LOGIN_WINDOW
     if (youtube_login_dialog && youtube_login_dialog->logged_in())
         youtube_login_dialog->create_browser();
+#endif
 }
 
+#if VELMORA_LOGIN_WINDOW
 bool MainWindow::use_login_window_source()
 {
     CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
@@ -167,3 +228,4 @@ bool MainWindow::use_login_window_source()
     // Already signed in there: the item now offers the logout, which the user did not ask for yet.
     return !(youtube_login_dialog && youtube_login_dialog->logged_in());
 }
+#endif

@@ -124,6 +124,11 @@ void SettingsDialog::toggle_video_fields()
     ui->pref_aud_quality_dropdown->setEnabled(audioOnly);
 }
 
+void SettingsDialog::show_account_cookies()
+{
+    ui->account_cookies_source->setFocus(Qt::OtherFocusReason);
+}
+
 void SettingsDialog::toggle_cookie_fields()
 {
     const QString source = ui->account_cookies_source->currentText();

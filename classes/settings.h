@@ -44,6 +44,9 @@ public:
     ~SettingsDialog() override;
 
     void populate_ui_from_settings();
+    // Puts the keyboard focus on the account cookie choice (the login item of a build without the
+    // login window sends the user here).
+    void show_account_cookies();
     // Makes the item whose text is exactly value current; keeps the current item when none is.
     static void set_dropdown_index(QComboBox *dropdown, const QString &value);
 

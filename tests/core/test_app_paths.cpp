@@ -25,7 +25,7 @@ namespace {
 
 const QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-QFileDevice::Permissions modeOf(const QString &path)
+[[maybe_unused]] QFileDevice::Permissions modeOf(const QString &path)
 {
     // Qt adds the "user" bits (ReadUser...) that mirror the owner's for the current user; only the
     // owner/group/other bits are the mode.
@@ -48,7 +48,10 @@ void AppPathsTest::configurationDirectoryIsTheUsersAlone()
     // The test's configuration location starts without a velmora folder.
     const QString directory = SettingsManager::get_config_directory();
     QVERIFY(QFileInfo(directory).isDir());
+#ifdef Q_OS_UNIX
+    // On Windows the folder is in the user's profile, which its access list keeps private.
     QCOMPARE(modeOf(directory), OWNER_ONLY);
+#endif
     QCOMPARE(configurationDirectory(), directory);
 }
 
@@ -65,8 +68,10 @@ void AppPathsTest::cookieCopiesLiveInThePrivateFolder()
         QCOMPARE(QFileInfo(*path).absolutePath(), QFileInfo(cookieCopyDirectory()).absoluteFilePath());
         QVERIFY(!path->startsWith(QDir::tempPath()));
         QVERIFY(cookieCopyDirectory().startsWith(configurationDirectory()));
+#ifdef Q_OS_UNIX
         QCOMPARE(modeOf(cookieCopyDirectory()), OWNER_ONLY);
         QCOMPARE(modeOf(*path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
         QVERIFY(QFile::exists(*path));
     }
     QVERIFY(!QFile::exists(*path));

@@ -135,6 +135,9 @@ void TestCookieJar::saveAndLoadRoundTrip()
 
 void TestCookieJar::saveIsOwnerOnly()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps the file private by the access list of the user's profile, not by mode bits");
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cookies.txt"));
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

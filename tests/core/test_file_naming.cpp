@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(NamePlatform)
 
@@ -170,7 +171,8 @@ void TestFileNaming::fittedKeepsClusters()
     QFETCH(QString, name);
     QFETCH(int, size);
     QFETCH(QString, fitted);
-    QCOMPARE(FileNaming::fitted(name, size), fitted);
+    // The sizes of these rows are UTF-8 bytes, the measure outside Windows.
+    QCOMPARE(FileNaming::fitted(name, size, NamePlatform::Other), fitted);
 }
 
 void TestFileNaming::sanitize_data()
@@ -246,7 +248,10 @@ void TestFileNaming::sanitize()
 {
     QFETCH(QString, title);
     QFETCH(QString, name);
-    QCOMPARE(DownloadThread::sanitize_filename(title), name);
+    // The expected names follow the rules outside Windows (whose own rows are below); the job's
+    // interface applies the rules of the system it runs on.
+    QCOMPARE(FileNaming::sanitized(title, NamePlatform::Other), name);
+    QCOMPARE(DownloadThread::sanitize_filename(title), FileNaming::sanitized(title, hostNamePlatform()));
 }
 
 void TestFileNaming::complete_data()
@@ -289,6 +294,9 @@ void TestFileNaming::complete()
     QFETCH(QString, name);
     QFETCH(bool, complete);
 
+    if (hostNamePlatform() == NamePlatform::Windows
+        && std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) { return entry.endsWith('.'); }))
+        QSKIP("Windows drops a trailing point from the names it creates");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     create(dir, entries);

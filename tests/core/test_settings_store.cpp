@@ -5,10 +5,32 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// The default download folder: the profile's Downloads in the platform's own notation on Windows,
+// the home folder's elsewhere (the run's temporary home).
+QString defaultDownloads()
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(qEnvironmentVariable("USERPROFILE") + QStringLiteral("/Downloads"));
+#else
+    return QDir::homePath() + QStringLiteral("/Downloads");
+#endif
+}
+
+// Where the configuration lives: ~/.config/velmora here, the local application data on Windows.
+QString configurationHome()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velmora");
+#else
+    return QDir::homePath() + QStringLiteral("/.config/velmora");
+#endif
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -27,7 +49,9 @@ void writeAll(const QString &path, const QByteArray &bytes)
 
 QByteArray defaultFileBytes(const QString &downloads)
 {
-    return QByteArray("{\"download_directory\": \"") + downloads.toUtf8()
+    // JSON doubles the backslashes of a Windows path.
+    return QByteArray("{\"download_directory\": \"")
+        + QString(downloads).replace(u'\\', QStringLiteral("\\\\")).toUtf8()
         + "\", \"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"mp3\", "
           "\"preferred_video_quality\": \"1080p (Full HD)\", \"preferred_audio_quality\": \"Best available\", "
           "\"proxy_server_type\": \"\", \"proxy_server_addr\": \"\", \"proxy_server_port\": \"\", "
@@ -66,7 +90,7 @@ void SettingsStoreTest::firstStartWritesTheDefaultRecord()
     const QString configDir = base.filePath(QStringLiteral("velmora"));
     QDir().mkpath(configDir);
     SettingsManager store(configDir);
-    const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
+    const QString downloads = defaultDownloads();
     QCOMPARE(readAll(store.config_file_path), defaultFileBytes(downloads));
     QCOMPARE(store.settings.keys(),
         QStringList({"download_directory", "preferred_video_format", "preferred_audio_format",
@@ -193,7 +217,7 @@ void SettingsStoreTest::failedWriteKeepsTheRecord()
 void SettingsStoreTest::processWideStoreReadsTheFileOnce()
 {
     SettingsManager &first = SettingsManager::instance();
-    QCOMPARE(first.config_directory, QDir::homePath() + QStringLiteral("/.config/velmora"));
+    QCOMPARE(first.config_directory, configurationHome());
     QVERIFY(QFile::exists(first.config_file_path));
     writeAll(first.config_file_path, "{\"changed\": true}");
     SettingsManager &second = SettingsManager::instance();
@@ -204,7 +228,7 @@ void SettingsStoreTest::processWideStoreReadsTheFileOnce()
 
 void SettingsStoreTest::defaultDirectoryIsHomeDownloads()
 {
-    QCOMPARE(SettingsManager::set_default_directory(), QDir::homePath() + QStringLiteral("/Downloads"));
+    QCOMPARE(SettingsManager::set_default_directory(), defaultDownloads());
     QVERIFY(!QFileInfo::exists(SettingsManager::set_default_directory()));
 }
 

@@ -107,7 +107,9 @@ void TestListModel::servesRowsAndPassesTheModelTester()
     QVERIFY(model.index(0, 0).flags().testFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEditable | Qt::ItemIsEnabled));
     QVERIFY(model.index(0, 1).flags().testFlag(Qt::ItemIsEditable));
     QCOMPARE(progress(model, 1), QStringLiteral("Complete"));
-    QCOMPARE(model.pathsByTitle().value(QStringLiteral("Two")), QDir(m_dir->path()).filePath(QStringLiteral("Two")));
+    // Joined by the platform's rule: a backslash on Windows.
+    QCOMPARE(QDir::fromNativeSeparators(model.pathsByTitle().value(QStringLiteral("Two"))),
+        QDir(m_dir->path()).filePath(QStringLiteral("Two")));
 
     model.setVideos({{QStringLiteral("Three"), C}}, m_dir->path());
     QVERIFY(settle(model));

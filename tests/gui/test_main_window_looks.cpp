@@ -5,6 +5,7 @@
 #include "gui/list_model.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
+#include "offscreen_platform.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
@@ -442,7 +443,7 @@ int main(int argc, char **argv)
                    .arg(SCREEN_HEIGHT)
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile.toUtf8());
+    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestMainWindowLooks test;

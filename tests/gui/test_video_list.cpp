@@ -3,6 +3,7 @@
 #include "download_thread.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
+#include "offscreen_platform.h"
 #include "settings_manager.h"
 #include "window_fixture.h"
 
@@ -420,7 +421,7 @@ int main(int argc, char **argv)
                    .arg(SCREEN_WIDTH)
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile.toUtf8());
+    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestVideoList test;

@@ -3,6 +3,7 @@
 // that area's origin. The offscreen platform is given screens of several sizes and origins (the
 // origins stand for panels on the left or top of a desktop).
 #include "mainwindow.h"
+#include "offscreen_platform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
                    .arg(screens.join(QLatin1Char(',')))
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile.toUtf8());
+    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestWindowCentring test;

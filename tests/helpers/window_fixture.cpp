@@ -6,7 +6,9 @@
 #include "gui/list_view.h"
 #include "gui/notice_bar.h"
 #include "settings_manager.h"
+#if VELMORA_LOGIN_WINDOW
 #include "youtube_login_dialog.h"
+#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,10 +89,12 @@ template<class T> T *topLevel(const std::function<bool(const T *)> &wanted = {})
 
 } // namespace
 
+#if VELMORA_LOGIN_WINDOW
 YoutubeLoginDialog *loginWindow()
 {
     return topLevel<YoutubeLoginDialog>();
 }
+#endif
 
 QDialog *aboutDialog()
 {

@@ -281,7 +281,28 @@ std::optional<QString> CookieRunArguments::cookieReadingFailure(const YtDlpRun &
         const bool chosenFile = m_cookies.source().kind == CookieSource::Kind::File;
         reason.replace(*m_copy->path(), nativePath(chosenFile ? m_cookies.source().file : m_cookies.loginFile()));
     }
-    return QStringLiteral("Could not read the account cookies of %1: %2. Choose another source in %3, "
-                          "or None to go on without an account.")
-        .arg(m_cookies.source().description(), reason, WHERE_TO_CHOOSE);
+    QString message = QStringLiteral("Could not read the account cookies of %1: %2. Choose another source in %3, "
+                                     "or None to go on without an account.")
+                          .arg(m_cookies.source().description(), reason, WHERE_TO_CHOOSE);
+#ifdef Q_OS_WIN
+    if (m_cookies.source().kind == CookieSource::Kind::Browser) {
+        const QString advice = windowsBrowserCookieAdvice(m_cookies.source().browser);
+        if (!advice.isEmpty())
+            message += QLatin1Char(' ') + advice;
+    }
+#endif
+    return message;
+}
+
+QString windowsBrowserCookieAdvice(const QString &browserLabel)
+{
+    static const QStringList chromiumFamily {QStringLiteral("chrome"), QStringLiteral("chromium"),
+        QStringLiteral("edge"), QStringLiteral("brave"), QStringLiteral("opera"), QStringLiteral("vivaldi"),
+        QStringLiteral("whale")};
+    if (!chromiumFamily.contains(browserLabel.trimmed().toLower()))
+        return QString();
+    return QStringLiteral("On Windows, %1 keeps its cookies locked away from other programs (app-bound "
+                          "encryption), so they often cannot be read: use Firefox, export a cookie file, or use "
+                          "the login window of Velmora's full build.")
+        .arg(browserLabel.trimmed());
 }

@@ -50,6 +50,11 @@ struct CookieSource
 // no cookie in it); nullopt when it can.
 std::optional<QString> cookieFileProblem(const QString &path);
 
+// What to do instead when reading a browser's cookies failed on Windows, where Chrome, Edge and
+// the other Chromium browsers lock their cookies away from other programs (app-bound encryption,
+// since 2024); empty for the other browsers.
+QString windowsBrowserCookieAdvice(const QString &browserLabel);
+
 // Why a browser profile cannot be handed to yt-dlp; nullopt when it can (an empty one always can).
 std::optional<QString> browserProfileProblem(const QString &profile);
 

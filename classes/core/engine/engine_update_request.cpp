@@ -65,25 +65,37 @@ QString EngineUpdateRequest::denoReleaseHost()
     return QUrl(defaultDenoReleaseBase()).host();
 }
 
-QStringList EngineUpdateRequest::ytDlpAssetsFor(const QString &cpuArchitecture, bool python310)
+EngineUpdateRequest::System EngineUpdateRequest::hostSystem()
 {
-    QStringList names;
 #ifdef Q_OS_WIN
-    if (cpuArchitecture == QLatin1String("x86_64"))
-        names << QStringLiteral("yt-dlp.exe");
+    return System::Windows;
 #else
-    if (cpuArchitecture == QLatin1String("x86_64"))
+    return System::Linux;
+#endif
+}
+
+QStringList EngineUpdateRequest::ytDlpAssetsFor(const QString &cpuArchitecture, bool python310, System system)
+{
+    const bool x86_64 = cpuArchitecture == QLatin1String("x86_64");
+    if (system == System::Windows)
+        return x86_64 ? QStringList {QStringLiteral("yt-dlp.exe")} : QStringList {};
+    QStringList names;
+    if (x86_64)
         names << QStringLiteral("yt-dlp_linux");
     else if (cpuArchitecture == QLatin1String("arm64"))
         names << QStringLiteral("yt-dlp_linux_aarch64");
-#endif
     if (python310)
         names << QStringLiteral("yt-dlp");
     return names;
 }
 
-QStringList EngineUpdateRequest::denoAssetsFor(const QString &cpuArchitecture)
+QStringList EngineUpdateRequest::denoAssetsFor(const QString &cpuArchitecture, System system)
 {
+    if (system == System::Windows) {
+        if (cpuArchitecture == QLatin1String("x86_64"))
+            return {QStringLiteral("deno-x86_64-pc-windows-msvc.zip")};
+        return {};
+    }
     if (cpuArchitecture == QLatin1String("x86_64"))
         return {QStringLiteral("deno-x86_64-unknown-linux-gnu.zip")};
     if (cpuArchitecture == QLatin1String("arm64"))

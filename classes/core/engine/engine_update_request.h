@@ -37,10 +37,14 @@ struct EngineUpdateRequest
     // Replaces the release key with a test's keyring (an empty path restores the shipped key).
     // Only tests call this; the application has no way to change the key.
     static void setReleaseKeyringForTests(const QString &path);
+    // The systems releases are published for; the one this program was built for by default.
+    enum class System { Linux, Windows };
+    static System hostSystem();
     // The yt-dlp assets for a CPU (QSysInfo::currentCpuArchitecture()); the zipimport build
-    // "yt-dlp" is added when a Python of at least 3.10 is present.
-    static QStringList ytDlpAssetsFor(const QString &cpuArchitecture, bool python310);
-    static QStringList denoAssetsFor(const QString &cpuArchitecture);
+    // "yt-dlp" is added when a Python of at least 3.10 is present (not on Windows, which cannot
+    // start it by itself).
+    static QStringList ytDlpAssetsFor(const QString &cpuArchitecture, bool python310, System system = hostSystem());
+    static QStringList denoAssetsFor(const QString &cpuArchitecture, System system = hostSystem());
 };
 
 struct EngineUpdateResult

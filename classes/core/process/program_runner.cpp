@@ -51,7 +51,14 @@ ProgramRun::ProgramRun(const ProgramCommand &command)
     // Its own process group, so that stopping it also stops what it starts (yt-dlp's ffmpeg).
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
+#ifdef Q_OS_WIN
+    m_tree.prepare(m_process);
+#endif
     m_process.start();
+#ifdef Q_OS_WIN
+    if (m_process.state() != QProcess::NotRunning)
+        m_tree.adopt(m_process);
+#endif
 }
 
 ProgramRun::~ProgramRun()
@@ -76,6 +83,9 @@ void ProgramRun::stop()
         m_process.waitForFinished(STOP_GRACE_MS);
         return;
     }
+#endif
+#ifdef Q_OS_WIN
+    m_tree.terminate();
 #endif
     m_process.kill();
     m_process.waitForFinished(STOP_GRACE_MS);

@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include "core/process/process_tree_job.h"
+#endif
+
 // A program to run: its arguments are handed over as a list, never through a shell.
 struct ProgramCommand
 {
@@ -46,8 +50,9 @@ struct ProgramAnswer
     QString output; // stdout followed by stderr
 };
 
-// One run of a program, started in its own process group so that stopping it (at its time-out,
-// on interruption, or when the run is dropped unfinished) also stops every process it started.
+// One run of a program, started in its own process group (on Windows, its own job object) so that
+// stopping it (at its time-out, on interruption, or when the run is dropped unfinished) also stops
+// every process it started.
 // The caller may do other work between the start and finish().
 class ProgramRun
 {
@@ -79,6 +84,9 @@ private:
     void stop();
 
     ProgramCommand m_command;
+#ifdef Q_OS_WIN
+    ProcessTreeJob m_tree;
+#endif
     QProcess m_process;
     bool m_finished = false;
 };

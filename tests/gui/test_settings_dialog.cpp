@@ -881,12 +881,14 @@ void TestSettingsDialog::cookieFileCheckedWhenChosen()
         caption = chooser->windowTitle();
         if (contents.isEmpty())
             return true;
-        // The chooser takes the file once it has settled on it (it reads its folder in the background).
-        chooser->selectFile(chosen);
-        if (chooser->selectedFiles() != QStringList {chosen})
+        // As a user does: the whole path typed into the name field, then Open. This does not depend
+        // on the chooser having read its folder, which it does in the background.
+        auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
             return false;
+        name->setText(chosen);
         static_cast<QDialog *>(chooser)->accept();
-        return true;
+        return !chooser->isVisible();
     }));
     QString shown;
     ModalWatcher messages(std::function([&shown](QMessageBox *box) { shown = box->text(); }));

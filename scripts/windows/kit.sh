@@ -44,14 +44,14 @@ WINDOWS_GCC_RUNTIME=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
 WINDOWS_MINGW_RUNTIME=/usr/x86_64-w64-mingw32/lib
 windows_runtime_files() {
   local file
-  for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6Concurrent.dll; do
+  for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll; do
     echo "$WINDOWS_KIT/bin|$file"
   done
   echo "$WINDOWS_GCC_RUNTIME|libstdc++-6.dll"
   echo "$WINDOWS_GCC_RUNTIME|libgcc_s_seh-1.dll"
   echo "$WINDOWS_MINGW_RUNTIME|libwinpthread-1.dll"
-  # The window system, the native look, TLS through Windows' own Schannel, the icon format.
-  for file in platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll imageformats/qico.dll; do
+  # The window system, the native look, TLS through Windows' own Schannel.
+  for file in platforms/qwindows.dll styles/qwindowsvistastyle.dll tls/qschannelbackend.dll; do
     echo "$WINDOWS_KIT/plugins|$file"
   done
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/folder_handle.h"
 
+#include "core/process/windows_long_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -402,7 +404,8 @@ std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent
 
 QString FolderHandle::pathForChildren() const
 {
-    return m_path;
+    // The long-path form: the folder and a file name of up to 255 units in it pass 260 characters.
+    return windowsLongPath(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()));
 }
 
 QStringList FolderHandle::entryNames() const

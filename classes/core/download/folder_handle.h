@@ -33,7 +33,8 @@ public:
     bool isOpen() const;
     QString path() const;
     // The path under which a child program reaches this very folder, also after its name was
-    // taken by something else: on Linux the handle's entry in /proc; elsewhere the path.
+    // taken by something else: on Linux the handle's entry in /proc; on Windows the path in its
+    // long form ("\\?\C:\..."); elsewhere the path.
     QString pathForChildren() const;
 
     QStringList entryNames() const;

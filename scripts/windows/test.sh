@@ -26,19 +26,35 @@ passed=0
 # The test list of the Windows build (CMake's), not whatever lies in the folder.
 tests=$(cd "$BUILD_DIR" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *\(test_[a-z_]*\)$/\1.exe/p')
 profile=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)
+# One test program under Wine, its QtTest report in result.
+run_under_wine() {
+  local exe=$1 result=$2
+  rm -f "$result"
+  # Wine hands no QT_* variable of the Linux side to Windows programs: the shell sets it.
+  (cd "$BUILD_DIR/tests" && timeout 600 "$WINE" cmd /c \
+    "set QT_QPA_PLATFORM=offscreen&& $exe -o Z:${result//\//\\},txt" >"$result.log" 2>&1)
+}
 for exe in $tests; do
   name=${exe%.exe}
   rm -rf "$profile/AppData/Local/velmora" "$profile/AppData/Roaming/velmora" "$profile/AppData/Local/Temp/"*
   result="$work/$name.txt"
-  # Wine hands no QT_* variable of the Linux side to Windows programs: the shell sets it.
-  if (cd "$BUILD_DIR/tests" && timeout 600 "$WINE" cmd /c \
-    "set QT_QPA_PLATFORM=offscreen&& $exe -o Z:${result//\//\\},txt" >/dev/null 2>&1); then
+  status=0
+  run_under_wine "$exe" "$result" || status=$?
+  # A program that wrote no report at all stopped before its first test (seen once under Wine, not
+  # reproduced since): it runs once more, and the log says so.
+  if [ "$status" != 0 ] && [ ! -s "$result" ]; then
+    echo "      $name wrote no report (exit $status): started again"
+    cat "$result.log"
+    status=0
+    run_under_wine "$exe" "$result" || status=$?
+  fi
+  if [ "$status" = 0 ]; then
     passed=$((passed + 1))
     echo "PASS  $name"
   else
     failed+=("$name")
-    echo "FAIL  $name"
-    cat "$result" 2>/dev/null | grep -v "^PASS" || true
+    echo "FAIL  $name (exit $status)"
+    grep -v "^PASS" "$result" 2>/dev/null || cat "$result.log"
   fi
 done
 echo "Wine tests: $passed passed, ${#failed[@]} failed"

@@ -229,7 +229,10 @@ void SettingsStoreTest::processWideStoreReadsTheFileOnce()
 void SettingsStoreTest::defaultDirectoryIsHomeDownloads()
 {
     QCOMPARE(SettingsManager::set_default_directory(), defaultDownloads());
+#ifndef Q_OS_WIN
+    // Asking creates nothing (a Windows profile has its Downloads folder from the start).
     QVERIFY(!QFileInfo::exists(SettingsManager::set_default_directory()));
+#endif
 }
 
 void SettingsStoreTest::labelTables()

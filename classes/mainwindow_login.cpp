@@ -45,6 +45,11 @@ void MainWindow::update_youtube_login_menu()
     ui->actionYoutube_login->setText(loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
 }
 
+QString MainWindow::youtube_cookie_jar_path()
+{
+    return QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt"));
+}
+
 #if VELMORA_LOGIN_WINDOW
 void MainWindow::handle_youtube_login()
 {
@@ -84,11 +89,6 @@ void MainWindow::show_youtube_login_dialog()
     youtube_login_dialog->show();
     youtube_login_dialog->raise();
     youtube_login_dialog->activateWindow();
-}
-
-QString MainWindow::youtube_cookie_jar_path()
-{
-    return QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt"));
 }
 
 void MainWindow::create_youtube_login_dialog()
@@ -142,11 +142,6 @@ void MainWindow::handle_youtube_login()
 void MainWindow::show_youtube_login_dialog()
 {
     handle_youtube_login();
-}
-
-QString MainWindow::youtube_cookie_jar_path()
-{
-    return QDir(SettingsManager::get_config_directory()).filePath(QStringLiteral("youtube_cookies.txt"));
 }
 
 void MainWindow::create_youtube_login_dialog()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, when missing, every Debian 12 package that building, running and testing need.
-# Safe to run again: packages already present are not touched.
+# Safe to run again: packages already present are not touched. Given package names, it installs
+# those instead (the Windows scripts use it so).
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,8 @@ PACKAGES=(
   dbus-daemon
   desktop-file-utils appstream lintian dpkg-dev file x11-utils
 )
+
+if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

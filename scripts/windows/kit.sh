@@ -24,17 +24,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 nsis xvfb
   qt6-base-dev-tools nlohmann-json3-dev)
 
 windows_packages_install() {
-  local missing=()
-  for package in "${WINDOWS_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$package")
-    fi
-  done
-  if [ ${#missing[@]} -eq 0 ]; then return 0; fi
-  echo "Installing: ${missing[*]}"
-  local sudo=""; if [ "$(id -u)" != 0 ]; then sudo=sudo; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "$(dirname "${BASH_SOURCE[0]}")/../setup.sh" "${WINDOWS_PACKAGES[@]}"
 }
 
 # What the program needs at run time besides itself, listed (not guessed): package.sh checks with

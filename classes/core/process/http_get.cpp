@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,6 +37,18 @@ QNetworkRequest networkRequestOf(const HttpGet::Request &request)
     return networkRequest;
 }
 
+// The length the answer announced. After a redirect, Qt 6.4 sometimes merges the redirect's
+// headers into the final answer's ("Content-Length: 0, 200000"); the last value is the answer's own.
+std::optional<qint64> announcedLength(const QNetworkReply &networkReply)
+{
+    const QByteArray raw = networkReply.rawHeader("Content-Length");
+    if (raw.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 length = raw.split(',').constLast().trimmed().toLongLong(&ok);
+    return ok && length >= 0 ? std::optional<qint64>(length) : std::nullopt;
+}
+
 void describeFinished(const QNetworkReply &networkReply, HttpGet::Reply &reply)
 {
     reply.url = networkReply.url();
@@ -46,9 +59,9 @@ void describeFinished(const QNetworkReply &networkReply, HttpGet::Reply &reply)
         reply.statusCode = status.toInt();
     reply.reasonPhrase = networkReply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (reply.end == HttpGet::Reply::End::Finished && reply.error == QNetworkReply::NoError) {
-        const QVariant announced = networkReply.header(QNetworkRequest::ContentLengthHeader);
+        const std::optional<qint64> announced = announcedLength(networkReply);
         const bool encoded = !networkReply.rawHeader("Content-Encoding").isEmpty();
-        reply.cutShort = !encoded && announced.isValid() && announced.toLongLong() != reply.received;
+        reply.cutShort = !encoded && announced && *announced != reply.received;
     }
 }
 
@@ -89,8 +102,8 @@ HttpGet::Reply HttpGet::get(const Request &request)
         emit networkReply->redirectAllowed();
     });
     QObject::connect(networkReply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant announced = networkReply->header(QNetworkRequest::ContentLengthHeader);
-        if (request.maxBytes >= 0 && announced.isValid() && announced.toLongLong() > request.maxBytes)
+        const std::optional<qint64> announced = announcedLength(*networkReply);
+        if (request.maxBytes >= 0 && announced && *announced > request.maxBytes)
             giveUp(Reply::End::TooLarge);
     });
     const auto take = [&] {

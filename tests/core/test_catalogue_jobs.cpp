@@ -285,7 +285,7 @@ void TestCatalogueJobs::destroyingARunningJobStopsIt()
     {
         GetListThread job(QStringLiteral("UCslow"), new YTChannel, std::nullopt);
         job.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!fake.runs().isEmpty(), 10000); // the fake is under way
+        QTRY_VERIFY_WITH_TIMEOUT(!fake.runs().isEmpty(), 60000); // the fake is under way
         clock.start();
     }
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));

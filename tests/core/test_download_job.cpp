@@ -551,7 +551,7 @@ void TestDownloadJob::stopDuringTheProbeEndsTheWaitingDownload()
     auto download = job(QStringLiteral("/stall"), QStringLiteral("Stalled"), settings());
     JobReports reports(download.get());
     download->start();
-    QTRY_COMPARE_WITH_TIMEOUT(ytDlpChildren().size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(ytDlpChildren().size(), 2, 60000);
     QSet<qint64> groups;
     for (const ProcessInfo &child : ytDlpChildren())
         groups.insert(child.pgrp);

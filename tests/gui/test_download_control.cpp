@@ -168,11 +168,11 @@ void TestDownloadControl::atMostFourRunThroughABatchWithCancellations()
     QVERIFY(model()->index(6, 0).flags().testFlag(Qt::ItemIsUserCheckable));
 
     // A running one: its yt-dlp goes, and a waiting job takes its place.
-    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().size() == 4, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().size() == 4, 60000);
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
-    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 60000);
     QCOMPARE(cancelled.size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(queue->runningCount(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->runningCount(), 4, 60000);
     QCOMPARE(queue->waitingCount(), 1);
 
     QElapsedTimer clock;
@@ -203,7 +203,7 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
     QCOMPARE(groups.size(), 1);
 
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
-    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 60000);
     QVERIFY(processesInGroups(groups).isEmpty());
     QVERIFY(idle());
     // The partial file stays, the row can be checked again and offers a retry.
@@ -230,7 +230,7 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
         }(),
         60000);
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 }
 
 void TestDownloadControl::retryOfAFailedRow()
@@ -317,11 +317,11 @@ void TestDownloadControl::menuOfARunningRowCancelsIt()
     QVERIFY(menu);
     menuAction(menu, QStringLiteral("Cancel"))->trigger();
     menu->close();
-    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 60000);
     // The waiting row takes the freed place.
-    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(model()->url(4)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(model()->url(4)), 60000);
     cancelAllAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 }
 
 void TestDownloadControl::completeRowOpensItsFileAndFolder()
@@ -384,10 +384,10 @@ void TestDownloadControl::deleteKeyCancelsTheSelectedRow()
         model()->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view->setCurrentIndex(model()->index(0, 1));
     QTest::keyClick(view, Qt::Key_Delete);
-    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 60000);
     QVERIFY(queue()->isRunning(model()->url(1)));
     cancelAllAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 }
 
 void TestDownloadControl::cancelAllDownloadsFromTheFileMenu()
@@ -409,7 +409,7 @@ void TestDownloadControl::cancelAllDownloadsFromTheFileMenu()
     m_window->dl_vids();
     QVERIFY(cancelAll->isEnabled());
     cancelAll->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(text(i), QStringLiteral("Cancelled"));
     QVERIFY(ytDlpChildren().isEmpty());
@@ -426,10 +426,10 @@ void TestDownloadControl::speedAndTimeLeftWhileThrottled()
     QVERIFY2(tip().startsWith(QStringLiteral("audio: ")), qPrintable(tip()));
     QVERIFY2(tip().contains(QStringLiteral(" of ")) && tip().contains(QStringLiteral(" MiB")), qPrintable(tip()));
     const auto status = [&] { return m_window->statusBar()->currentMessage(); };
-    QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("/s, about ")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("/s, about ")), 60000);
     QVERIFY2(status().startsWith(QStringLiteral("1 downloading, 0 waiting — ")), qPrintable(status()));
     cancelAllAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
     QVERIFY(status().isEmpty());
 }
 

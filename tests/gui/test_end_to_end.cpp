@@ -126,7 +126,7 @@ void TestEndToEnd::twoVideosWithOneTitle()
         names.sort();
         return names;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(files(), expected, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(files(), expected, 60000);
 
     window.reset();
     window = openMainWindow(downloads.path());

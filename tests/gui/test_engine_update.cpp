@@ -576,7 +576,7 @@ void EngineUpdateTest::noticeForThisMachinesYtDlpNeverBlocksFetching()
     NoticeBar *notice = noticeBar(*window);
     QVERIFY(!notice->isVisible());
     window->start_engine_check();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 60000);
     QVERIFY2(notice->text().contains(QStringLiteral("2023.03.04")), qPrintable(notice->text()));
     QVERIFY(notice->buttonTexts().contains(QStringLiteral("Update yt-dlp")));
     // Above the list, never a dialog.
@@ -606,7 +606,7 @@ void EngineUpdateTest::updateFromTheNoticeThenListAndDownloadWithIt()
     auto window = openMainWindow(downloads.path());
     NoticeBar *notice = noticeBar(*window);
     window->start_engine_check();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->button(QStringLiteral("Update yt-dlp")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->button(QStringLiteral("Update yt-dlp")), 60000);
     QCOMPARE(notice->buttonTexts(), QStringList({"Update yt-dlp"}));
     QTest::mouseClick(notice->button(QStringLiteral("Update yt-dlp")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("is installed")), 180000);

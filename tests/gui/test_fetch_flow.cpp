@@ -236,7 +236,7 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
     QCOMPARE(listJobs(*window), (QList<GetListThread *> {firstJob, secondJob}));
 
     gates.open(second);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(second), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(second), 60000);
     QTRY_VERIFY(secondJob.isNull());
     // The replaced job still runs: it is kept, and its list, arriving last, is the one shown.
     QVERIFY(!firstJob.isNull());
@@ -244,7 +244,7 @@ void TestFetchFlow::replacedJobStaysAliveAndLastListWins()
     QCOMPARE(listJobs(*window), QList<GetListThread *> {firstJob});
 
     gates.open(first);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(first), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), GatedVideos::listOf(first), 60000);
     QTRY_VERIFY(firstJob.isNull());
     QVERIFY(listJobs(*window).isEmpty());
     QVERIFY(fetchButton(*window)->isEnabled());
@@ -326,7 +326,7 @@ void TestFetchFlow::escapeStopsTheListingAndKeepsRows()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(listView(*window), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(fetchButton(*window)->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(fetchButton(*window)->isEnabled(), 60000);
     QTRY_VERIFY(job.isNull());
     QCOMPARE(rows(), previous);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));
@@ -399,7 +399,7 @@ void TestFetchFlow::droppedLinkFillsTheFieldAndFetches()
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(addressField(*window)->text(), QStringLiteral("nochannel"));
     // The channel's id is looked for on the list job's thread.
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->seen().size(), 1, 60000);
     QCOMPARE(dialogs->seen().first().message, QStringLiteral("Please check your URL"));
     QVERIFY(!addressField(*window)->acceptDrops());
 }

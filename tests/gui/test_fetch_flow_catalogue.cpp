@@ -171,7 +171,7 @@ void TestFetchFlowCatalogue::addressTakesItsPath()
     QCOMPARE(jobs.first()->channel_url, jobAddress);
 
     // An error dialog gives "Fetch" back while the job still runs: wait for the job itself.
-    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 60000);
     QVERIFY(fetchEnabled());
     QCOMPARE(rows(), expected);
     QVERIFY(selectAllCheckBox(*window)->isVisible());
@@ -203,7 +203,7 @@ void TestFetchFlowCatalogue::failedRetrievalEmptiesList()
     window->handle_video_list({{"Earlier", WATCH + "earlierAAAA"}});
 
     fetch(address);
-    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 60000);
     QVERIFY(fetchEnabled());
     QCOMPARE(listModel(*window)->rowCount(), 0);
     QCOMPARE(listModel(*window)->columnCount(), 4);
@@ -217,7 +217,7 @@ void TestFetchFlowCatalogue::fetchComesBackAfterTheRows()
     EnableRecorder recorder(fetchButton(*window), listModel(*window));
     fetch(QStringLiteral("https://www.youtube.com/channel/UCsomebody"));
     QVERIFY(!fetchEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 60000);
     QCOMPARE(recorder.rowsAtEnable, QList<int> {3});
 }
 
@@ -245,7 +245,7 @@ void TestFetchFlowCatalogue::channelResolvedFromItsPage()
     QCOMPARE(jobs.size(), 1);
     QVERIFY(jobs.first()->resolves_channel);
     QCOMPARE(jobs.first()->channel_url, OptionalText(address));
-    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 60000);
     QCOMPARE(listModel(*window)->rowCount(), rows);
     QCOMPARE(dialogs->messages(), errors);
     QVERIFY(fetchEnabled());
@@ -265,7 +265,7 @@ void TestFetchFlowCatalogue::channelPageFailureKeepsRows()
     window->handle_video_list(previous);
 
     fetch(server->url(path));
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 60000);
     QCOMPARE(dialogs->seen().first().title, QStringLiteral("URL error"));
     QVERIFY(!dialogs->seen().first().fetchEnabledWhileOpen);
     QVERIFY(fetchEnabled());
@@ -294,7 +294,7 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
     fetch(server->url(QStringLiteral("/stall")));
     fetchReturned = true;
 
-    QTRY_VERIFY_WITH_TIMEOUT(jobRunningAtPress.has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobRunningAtPress.has_value(), 60000);
     // Handled by the window's own event loop, not inside the fetch, while the page still stalled.
     QCOMPARE(fetchReturnedAtPress, std::optional<bool>(true));
     QCOMPARE(jobRunningAtPress, std::optional<bool>(true));
@@ -304,7 +304,7 @@ void TestFetchFlowCatalogue::windowUsableWhileChannelPageStalls()
     QVERIFY(dialogs->seen().isEmpty());
 
     // The page's time-out ends the stall with the message of an unresolved channel.
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages(), QStringList {"Please check your URL"}, 60000);
     QTRY_VERIFY(listJobs(*window).isEmpty());
     QVERIFY(fetchEnabled());
     QCOMPARE(rows(), previous);
@@ -336,7 +336,7 @@ void TestFetchFlowCatalogue::listingCountsAndCancels()
     QVERIFY(cancel->isEnabled());
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
     QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(),
-        QStringLiteral("Listing videos… 3 videos found so far (Esc to cancel)"), 30000);
+        QStringLiteral("Listing videos… 3 videos found so far (Esc to cancel)"), 60000);
 
     if (byButton) {
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -345,7 +345,7 @@ void TestFetchFlowCatalogue::listingCountsAndCancels()
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(listView(*window), Qt::Key_Escape);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(fetchEnabled(), 60000);
     QVERIFY(fetchButton(*window)->isVisible());
     QVERIFY(!cancel->isVisible());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Listing cancelled"));

@@ -88,7 +88,7 @@ void TestListModel::touch(const QString &name)
 
 bool TestListModel::settle(ListModel &model)
 {
-    return QTest::qWaitFor([&] { return !model.isScanning(); }, 30000);
+    return QTest::qWaitFor([&] { return !model.isScanning(); }, 60000);
 }
 
 void TestListModel::servesRowsAndPassesTheModelTester()

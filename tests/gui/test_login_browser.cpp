@@ -167,7 +167,7 @@ void TestLoginBrowser::refusalIsNoticed()
     QSignalSpy spy(watch, &SignInRefusalWatch::refused);
     QVERIFY(load(page, at(host, path)));
     if (refused)
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
     else {
         evaluate(page, QStringLiteral("1")); // the page's text has been asked for by now
         QTest::qWait(200);

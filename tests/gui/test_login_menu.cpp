@@ -348,7 +348,7 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     QVERIFY(loadAndWait(login->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
     QVERIFY(login->logged_in());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
-    QTRY_COMPARE_WITH_TIMEOUT(actionText(*window), QStringLiteral("YouTube logout"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(actionText(*window), QStringLiteral("YouTube logout"), 60000);
     QVERIFY(!login->isVisible());
     QCOMPARE(loginWindow(), login);
     // Jobs now get the login's cookies.

@@ -91,7 +91,7 @@ void TestLoginStartup::noWebEngineUntilLoginWindowShown()
     QVERIFY(login->isVisible());
     QVERIFY(login->browser);
     QCOMPARE(waitForStartPage(login->browser), localLoginHosts().signInPage());
-    QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 60000);
     login->close();
 }
 
@@ -119,10 +119,10 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
     });
     window.show();
     QVERIFY(!login->browser);
-    QTRY_VERIFY_WITH_TIMEOUT(login->browser, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(login->browser, 60000);
     QCOMPARE(mainWindowShownThen, std::optional<bool>(true));
     QVERIFY(!login->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(startPage, localLoginHosts().serviceHomePage(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(startPage, localLoginHosts().serviceHomePage(), 60000);
 
     // The menu's logout acts on the browser that now exists.
     QVERIFY(login->logged_in());

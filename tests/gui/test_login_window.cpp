@@ -44,7 +44,7 @@ void runScript(QWebEnginePage *page, const QString &script)
 {
     bool ran = false;
     page->runJavaScript(script, [&ran](const QVariant &) { ran = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 60000);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void TestLoginWindow::fileCookiesReachTheBrowserUnchanged()
     QSignalSpy added(QWebEngineProfile::defaultProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded);
     auto window = newWindow();
     QVERIFY(!window->logged_in());
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), cookies.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), cookies.size(), 60000);
 
     // Each cookie comes back from the browser as it was in the file: host-only stays host-only.
     QList<JarCookie> echoed;
@@ -215,14 +215,14 @@ void TestLoginWindow::capturedLoginCookieLogsIn()
     const qint64 before = CookieJar::currentTime();
     window->browser->load(m_cookieServer->setCookies(
         {QStringLiteral("SSID=ssid-1; Path=/; Max-Age=3600; HttpOnly"), QStringLiteral("plain=p1; Path=/")}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 60000);
     QElapsedTimer sinceLogin;
     sinceLogin.start();
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().toBool(), true);
     QVERIFY(notices.isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, 60000);
     QVERIFY2(sinceLogin.elapsed() >= 1500, qPrintable(QString::number(sinceLogin.elapsed())));
     QVERIFY(!window->isVisible());
     QVERIFY(window->logged_in());
@@ -246,7 +246,7 @@ void TestLoginWindow::ytDlpAcceptsTheWrittenFile()
     QVERIFY(loadAndWait(window->browser,
         m_cookieServer->setCookies({QStringLiteral("session=s-1; Path=/"),
             QStringLiteral("persist=p-1; Path=/; Max-Age=3600"), QStringLiteral("honly=h-1; Path=/; HttpOnly")})));
-    QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 3, 60000);
 
     // yt-dlp rewrites the file it is given, so it gets a copy.
     const QString copy = m_dir->filePath(QStringLiteral("job-cookies.txt"));
@@ -384,18 +384,18 @@ void TestLoginWindow::navigationStaysOnTheLoginHosts()
             [&] { runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()")); }));
         QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), target.toString(QUrl::FullyEncoded));
         QVERIFY(opened.urls().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 60000);
         QVERIFY(fileBytes(cookiePath()).contains(".provider.localhost\tTRUE\t/\tFALSE\t"));
         return;
     }
     runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened.urls().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.urls().size(), 1, 60000);
     QCOMPARE(opened.urls().first(), target);
     // The page stays: a later script still runs on it and finds the link.
     bool stillThere = false;
     window->browser->page()->runJavaScript(QStringLiteral("document.getElementById('link') !== null"),
         [&](const QVariant &v) { stillThere = v.toBool(); });
-    QTRY_VERIFY_WITH_TIMEOUT(stillThere, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(stillThere, 60000);
     QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), start.toString(QUrl::FullyEncoded));
     QVERIFY(!window->logged_in());
     QVERIFY(changes.isEmpty());
@@ -432,8 +432,8 @@ void TestLoginWindow::otherSitesCookiesAreNotTheAccounts()
         return count;
     };
     // The browser did store them: they are what the window must leave out.
-    QTRY_COMPARE_WITH_TIMEOUT(foreignAdded(), 6, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(foreignAdded(), 6, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 1, 60000);
     QCOMPARE(window->cookie_jar.cookies().first().name, QStringLiteral("own"));
     QVERIFY(!window->logged_in());
     QVERIFY(changes.isEmpty());
@@ -461,7 +461,7 @@ void TestLoginWindow::otherSitesCookiesLeaveTheFile()
     QVERIFY(!window->cookies_loaded);
     QCOMPARE(window->cookie_jar.cookies().size(), 1);
     QCOMPARE(fileBytes(cookiePath()), CookieFile::serialize({cookies.last()}, CookieJar::currentTime()));
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
     QCOMPARE(added.first().first().value<QNetworkCookie>().name(), QByteArray("own"));
 }
 

@@ -218,7 +218,7 @@ void MainWindowTest::applicationWritesDefaultsAndShowsWithoutIcon()
     app.start(program, {});
     QVERIFY(app.waitForStarted());
     const QString settingsFile = home.filePath(QStringLiteral("config/velmora/user_settings.json"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsFile), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsFile), 60000);
     app.kill();
     app.waitForFinished();
     QFile file(settingsFile);

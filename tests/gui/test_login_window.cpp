@@ -302,13 +302,15 @@ void TestLoginWindow::expiryCheckWithoutExpiredCookieOnlyRestartsTimer()
 void TestLoginWindow::expiryCheckEndsLoginWhenLoginCookieExpired()
 {
     QList<JarCookie> cookies = loginCookies();
-    cookies[0].expiry = CookieJar::currentTime() + 2;
+    // Far enough ahead that a busy machine builds the window before it expires.
+    cookies[0].expiry = CookieJar::currentTime() + 8;
     writeCookieFile(cookiePath(), cookies);
     auto window = newWindow();
     QSignalSpy changes(window.get(), &YoutubeLoginDialog::login_state_changed);
     QVERIFY(window->logged_in());
 
-    QTest::qWait(3100);
+    window->expiry_timer.stop(); // the checks below are the test's own
+    QTRY_VERIFY_WITH_TIMEOUT(CookieJar::currentTime() > *cookies[0].expiry, 60000);
     window->check_cookie_expiry();
     QVERIFY(!window->logged_in());
     QVERIFY(!window->cookies_loaded);
@@ -321,14 +323,15 @@ void TestLoginWindow::withoutBrowserTheJarDecides()
 {
     // Logged in from the file, checked for expiry and logged out, all without a browser.
     QList<JarCookie> cookies = loginCookies();
-    cookies[1].expiry = CookieJar::currentTime() + 1;
+    cookies[1].expiry = CookieJar::currentTime() + 4;
     writeCookieFile(cookiePath(), cookies);
     YoutubeLoginDialog window(cookiePath());
     QVERIFY(window.logged_in());
     QVERIFY(!window.browser);
     QCOMPARE(window.cookie_expirations.value(QStringLiteral("HSID")), *cookies[1].expiry);
 
-    QThread::msleep(2100);
+    while (CookieJar::currentTime() <= *cookies[1].expiry)
+        QThread::msleep(100);
     window.check_cookie_expiry();
     QVERIFY(!window.logged_in());
     QCOMPARE(window.cookie_jar.cookies().size(), 2);

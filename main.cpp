@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/process/app_paths.h"
+#include "core/process/child_guard.h"
 #include "core/process/diagnostics.h"
+#include "core/process/termination_signals.h"
 #include "gui/web_engine_setup.h"
 #include "mainwindow.h"
 
@@ -34,12 +36,19 @@ void reportStartupCheck(const MainWindow &window, bool bundleExported)
 
 int main(int argc, char *argv[])
 {
+    // First, while the process has only this thread: the guard that ends the programs Velmora
+    // starts, should Velmora be killed or crash, is a fork of it.
+    ChildGuard::start();
     // yt-dlp's TLS connections trust the bundle shipped beside the executable.
     const bool bundleExported = exportCertificateBundle(applicationDirectory());
     prepareWebEngine();
     quietToolkitLogging();
 
     QApplication app(argc, argv);
+    // kill, Ctrl-C and a logout end Velmora as its Exit action does: the window's teardown stops
+    // the downloads and listings and their programs, and the process exits with 0.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, [] { QApplication::quit(); });
     // Docks and task bars match the window to the installed velmora.desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     MainWindow window;

@@ -5,10 +5,12 @@
 // that did not start or was killed.
 #include "core/process/program_runner.h"
 #include "process_test_support.h"
+#include "stdout_capture.h"
 
 #include <QThread>
 #include <QtTest>
 #include <memory>
+#include <sys/wait.h>
 
 Q_DECLARE_METATYPE(ProgramOutcome::End)
 
@@ -43,6 +45,8 @@ private slots:
     void stoppedRunLeavesNoProcess_data();
     void stoppedRunLeavesNoProcess();
     void runGoesOnWhenNotToBeInterrupted();
+    void programEndedLeavesNothingInItsGroup();
+    void processOutlivingKillIsGivenUp();
     void askTellsAnswersFromFailures_data();
     void askTellsAnswersFromFailures();
 };
@@ -85,6 +89,62 @@ void TestProgramRunner::runGoesOnWhenNotToBeInterrupted()
     QCOMPARE(outcome.end, ProgramOutcome::End::Exited);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.standardOutput, QByteArray("started\nended\n"));
+}
+
+void TestProgramRunner::programEndedLeavesNothingInItsGroup()
+{
+    // The shell ends by itself at once and leaves its child behind in its group.
+    ProgramCommand command;
+    command.program = SHELL;
+    command.arguments = {QStringLiteral("-c"), QStringLiteral("sleep 300 & echo $$")};
+    const ProgramOutcome outcome = ProgramRun::run(command);
+    QCOMPARE(outcome.end, ProgramOutcome::End::Exited);
+    QCOMPARE(outcome.exitCode, 0);
+    bool numeric = false;
+    const qint64 group = outcome.standardOutput.trimmed().toLongLong(&numeric);
+    QVERIFY2(numeric, outcome.standardOutput.constData());
+    QVERIFY(processesInGroups({group}).isEmpty());
+    QVERIFY(!outcome.abandoned);
+}
+
+void TestProgramRunner::processOutlivingKillIsGivenUp()
+{
+    // A process of the run's group that no signal ends, as one stuck on a hung network mount: a
+    // child of this test that joins the group and ends, left unreaped (a zombie) until the run is over.
+    ProgramCommand command;
+    command.program = SHELL;
+    command.arguments = {QStringLiteral("-c"), QStringLiteral("echo $$; sleep 300")};
+    command.stopOnInterruption = true;
+    pid_t unreaped = 0;
+    qint64 group = 0;
+    ProgramOutcome outcome;
+    StdoutCapture capture;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        ProgramRun run(command);
+        outcome = run.finish({}, [&](const QByteArray &data) {
+            group = data.trimmed().toLongLong();
+            unreaped = ::fork();
+            if (unreaped == 0) {
+                ::setpgid(0, pid_t(group));
+                ::_exit(0);
+            }
+            QThread::currentThread()->requestInterruption();
+        });
+    }));
+    thread->start();
+    QVERIFY(thread->wait());
+    const QStringList printed = capture.lines();
+    capture.restore();
+    QVERIFY(unreaped > 0);
+    QCOMPARE(::waitpid(unreaped, nullptr, 0), unreaped);
+
+    QCOMPARE(outcome.end, ProgramOutcome::End::Interrupted);
+    QVERIFY(outcome.abandoned);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().startsWith(QStringLiteral("Gave up on /bin/sh (process %1)").arg(group)),
+        qPrintable(printed.first()));
+    // What could be ended was ended.
+    QVERIFY(processesInGroups({group}).isEmpty());
 }
 
 void TestProgramRunner::askTellsAnswersFromFailures_data()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/process/program_runner.h"
 
+#include "core/process/child_guard.h"
+#include "core/process/diagnostics.h"
+
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -15,15 +18,12 @@
 namespace {
 
 constexpr int POLL_INTERVAL_MS = 100;
+// What a program gets between SIGTERM and SIGKILL.
 constexpr int STOP_GRACE_MS = 3000;
-
-#ifdef Q_OS_UNIX
-// Whether any process of the group is still alive (a child may outlive the program for a moment).
-bool groupAlive(pid_t group)
-{
-    return ::kill(-group, 0) == 0 || errno == EPERM;
-}
-#endif
+// What a program gets after SIGKILL before it is given up.
+constexpr int KILL_GRACE_MS = 5000;
+// How long a program without a time-out of its own may take to start.
+constexpr int START_BOUND_MS = 30000;
 
 QDeadlineTimer deadlineOf(int timeoutMs)
 {
@@ -34,61 +34,109 @@ QDeadlineTimer deadlineOf(int timeoutMs)
 
 ProgramRun::ProgramRun(const ProgramCommand &command)
     : m_command(command)
+    , m_process(std::make_unique<QProcess>())
 {
-    m_process.setProgram(command.program);
-    m_process.setArguments(command.arguments);
+    m_process->setProgram(command.program);
+    m_process->setArguments(command.arguments);
     if (!command.workingDirectory.isEmpty())
-        m_process.setWorkingDirectory(command.workingDirectory);
+        m_process->setWorkingDirectory(command.workingDirectory);
     if (!command.environment.isEmpty() || !command.removedEnvironment.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &name : command.removedEnvironment)
             environment.remove(name);
         for (const auto &[name, value] : command.environment)
             environment.insert(name, value);
-        m_process.setProcessEnvironment(environment);
+        m_process->setProcessEnvironment(environment);
     }
 #ifdef Q_OS_UNIX
-    // Its own process group, so that stopping it also stops what it starts (yt-dlp's ffmpeg).
-    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group, so that stopping it also stops what it starts (yt-dlp's ffmpeg). The
+    // child tells the guard of its group itself, before the program runs: had Velmora been killed
+    // right after the start, the guard would still know of it.
+    const int guard = ChildGuard::channel();
+    m_process->setChildProcessModifier([guard] {
+        ::setpgid(0, 0);
+        ChildGuard::announceOwnGroup(guard);
+    });
 #endif
 #ifdef Q_OS_WIN
-    m_tree.prepare(m_process);
+    m_tree.prepare(*m_process);
 #endif
-    m_process.start();
+    m_process->start();
+#ifdef Q_OS_UNIX
+    m_group = m_process->processId();
+#endif
 #ifdef Q_OS_WIN
-    if (m_process.state() != QProcess::NotRunning)
-        m_tree.adopt(m_process);
+    if (m_process->state() != QProcess::NotRunning)
+        m_tree.adopt(*m_process);
 #endif
 }
 
 ProgramRun::~ProgramRun()
 {
-    if (!m_finished && m_process.state() != QProcess::NotRunning)
+    if (!m_finished && (m_process->state() != QProcess::NotRunning || groupAlive()))
         stop();
+#ifdef Q_OS_UNIX
+    if (m_group > 0 && !groupAlive())
+        ChildGuard::forgetGroup(m_group);
+#endif
+    if (m_abandoned && m_process->state() != QProcess::NotRunning)
+        static_cast<void>(m_process.release());
 }
 
-// Stops the program and everything it started, and waits until all of them are gone.
+// Whether any process of the group is still alive (a child may outlive the program for a moment).
+bool ProgramRun::groupAlive() const
+{
+#ifdef Q_OS_UNIX
+    return m_group > 0 && (::kill(-pid_t(m_group), 0) == 0 || errno == EPERM);
+#else
+    return false;
+#endif
+}
+
+bool ProgramRun::waitUntilGone(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        const bool running = m_process->state() != QProcess::NotRunning;
+        if (!running && !groupAlive())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        if (running)
+            m_process->waitForFinished(int(qMin<qint64>(POLL_INTERVAL_MS, qMax<qint64>(1, deadline.remainingTime()))));
+        else
+            QThread::msleep(20);
+    }
+}
+
+// Stops the program and everything it started, and waits a bounded time until all of them are gone.
 void ProgramRun::stop()
 {
 #ifdef Q_OS_UNIX
-    const auto group = pid_t(m_process.processId());
-    if (group > 0) {
-        ::kill(-group, SIGTERM);
-        m_process.waitForFinished(STOP_GRACE_MS);
-        QDeadlineTimer grace(STOP_GRACE_MS);
-        while (groupAlive(group) && !grace.hasExpired())
-            QThread::msleep(20);
-        if (groupAlive(group))
-            ::kill(-group, SIGKILL);
-        m_process.waitForFinished(STOP_GRACE_MS);
+    if (m_group > 0) {
+        ::kill(-pid_t(m_group), SIGTERM);
+        if (waitUntilGone(STOP_GRACE_MS))
+            return;
+        ::kill(-pid_t(m_group), SIGKILL);
+        if (!waitUntilGone(KILL_GRACE_MS))
+            abandon();
         return;
     }
 #endif
 #ifdef Q_OS_WIN
     m_tree.terminate();
 #endif
-    m_process.kill();
-    m_process.waitForFinished(STOP_GRACE_MS);
+    m_process->kill();
+    if (!waitUntilGone(KILL_GRACE_MS))
+        abandon();
+}
+
+void ProgramRun::abandon()
+{
+    m_abandoned = true;
+    printDiagnostic(QStringLiteral("Gave up on %1 (process %2): it did not end even when killed")
+                        .arg(m_command.program)
+                        .arg(m_group > 0 ? m_group : m_process->processId()));
 }
 
 ProgramOutcome ProgramRun::finish(
@@ -96,21 +144,22 @@ ProgramOutcome ProgramRun::finish(
 {
     m_finished = true;
     ProgramOutcome outcome;
-    if (!m_process.waitForStarted(m_command.timeoutMs)) {
+    if (!m_process->waitForStarted(m_command.timeoutMs < 0 ? START_BOUND_MS : m_command.timeoutMs)) {
         // Still starting at the time-out: it must not run on unobserved.
-        if (m_process.state() != QProcess::NotRunning)
+        if (m_process->state() != QProcess::NotRunning || groupAlive())
             stop();
         outcome.end = ProgramOutcome::End::NotStarted;
+        outcome.abandoned = m_abandoned;
         return outcome;
     }
     if (!input.isEmpty())
-        m_process.write(input);
-    m_process.closeWriteChannel();
+        m_process->write(input);
+    m_process->closeWriteChannel();
 
     const QDeadlineTimer deadline = deadlineOf(m_command.timeoutMs);
     const auto drain = [&] {
-        const QByteArray out = m_process.readAllStandardOutput();
-        const QByteArray err = m_process.readAllStandardError();
+        const QByteArray out = m_process->readAllStandardOutput();
+        const QByteArray err = m_process->readAllStandardError();
         outcome.standardOutput += out;
         outcome.standardError += err;
         if (onStandardError && !err.isEmpty())
@@ -119,8 +168,8 @@ ProgramOutcome ProgramRun::finish(
             onStandardOutput(out);
     };
     outcome.end = ProgramOutcome::End::Exited;
-    while (m_process.state() != QProcess::NotRunning) {
-        m_process.waitForReadyRead(POLL_INTERVAL_MS);
+    while (m_process->state() != QProcess::NotRunning) {
+        m_process->waitForReadyRead(POLL_INTERVAL_MS);
         drain();
         if (m_command.stopOnInterruption && QThread::currentThread()->isInterruptionRequested()) {
             outcome.end = ProgramOutcome::End::Interrupted;
@@ -131,15 +180,17 @@ ProgramOutcome ProgramRun::finish(
             break;
         }
     }
-    if (outcome.end != ProgramOutcome::End::Exited)
+    // Stopped, or ended by itself but left processes in its group: nothing of the run goes on.
+    if (outcome.end != ProgramOutcome::End::Exited || groupAlive())
         stop();
-    m_process.waitForFinished(-1);
     drain();
 
-    const bool normalExit = m_process.exitStatus() == QProcess::NormalExit;
-    outcome.exitCode = normalExit ? m_process.exitCode() : -1;
+    const bool ended = m_process->state() == QProcess::NotRunning;
+    const bool normalExit = ended && m_process->exitStatus() == QProcess::NormalExit;
+    outcome.exitCode = normalExit ? m_process->exitCode() : -1;
     if (outcome.end == ProgramOutcome::End::Exited && !normalExit)
         outcome.end = ProgramOutcome::End::Crashed;
+    outcome.abandoned = m_abandoned;
     return outcome;
 }
 

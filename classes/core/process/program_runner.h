@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -41,6 +42,9 @@ struct ProgramOutcome
     int exitCode = -1; // the exit code when the program exited normally (also once stopped), else -1
     QByteArray standardOutput;
     QByteArray standardError;
+    // A process of the run did not end even after SIGKILL (say, stuck on a hung network mount): it
+    // was given up after a bound, reported on standard output, and may still run.
+    bool abandoned = false;
 };
 
 // What a program printed when asked about itself (`--version`, `--help`).
@@ -52,7 +56,10 @@ struct ProgramAnswer
 
 // One run of a program, started in its own process group (on Windows, its own job object) so that
 // stopping it (at its time-out, on interruption, or when the run is dropped unfinished) also stops
-// every process it started.
+// every process it started. The group is known to the guard (ChildGuard), which ends it should
+// Velmora end in any way while it runs; processes that a program leaves in its group when it ends
+// by itself are stopped with it. Every wait is bounded: what does not end even after SIGKILL is
+// given up and reported (ProgramOutcome::abandoned), never waited for forever.
 // The caller may do other work between the start and finish().
 class ProgramRun
 {
@@ -82,11 +89,19 @@ public:
 
 private:
     void stop();
+    // Waits at most ms until the program and every process of its group have ended.
+    bool waitUntilGone(int ms);
+    bool groupAlive() const;
+    void abandon();
 
     ProgramCommand m_command;
 #ifdef Q_OS_WIN
     ProcessTreeJob m_tree;
 #endif
-    QProcess m_process;
+    // Held by pointer: a QProcess whose program outlived SIGKILL is let go of, since destroying it
+    // would wait for the program once more.
+    std::unique_ptr<QProcess> m_process;
+    qint64 m_group = 0; // the run's process group (the program's process id); 0 where there is none
     bool m_finished = false;
+    bool m_abandoned = false;
 };

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How Velmora's process ends, seen from outside. SIGTERM, SIGHUP and a terminal's Ctrl-C end it as
+// its Exit does: exit code 0, every run stopped. SIGKILL of it, or of its terminal's whole process
+// group, leaves no program it started running: the guard ends them. A normal end leaves the guard
+// nothing to do, and the guard never holds Velmora's files or terminal. The process is
+// lifetime_driver (tests/helpers), which runs the real yt-dlp and ffmpeg against the fixture
+// server; the programs are found by their command line, which names the test's folder, and by
+// process group, never by parent (a killed program's children are adopted by another process).
+#include "fixture_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+// One process as /proc tells it.
+struct Process
+{
+    qint64 pid = 0;
+    char state = '?';
+    qint64 group = 0;
+    qint64 session = 0;
+    QString commandLine;
+    QString workingDirectory;
+
+    bool running() const { return state != 'Z' && state != 'X'; }
+};
+
+std::optional<Process> readProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    // After the name: state, parent, process group, session.
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 4 || fields.at(0).isEmpty())
+        return std::nullopt;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    const QByteArray arguments = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+    return Process {pid, fields.at(0).at(0), fields.at(2).toLongLong(), fields.at(3).toLongLong(),
+        QString::fromLocal8Bit(QByteArray(arguments).replace('\0', ' ')),
+        QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid))};
+}
+
+QList<Process> runningProcesses()
+{
+    QList<Process> result;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        const std::optional<Process> process = readProcess(pid);
+        if (process && process->running())
+            result.append(*process);
+    }
+    return result;
+}
+
+// The running programs of one driver's runs: those that name its server (whose port is this
+// test's own) or its folder, or work in its folder, and those of groups; the driver and the guard
+// themselves aside.
+QList<Process> programsOf(const QStringList &marks, const QSet<qint64> &driverAndGuard, const QSet<qint64> &groups = {})
+{
+    QList<Process> found;
+    for (const Process &process : runningProcesses()) {
+        if (driverAndGuard.contains(process.pid))
+            continue;
+        const bool marked = std::any_of(marks.cbegin(), marks.cend(), [&](const QString &mark) {
+            return process.commandLine.contains(mark) || process.workingDirectory.startsWith(mark);
+        });
+        if (marked || groups.contains(process.group))
+            found.append(process);
+    }
+    return found;
+}
+
+bool isRunning(qint64 pid)
+{
+    const std::optional<Process> process = readProcess(pid);
+    return process && process->running();
+}
+
+QString describe(const QList<Process> &processes)
+{
+    QStringList lines;
+    for (const Process &process : processes)
+        lines << QStringLiteral("%1 (group %2): %3").arg(process.pid).arg(process.group).arg(process.commandLine);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// lifetime_driver, in a process group of its own as a program started from a terminal is (the
+// terminal's Ctrl-C goes to that whole group).
+class Driver
+{
+public:
+    Driver(const QString &mode, const QString &server, const QString &folder)
+    {
+        m_process.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lifetime_driver")));
+        m_process.setArguments({mode, server, folder});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        m_process.start();
+    }
+    ~Driver()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(30000);
+        }
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    // The guard's process id, from the driver's first line; 0 when there is none.
+    qint64 guard()
+    {
+        while (!m_output.contains('\n') && m_process.waitForReadyRead(60000))
+            m_output += m_process.readAllStandardOutput();
+        const QByteArray first = m_output.left(m_output.indexOf('\n'));
+        return first.startsWith("GUARD ") ? first.mid(6).toLongLong() : 0;
+    }
+    bool waitForEnd()
+    {
+        const bool ended = m_process.waitForFinished(120000);
+        m_output += m_process.readAllStandardOutput();
+        return ended;
+    }
+    QProcess &process() { return m_process; }
+    QByteArray output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class TestLifetime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void endingBySignal_data();
+    void endingBySignal();
+    void normalEndLeavesGuardNothingToDo();
+
+private:
+    std::unique_ptr<FixtureServer> m_server;
+};
+
+void TestLifetime::initTestCase()
+{
+    m_server = std::make_unique<FixtureServer>();
+    QVERIFY(m_server->isRunning());
+}
+
+void TestLifetime::endingBySignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("toWholeGroup");
+    QTest::addColumn<bool>("endsAsExitDoes");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false << true;
+    QTest::newRow("Ctrl-C to the terminal's group") << int(SIGINT) << true << true;
+    QTest::newRow("SIGKILL") << int(SIGKILL) << false << false;
+    QTest::newRow("SIGKILL to the terminal's group") << int(SIGKILL) << true << false;
+}
+
+void TestLifetime::endingBySignal()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, toWholeGroup);
+    QFETCH(bool, endsAsExitDoes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Driver driver(QStringLiteral("busy"), m_server->url(QString()), folder.path());
+    const qint64 guard = driver.guard();
+    QVERIFY2(guard > 0, driver.output().constData());
+
+    const QStringList marks {m_server->url(QString()), folder.path()};
+    const QSet<qint64> driverAndGuard {driver.pid(), guard};
+    // Both runs are under way: the download job's yt-dlp, and the ffmpeg that the other yt-dlp started.
+    const auto underWay = [&] {
+        int ytDlp = 0;
+        int ffmpeg = 0;
+        for (const Process &process : programsOf(marks, driverAndGuard)) {
+            ytDlp += process.commandLine.contains(QLatin1String("yt-dlp"));
+            ffmpeg += process.commandLine.startsWith(QLatin1String("ffmpeg"));
+        }
+        return ytDlp >= 2 && ffmpeg >= 1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
+    QSet<qint64> groups;
+    for (const Process &process : programsOf(marks, driverAndGuard))
+        groups.insert(process.group);
+    QVERIFY(!groups.contains(driver.pid())); // every run has a group of its own
+    const auto left = [&] { return programsOf(marks, driverAndGuard, groups); };
+
+    QCOMPARE(::kill(toWholeGroup ? -pid_t(driver.pid()) : pid_t(driver.pid()), signalNumber), 0);
+    QVERIFY(driver.waitForEnd());
+    if (endsAsExitDoes) {
+        QCOMPARE(driver.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(driver.process().exitCode(), 0);
+        QVERIFY2(driver.output().contains("\nENDED "), driver.output().constData());
+        // The teardown waited for every run: nothing of them is left.
+        QVERIFY2(left().isEmpty(), qPrintable(describe(left())));
+    } else {
+        QCOMPARE(driver.process().exitStatus(), QProcess::CrashExit);
+        QTRY_VERIFY2_WITH_TIMEOUT(left().isEmpty(), qPrintable(describe(left())), 30000);
+    }
+    // The guard has nothing left to do and is gone too.
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(guard), 30000);
+}
+
+void TestLifetime::normalEndLeavesGuardNothingToDo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Driver driver(QStringLiteral("complete"), m_server->url(QString()), folder.path());
+    const qint64 guard = driver.guard();
+    QVERIFY2(guard > 0, driver.output().constData());
+
+    // Out of the terminal's reach (a session of its own), and holding nothing of Velmora's: its
+    // standard streams are /dev/null and its one other descriptor is its channel, so no reader of
+    // Velmora's output waits for the guard.
+    const auto guardDetached = [&] {
+        const std::optional<Process> guardProcess = readProcess(guard);
+        const std::optional<Process> driverProcess = readProcess(driver.pid());
+        if (!guardProcess || !driverProcess || guardProcess->session == driverProcess->session)
+            return false;
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(guard));
+        const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return entries.size() == 4 && std::all_of(entries.cbegin(), entries.cend(), [&](const QString &entry) {
+            const QString target = QFile::symLinkTarget(descriptors.filePath(entry));
+            return target == QLatin1String("/dev/null")
+                || (entry == QLatin1String("3") && target.contains(QLatin1String("socket:")));
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(guardDetached(), 30000);
+
+    QVERIFY(driver.waitForEnd());
+    QCOMPARE(driver.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(driver.process().exitCode(), 0);
+    QVERIFY2(driver.output().contains("\nENDED 1 0"), driver.output().constData());
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(QDir(folder.path()).filePath(files.first())).size(),
+        QFileInfo(QStringLiteral(VELMORA_TEST_MEDIA "/clip.mp4")).size());
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(guard), 30000);
+}
+
+QTEST_GUILESS_MAIN(TestLifetime)
+#include "test_lifetime.moc"

@@ -69,9 +69,15 @@ private slots:
     void cleanupTestCase();
     void writesKeepTheFileAndTell_data();
     void writesKeepTheFileAndTell();
+#if VELMORA_LOGIN_WINDOW
+    void logoutLeavesNoCookies();
+#endif
 
 private:
-    QString settingsFile() const { return SettingsManager::instance().config_file_path; }
+    QString settingsFile() const
+    {
+        return SettingsManager::instance().config_file_path;
+    }
     QString cookieFile() const
     {
         return QDir(configurationDirectory()).filePath(QStringLiteral("youtube_cookies.txt"));
@@ -172,6 +178,25 @@ void TestConfigDiskFull::writesKeepTheFileAndTell()
     QCOMPARE(QDir(configurationDirectory()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     QCOMPARE(QDir(cookieCopyDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
+
+#if VELMORA_LOGIN_WINDOW
+// The logout cannot rewrite the file without cookies, so it removes it: the account must not come
+// back at the next start.
+void TestConfigDiskFull::logoutLeavesNoCookies()
+{
+    QVERIFY(contents(cookieFile()).contains("PREF"));
+    QVERIFY(m_disk->freeBytes() == 0);
+    std::unique_ptr<YoutubeLoginDialog> window;
+    captureStdout([&] {
+        window = std::make_unique<YoutubeLoginDialog>(cookieFile());
+        QSignalSpy notSaved(window.get(), &YoutubeLoginDialog::cookie_file_not_saved);
+        window->logout();
+        QCOMPARE(notSaved.size(), 0);
+    });
+    QVERIFY(!QFile::exists(cookieFile()));
+    QVERIFY(!window->logged_in());
+}
+#endif
 
 QTEST_MAIN(TestConfigDiskFull)
 #include "test_config_disk_full.moc"

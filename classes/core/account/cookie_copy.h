@@ -6,9 +6,10 @@
 #include <optional>
 
 // A private copy of a cookie file for one yt-dlp run, written from the cookies CookieJar could
-// read, through QSaveFile: a copy cut short (a full disk) is never handed over. yt-dlp rewrites the cookie file it is
-// given when it exits, so it never gets the user's own file. The copy lies in a folder of the configuration directory
-// that only the user can enter (cookieCopyDirectory), is readable by the user alone, and is removed with this object;
+// read, through QSaveFile: a copy cut short (a full disk) is never handed over. yt-dlp rewrites
+// the cookie file it is given when it exits, so it never gets the user's own file. The copy lies
+// in a folder of the configuration directory that only the user can enter (cookieCopyDirectory),
+// is readable by the user alone, and is removed with this object;
 // copies of a process that died are removed at the next start (removeLeftovers).
 class CookieCopy
 {

@@ -3,6 +3,7 @@
 
 #include "core/account/login_cookie_source.h"
 #include "core/download/completion_index.h"
+#include "core/download/download_disk_check.h"
 #include "core/download/download_info_file.h"
 #include "core/download/download_metadata.h"
 #include "core/download/download_output_line.h"
@@ -109,9 +110,18 @@ DownloadResult DownloadThread::outcome()
 {
     try {
         return work();
-    } catch (const JobFailure &failure) {
-        // Nothing half-made stays where the retry would take it for finished work.
-        if (m_working) {
+    } catch (const JobFailure &caught) {
+        // A directory that went away or filled up is what the row tells, not yt-dlp's words about
+        // a working folder the user never chose.
+        JobFailure failure = caught;
+        const std::optional<DownloadDiskCheck::Trouble> disk = DownloadDiskCheck::explain(m_directory, caught.message);
+        if (disk)
+            failure = {DOWNLOAD_ERROR, disk->message};
+        // Nothing half-made stays where the retry would take it for finished work; on a full disk
+        // the partial files go too, as they hold the space that is missing.
+        if (m_working && disk && disk->noSpace) {
+            m_working->remove();
+        } else if (m_working) {
             m_working->prune();
             m_working->removeIfEmpty();
         }
@@ -161,6 +171,7 @@ DownloadResult DownloadThread::work()
     const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
     if (!QDir().mkpath(home))
         throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
+    m_directory = home;
     // Refused before anything runs when it is not Velmora's own folder: a link planted under its
     // name by someone who may write to a shared download directory must lead nowhere.
     auto working = std::make_unique<DownloadWorkingFolder>(home, FileNaming::workingFolderName(url), file_name);
@@ -185,6 +196,9 @@ DownloadResult DownloadThread::work()
     // folder, and placeFinishedFile moves it under its final name.
     options << QStringLiteral("--paths") << QStringLiteral("home:") + m_working->pathForChildren()
             << QStringLiteral("--output") << DownloadRules::outputPattern();
+    // The sources of a merge or conversion stay until the job is done with the working folder:
+    // while they hold their space, a full disk after ffmpeg's run still shows (see below).
+    options << QStringLiteral("--keep-video");
     std::optional<QString> container;
     if (audioOnly) {
         m_conversion = DownloadRules::audioConversion(user_settings);
@@ -241,6 +255,11 @@ DownloadResult DownloadThread::work()
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
         failWith(*failure);
+    // ffmpeg 5 exits with success when it could not write the end of its file for lack of space,
+    // leaving it cut short.
+    if ((m_conversion || container || progress.isSplit()) && DownloadDiskCheck::isFull(home))
+        throw JobFailure {DOWNLOAD_ERROR,
+            DownloadDiskCheck::noSpaceMessage(home, QStringLiteral("ffmpeg could not finish writing the file."))};
     placeFinishedFile(home);
     m_working->remove();
     return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));

@@ -92,6 +92,7 @@ private:
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
+    QString m_directory; // the download directory, once the job knows it
     QString m_downloaded_file; // as yt-dlp reported it, then where it was placed
     std::unique_ptr<DownloadWorkingFolder> m_working;
     std::optional<QString> m_conversion; // the audio codec asked for, if any

@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QSignalBlocker>
 
 LoginPromptDialog::LoginPromptDialog(QWidget *parent)
     : QDialog(parent)
@@ -22,7 +25,18 @@ LoginPromptDialog::~LoginPromptDialog() = default;
 
 void LoginPromptDialog::toggle_show_again(int state)
 {
-    SettingsRecord &record = settings_manager->get_settings();
+    // Adopted only once it is on disk, so the store and the file never disagree.
+    SettingsRecord record = settings_manager->get_settings();
     record.setFlag(QStringLiteral("dont_show_login_prompt"), state != Qt::Unchecked);
-    settings_manager->save_settings_to_file(record);
+    QString reason;
+    if (settings_manager->save_settings_to_file(record, &reason)) {
+        settings_manager->get_settings() = record;
+        return;
+    }
+    // The box shows what is saved.
+    const QSignalBlocker blocker(ui->checkBox);
+    ui->checkBox->setChecked(state == Qt::Unchecked);
+    QMessageBox::warning(this, QStringLiteral("Settings"),
+        QStringLiteral("The settings could not be saved to %1:\n%2")
+            .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
 }

@@ -8,6 +8,7 @@
 #include "ui_form.h"
 #if VELMORA_LOGIN_WINDOW
 #include "gui/login_window_setup.h"
+#include "gui/notice_bar.h"
 #include "youtube_login_dialog.h"
 #endif
 
@@ -95,6 +96,8 @@ void MainWindow::create_youtube_login_dialog()
 {
     youtube_login_dialog = new YoutubeLoginDialog(youtube_cookie_jar_path());
     connect(youtube_login_dialog, &YoutubeLoginDialog::login_state_changed, this, &MainWindow::sync_login_state);
+    connect(youtube_login_dialog, &YoutubeLoginDialog::cookie_file_not_saved, this,
+        [this](const QString &message) { notice_bar->showNotice(message); });
     sync_login_state();
 }
 

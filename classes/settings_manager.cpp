@@ -117,10 +117,13 @@ SettingsRecord SettingsManager::read_settings_from_file()
 bool SettingsManager::save_settings_to_file(const SettingsRecord &record, QString *error) const
 {
     QSaveFile file(config_file_path);
+    const QByteArray bytes = record.toFileBytes();
     QString reason;
+    // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
+    // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
     if (!file.open(QIODevice::WriteOnly))
         reason = file.errorString();
-    else if (file.write(record.toFileBytes()) < 0 || !file.commit())
+    else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         reason = file.errorString();
     if (reason.isEmpty())
         return true;

@@ -6,6 +6,8 @@
 #include "gui/login_window_setup.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QNetworkCookie>
 #include <QSet>
 #include <QWebEngineCookieStore>
@@ -85,7 +87,7 @@ void YoutubeLoginDialog::load_cookies()
         printDiagnostic(QStringLiteral("Removed %1 cookies of other sites from the cookie file %2")
                             .arg(foreign)
                             .arg(cookie_jar_path));
-        cookie_jar.save(now);
+        save_cookie_file();
     }
     QSet<QString> loginNames;
     for (const JarCookie &cookie : cookie_jar.cookies()) {
@@ -108,7 +110,7 @@ void YoutubeLoginDialog::process_cookie(const QNetworkCookie &browserCookie)
     if (!cookie || cookie_jar.holds(*cookie) || !m_hosts.keepsCookieOf(cookie->domain))
         return;
     cookie_jar.put(*cookie);
-    cookie_jar.save(CookieJar::currentTime());
+    save_cookie_file();
     record_expiry(*cookie);
     if (m_hosts.isLoginCookie(cookie->name, cookie->domain)) {
         set_logged_in(true);
@@ -140,7 +142,14 @@ void YoutubeLoginDialog::check_cookie_expiry()
 void YoutubeLoginDialog::clear_cookies()
 {
     cookie_jar.clear();
-    cookie_jar.save(CookieJar::currentTime());
+    // A file that cannot be rewritten (a full disk) goes, so that the account does not come back
+    // at the next start; removing needs no space.
+    QString reason;
+    if (!cookie_jar.save(CookieJar::currentTime(), &reason) && !QFile::remove(cookie_jar_path))
+        emit cookie_file_not_saved(
+            QStringLiteral("The cookie file %1 could not be emptied at the logout (%2): the account's cookies are "
+                           "still in it.")
+                .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
     cookies_loaded = false;
     // A browser that was never built holds no cookies of ours.
     if (!browser)
@@ -164,6 +173,17 @@ void YoutubeLoginDialog::set_logged_in(bool loggedIn)
         return;
     m_logged_in = loggedIn;
     emit login_state_changed(loggedIn);
+}
+
+bool YoutubeLoginDialog::save_cookie_file()
+{
+    QString reason;
+    if (cookie_jar.save(CookieJar::currentTime(), &reason))
+        return true;
+    emit cookie_file_not_saved(QStringLiteral("The YouTube login could not be saved to %1: %2. Downloads use the "
+                                              "cookies saved before.")
+                                   .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
+    return false;
 }
 
 void YoutubeLoginDialog::record_expiry(const JarCookie &cookie)

@@ -71,12 +71,16 @@ signals:
     void login_state_changed(bool logged_in);
     // create_browser has built the browser.
     void browser_created();
+    // The cookie file could not be written (a full disk, ...); message names it and the reason.
+    void cookie_file_not_saved(const QString &message);
 
 private:
     // The sign-in host sees a desktop Firefox, and a refusal of the sign-in shows a hint; for the
     // page of the window's browser, whenever that is created.
     void prepare_sign_in(QWebEnginePage *page);
     void set_logged_in(bool loggedIn);
+    // Rewrites the cookie file from the jar; tells of a failure (cookie_file_not_saved).
+    bool save_cookie_file();
     void record_expiry(const JarCookie &cookie);
     void give_to_browser(const JarCookie &cookie);
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -44,14 +45,30 @@ CookieCopy::CookieCopy(const QString &source)
     // yt-dlp's stricter reader refused would make it quote that line, value and all, in an error.
     const qint64 now = CookieJar::currentTime();
     CookieJar jar(source);
-    if (!jar.load(now) || !m_file.open()) {
+    if (!jar.load(now)) {
         printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
         return;
     }
-    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray contents = CookieFile::serialize(jar.cookies(), now);
-    m_ok = m_file.write(contents) == contents.size() && m_file.flush();
+    // The temporary file reserves the name (owner-only, removed with this object); the contents
+    // replace it in one step once they are all on disk (flush() checked as in CookieJar::save).
+    if (!m_file.open()) {
+        reportWriteProblem(source, m_file.errorString());
+        return;
+    }
     m_file.close();
+    QSaveFile copy(m_file.fileName());
+    const QByteArray contents = CookieFile::serialize(jar.cookies(), now);
+    m_ok = copy.open(QIODevice::WriteOnly) && copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && copy.write(contents) == contents.size() && copy.flush() && copy.commit();
+    if (!m_ok)
+        reportWriteProblem(source, copy.errorString());
+}
+
+void CookieCopy::reportWriteProblem(const QString &source, const QString &reason)
+{
+    m_writeProblem = reason;
+    printDiagnostic(
+        QStringLiteral("Could not copy the cookie file %1 to %2: %3").arg(source, cookieCopyDirectory(), reason));
 }
 
 std::optional<QString> CookieCopy::path() const

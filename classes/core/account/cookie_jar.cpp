@@ -85,16 +85,22 @@ bool CookieJar::load(qint64 now)
     return true;
 }
 
-bool CookieJar::save(qint64 now) const
+bool CookieJar::save(qint64 now, QString *error) const
 {
     QSaveFile file(m_filePath);
     // Owner-only from the first byte on: the temporary file gets these permissions before any
     // cookie is written, and keeps them through the rename.
+    // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
+    // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
+    const QByteArray contents = CookieFile::serialize(m_cookies, now);
     const bool written = file.open(QIODevice::WriteOnly)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(CookieFile::serialize(m_cookies, now)) >= 0 && file.commit();
-    if (!written)
+        && file.write(contents) == contents.size() && file.flush() && file.commit();
+    if (!written) {
         printDiagnostic(QStringLiteral("Could not write the cookie file %1: %2").arg(m_filePath, file.errorString()));
+        if (error)
+            *error = file.errorString();
+    }
     return written;
 }
 

@@ -45,8 +45,10 @@ public:
     // exist, is not a regular file, is larger than CookieFile::MAX_FILE_BYTES or cannot be read;
     // all but the first print one line.
     bool load(qint64 now);
-    // Rewrites the file from the unexpired cookies held. On failure prints one line and returns false.
-    bool save(qint64 now) const;
+    // Rewrites the file from the unexpired cookies held, in one step: on failure the file keeps
+    // its previous contents, one line is printed, false is returned and, when error is given, the
+    // reason is stored there.
+    bool save(qint64 now, QString *error = nullptr) const;
 
     // Mapping between the browser's cookies and the jar's. A browser cookie whose name or value is
     // not valid UTF-8 gives none.

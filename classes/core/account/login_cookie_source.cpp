@@ -254,6 +254,10 @@ void CookieRunArguments::useFile(const QString &file, bool required)
     m_copy = std::make_unique<CookieCopy>(file);
     if (const std::optional<QString> copy = m_copy->path())
         m_options << QStringLiteral("--cookies") << *copy;
+    // A file that could be read but not copied (a full disk) would silently leave the account out.
+    else if (const std::optional<QString> why = m_copy->writeProblem())
+        m_problem
+            = QStringLiteral("The cookie file %1 could not be copied for yt-dlp: %2.").arg(nativePath(file), *why);
     else if (required)
         m_problem = QStringLiteral("The cookie file %1 could not be copied for yt-dlp.").arg(nativePath(file));
 }

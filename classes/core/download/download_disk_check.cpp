@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/download_disk_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString shown(const QString &directory)
+{
+    return QDir::toNativeSeparators(directory);
+}
+
+// Why the current user cannot create files in directory; empty when they can. Permission bits
+// alone do not tell it (root ignores them; a read-only mount overrides them), so the system is asked.
+QString unwritableReason(const QString &directory)
+{
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(directory).constData(), W_OK | X_OK) == 0)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    return QFileInfo(directory).isWritable() ? QString() : QStringLiteral("it is read-only");
+#endif
+}
+
+} // namespace
+
+bool DownloadDiskCheck::saysNoSpace(const QString &message)
+{
+    return message.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
+        || message.contains(QLatin1String("[Errno 28]")) || message.contains(QLatin1String("ENOSPC"))
+        || message.contains(QLatin1String("not enough space on the disk"), Qt::CaseInsensitive);
+}
+
+bool DownloadDiskCheck::isFull(const QString &directory)
+{
+    const QStorageInfo storage(directory);
+    return storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0
+        && storage.bytesAvailable() < FULL_BELOW_BYTES;
+}
+
+std::optional<QString> DownloadDiskCheck::directoryProblem(const QString &directory)
+{
+    if (!QFileInfo(directory).isDir())
+        return QStringLiteral("The download directory %1 no longer exists: it was removed, renamed or unmounted "
+                              "while the download ran.")
+            .arg(shown(directory));
+    const QString reason = unwritableReason(directory);
+    if (!reason.isEmpty())
+        return QStringLiteral("The download directory %1 cannot be written to: %2.").arg(shown(directory), reason);
+    return std::nullopt;
+}
+
+QString DownloadDiskCheck::noSpaceMessage(const QString &directory, const QString &detail)
+{
+    const QString message = QStringLiteral("No space left on device: the disk of the download directory %1 is full.")
+                                .arg(shown(directory));
+    return detail.isEmpty() ? message : message + QLatin1Char(' ') + detail;
+}
+
+std::optional<DownloadDiskCheck::Trouble> DownloadDiskCheck::explain(const QString &directory, const QString &message)
+{
+    if (directory.isEmpty())
+        return std::nullopt;
+    if (const std::optional<QString> problem = directoryProblem(directory))
+        return Trouble {*problem, false};
+    // ffmpeg's own words about the disk stay in its output; yt-dlp passes on only "Conversion failed!".
+    const bool postProcessing
+        = message.contains(QLatin1String("Postprocessing")) || message.contains(QLatin1String("Conversion failed"));
+    if (saysNoSpace(message) || (postProcessing && isFull(directory)))
+        return Trouble {noSpaceMessage(directory, message), true};
+    return std::nullopt;
+}

@@ -22,7 +22,7 @@ void MainWindow::show_about_dialog()
     // What is known now, never waiting for a check: one that ends while the dialog is open
     // updates it (show_engine_state).
     const std::optional<EngineState> engine = EngineStatus::known();
-    if (!engine)
+    if (!engine && !engine_probe)
         start_engine_check();
     about_ui->engineLabel->setText(about_engine_text(engine));
     // Connected once, however often the dialog is shown.

@@ -3,8 +3,11 @@
 
 #include "core/account/cookie_copy.h"
 #include "core/download/download_queue.h"
+#include "core/engine/engine_status.h"
+#include "core/engine/engine_update_controller.h"
 #include "core/process/app_paths.h"
 #include "core/process/network_proxy.h"
+#include "get_list_thread.h"
 #include "gui/button_text_fit.h"
 #include "settings.h"
 #include "settings_manager.h"
@@ -44,13 +47,37 @@ MainWindow::MainWindow(QWidget *parent)
     initialize_youtube_login();
 }
 
+// Closing ends at once, whatever runs: every worker is asked to stop first, so that they all wind
+// down together, and then they share one short wait. A worker that has not ended by then (its
+// program is still being stopped) is let go rather than waited for.
 MainWindow::~MainWindow()
 {
-    stop_engine_check();
-    stop_download_jobs();
-    stop_list_jobs();
+    const QDeadlineTimer deadline(TEARDOWN_WAIT_MS);
+    if (engine_probe)
+        engine_probe->requestInterruption();
+    for (GetListThread *job : std::as_const(list_jobs))
+        job->requestInterruption();
+    const bool downloadsEnded = stop_download_jobs(deadline);
+    stop_list_jobs(deadline);
+    stop_engine_check(deadline);
+    engine_updates->stop(deadline);
     // The login window's web page must go before the web engine profile, which ends with the application.
     destroy_youtube_login_dialog();
+    // Download jobs still running read the login state until they end: it is never freed.
+    if (!downloadsEnded)
+        static_cast<void>(login_state.release());
+}
+
+void MainWindow::end_or_let_go(QThread *worker, QDeadlineTimer deadline)
+{
+    if (worker->wait(deadline)) {
+        delete worker;
+        return;
+    }
+    // Deleting a thread that runs would end the process, and waiting longer would hold the window.
+    worker->setParent(nullptr);
+    QObject::disconnect(worker, nullptr, this, nullptr);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 }
 
 // Backgrounds come from the desktop's palette together with their text colours, so that the

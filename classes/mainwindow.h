@@ -7,6 +7,7 @@
 #include "core/settings/settings_record.h"
 #include "gui/list_model.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class NoticeBar;
 class EngineUpdateController;
 class EngineProbeJob;
 class QProgressDialog;
+class QThread;
 struct EngineState;
 struct EngineUpdateRequest;
 struct EngineUpdateResult;
@@ -110,8 +112,12 @@ public:
     // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows
     // already shown stay.
     void cancel_listing();
-    // Asks running list jobs to stop their yt-dlp runs and waits for them (window teardown).
-    void stop_list_jobs();
+    // Asks running list jobs to stop their yt-dlp runs and waits for them until deadline (window
+    // teardown); those still running then are let go (end_or_let_go).
+    void stop_list_jobs(QDeadlineTimer deadline = QDeadlineTimer(TEARDOWN_WAIT_MS));
+
+    // Closing the window waits at most this long for all of its workers together.
+    static constexpr int TEARDOWN_WAIT_MS = 1500;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -140,8 +146,15 @@ private:
     YoutubeLoginDialog *youtube_login_dialog = nullptr;
     QPointer<GetListThread> get_list_thread;
 
-    // What download jobs read of the login: kept in step with youtube_login_dialog.
-    LoginState login_state;
+    // What download jobs read of the login: kept in step with youtube_login_dialog. On the heap so
+    // that download jobs still running when the window goes can keep reading it.
+    std::unique_ptr<LoginState> login_state = std::make_unique<LoginState>();
+
+    // Deletes a worker whose stop was asked for once it has ended, waiting for it until deadline;
+    // one still running then is let go: it loses its parent and every connection to this window
+    // and deletes itself when it ends (while an event loop runs). Only workers that hold nothing
+    // of the window's (values and objects of their own) may be let go.
+    void end_or_let_go(QThread *worker, QDeadlineTimer deadline);
 
     // --- video list members
     // Reads the download directory from the current settings ("./" when absent).
@@ -166,8 +179,10 @@ private:
     QSet<const GetListThread *> cancelled_list_jobs;
 
     // --- download members
-    // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads.
-    void stop_download_jobs();
+    // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads until
+    // deadline. False when some still run: the queue is then let go, and the login state they read
+    // must outlive them.
+    bool stop_download_jobs(QDeadlineTimer deadline);
     // The delegate that draws the "Progress" column as a bar while a row shows a percentage.
     // Installed once, by setup_progress_delegate (dl_vids calls it; calling it again does nothing).
     void setup_progress_delegate();
@@ -224,8 +239,8 @@ private:
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.
     void setup_engine();
-    // Waits for a running check (window teardown).
-    void stop_engine_check();
+    // Stops a running check and waits for it until deadline (window teardown).
+    void stop_engine_check(QDeadlineTimer deadline);
     void show_engine_state(const EngineState &state);
     // Help › "Update yt-dlp…", "Install JavaScript runtime", "Use previous yt-dlp".
     void update_engine();
@@ -246,6 +261,11 @@ private:
     EngineUpdateController *engine_updates = nullptr;
     QProgressDialog *engine_progress = nullptr;
     EngineProbeJob *engine_probe = nullptr;
+    // A check was asked for while one ran (which may have started before what changed): it runs
+    // once that one has ended.
+    bool engine_check_again = false;
+    // The About dialog's lines about yt-dlp and its runtime, from a check's answer.
+    static QString about_engine_text(const std::optional<EngineState> &engine);
     QAction *action_update_engine = nullptr;
     QAction *action_install_js_runtime = nullptr;
     QAction *action_use_previous_engine = nullptr;

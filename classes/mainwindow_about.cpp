@@ -19,12 +19,12 @@ void MainWindow::setup_about_dialog()
 void MainWindow::show_about_dialog()
 {
     about_ui->aboutLabel->setOpenExternalLinks(true);
+    // What is known now, never waiting for a check: one that ends while the dialog is open
+    // updates it (show_engine_state).
     const std::optional<EngineState> engine = EngineStatus::known();
-    about_ui->engineLabel->setText(engine
-            ? engine->engineDescription() + QLatin1Char('\n') + engine->runtimeDescription()
-            : QStringLiteral("yt-dlp: not checked yet"));
-    if (!engine)
+    if (!engine && !engine_probe)
         start_engine_check();
+    about_ui->engineLabel->setText(about_engine_text(engine));
     // Connected once, however often the dialog is shown.
     connect(about_ui->aboutOkButton, &QPushButton::clicked, about_dialog.get(), &QDialog::accept, Qt::UniqueConnection);
     about_dialog->exec();

@@ -22,7 +22,7 @@ void MainWindow::setup_progress_delegate()
 
 void MainWindow::setup_download_queue()
 {
-    download_queue = new DownloadQueue(&login_state, this);
+    download_queue = new DownloadQueue(login_state.get(), this);
     connect(download_queue, &DownloadQueue::jobStarted, this, [this](const QString &url) {
         model->setState(url, {RowState::Stage::Running, QString(), QString()});
     });
@@ -154,7 +154,14 @@ void MainWindow::update_download_status()
 
 // Window teardown: each running job stops its yt-dlp process group (yt-dlp and the ffmpeg it
 // started); waiting jobs never start. Partial files stay where yt-dlp left them.
-void MainWindow::stop_download_jobs()
+bool MainWindow::stop_download_jobs(QDeadlineTimer deadline)
 {
-    download_queue->stopAll();
+    if (download_queue->stopAll(deadline))
+        return true;
+    // Jobs still running take and give back the queue's permits until they end: the queue stays
+    // for them (never freed), cut off from this window.
+    download_queue->setParent(nullptr);
+    download_queue->disconnect(this);
+    download_queue = nullptr;
+    return false;
 }

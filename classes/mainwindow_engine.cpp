@@ -12,11 +12,12 @@
 #include "get_list_thread.h"
 #include "gui/notice_bar.h"
 #include "settings_manager.h"
+#include "ui_about.h"
 #include "ui_form.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QProgressDialog>
+#include <utility>
 
 namespace {
 
@@ -75,28 +76,43 @@ bool MainWindow::engine_jobs_running() const
 
 void MainWindow::start_engine_check()
 {
-    if (engine_probe)
+    if (engine_probe) {
+        engine_check_again = true;
         return;
-    engine_probe = new EngineProbeJob(this);
-    connect(engine_probe, &EngineProbeJob::probed, this, &MainWindow::show_engine_state);
-    const QPointer<EngineProbeJob> job = engine_probe;
-    connect(engine_probe, &QThread::finished, this, [this, job] {
-        if (job)
-            job->deleteLater();
-        if (engine_probe == job)
-            engine_probe = nullptr;
+    }
+    auto *job = new EngineProbeJob(this);
+    engine_probe = job;
+    connect(job, &EngineProbeJob::probed, this, &MainWindow::show_engine_state);
+    // Only this window deletes the job: here once its thread has ended, or at teardown (which
+    // cuts this connection first).
+    connect(job, &QThread::finished, this, [this, job] {
+        job->deleteLater();
+        engine_probe = nullptr;
+        if (std::exchange(engine_check_again, false))
+            start_engine_check();
     });
-    engine_probe->start();
+    job->start();
 }
 
-void MainWindow::stop_engine_check()
+void MainWindow::stop_engine_check(QDeadlineTimer deadline)
 {
-    delete engine_probe;
-    engine_probe = nullptr;
+    if (!engine_probe)
+        return;
+    engine_probe->requestInterruption();
+    end_or_let_go(std::exchange(engine_probe, nullptr), deadline);
+}
+
+QString MainWindow::about_engine_text(const std::optional<EngineState> &engine)
+{
+    // Whoever shows the dialog without an answer starts a check.
+    if (!engine)
+        return QStringLiteral("yt-dlp: being checked…");
+    return engine->engineDescription() + QLatin1Char('\n') + engine->runtimeDescription();
 }
 
 void MainWindow::show_engine_state(const EngineState &state)
 {
+    about_ui->engineLabel->setText(about_engine_text(state));
     QString text = engine_message;
     if (state.rolledBack) {
         text += QStringLiteral(" The application's yt-dlp did not start; the previous copy is back in use.");
@@ -181,7 +197,7 @@ void MainWindow::use_previous_engine()
 bool MainWindow::account_source_in_use() const
 {
     return AccountCookies(
-        CookieSource::fromSettings(SettingsManager::instance().get_settings()), login_state.snapshot())
+        CookieSource::fromSettings(SettingsManager::instance().get_settings()), login_state->snapshot())
         .inUse();
 }
 

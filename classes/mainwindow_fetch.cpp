@@ -57,7 +57,7 @@ void MainWindow::show_vid_list()
     failure_guidance_shown = false;
     // The list job gets the account as a value: the chosen source and the login state of now.
     channel->account_cookies
-        = AccountCookies(CookieSource::fromSettings(settings_manager->get_settings()), login_state.snapshot());
+        = AccountCookies(CookieSource::fromSettings(settings_manager->get_settings()), login_state->snapshot());
 
     // Playlists first, so that a video shown inside a playlist lists the whole playlist.
     if (channel->is_video_with_playlist_url(url) || channel->is_playlist_url(url)) {
@@ -217,13 +217,13 @@ void MainWindow::display_error_dialog(const QString &message)
     enable_get_vid_list_button();
 }
 
-void MainWindow::stop_list_jobs()
+void MainWindow::stop_list_jobs(QDeadlineTimer deadline)
 {
     for (GetListThread *job : std::as_const(list_jobs))
         job->requestInterruption();
+    // A job holds its catalogue object and values only, so one still running may be let go.
     for (GetListThread *job : std::as_const(list_jobs))
-        job->wait();
-    qDeleteAll(list_jobs);
+        end_or_let_go(job, deadline);
     list_jobs.clear();
     cancelled_list_jobs.clear();
 }

@@ -20,7 +20,7 @@
 void MainWindow::initialize_youtube_login()
 {
     youtube_login_dialog = nullptr;
-    login_state.clear();
+    login_state->clear();
     connect(ui->actionYoutube_login, &QAction::triggered, this, &MainWindow::handle_youtube_login);
     check_youtube_login_status();
 }
@@ -111,7 +111,7 @@ void MainWindow::logout_youtube_login()
 void MainWindow::destroy_youtube_login_dialog()
 {
     // Jobs read login_state, never the window, so clearing it first is all they need.
-    login_state.clear();
+    login_state->clear();
     delete youtube_login_dialog;
     youtube_login_dialog = nullptr;
 }
@@ -119,9 +119,9 @@ void MainWindow::destroy_youtube_login_dialog()
 void MainWindow::sync_login_state()
 {
     if (youtube_login_dialog)
-        login_state.set(youtube_login_dialog->logged_in(), youtube_login_dialog->cookie_jar_path);
+        login_state->set(youtube_login_dialog->logged_in(), youtube_login_dialog->cookie_jar_path);
     else
-        login_state.clear();
+        login_state->clear();
 }
 
 #else
@@ -149,23 +149,23 @@ void MainWindow::show_youtube_login_dialog()
 
 void MainWindow::create_youtube_login_dialog()
 {
-    login_state.clear();
+    login_state->clear();
 }
 
 void MainWindow::logout_youtube_login()
 {
-    login_state.clear();
+    login_state->clear();
     update_youtube_login_menu();
 }
 
 void MainWindow::destroy_youtube_login_dialog()
 {
-    login_state.clear();
+    login_state->clear();
 }
 
 void MainWindow::sync_login_state()
 {
-    login_state.clear();
+    login_state->clear();
 }
 #endif
 

@@ -9,6 +9,7 @@
 #include "fixture_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,28 @@ QString runtimeAnswer(const QString &standIn)
     return answers.value(standIn);
 }
 
+// An executable shell script at path that adds its process id to the file pids and then sleeps
+// for ten minutes, answering nothing.
+QString writeSleeper(const QString &path, const QString &pids)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec sleep 600\n").arg(pids).toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // Puts stand-in runtimes ("deno 2.9", "node 22", ...) into dir.
 void placeRuntimes(const QString &dir, const QStringList &standIns)
 {
@@ -70,6 +94,7 @@ private slots:
     void optionsGivenToYtDlp_data();
     void optionsGivenToYtDlp();
     void programChoice();
+    void startNotHeldUpByAnotherProgramsQuestion();
     void notices_data();
     void notices();
     void guidance_data();
@@ -256,6 +281,56 @@ void EngineRulesTest::optionsGivenToYtDlp()
     QCOMPARE(runs.size(), 2);
     QCOMPARE(runs[0], probe);
     QCOMPARE(runs[1], flat);
+}
+
+// One thread asks a yt-dlp for its version, which never comes; meanwhile a run of another yt-dlp
+// starts at once, with the runtime options, and the runtime (found by the first) is asked once.
+void EngineRulesTest::startNotHeldUpByAnotherProgramsQuestion()
+{
+    QTemporaryDir work;
+    const QString runtimeRuns = work.filePath(QStringLiteral("deno-runs"));
+    const QString deno = QDir(EngineLocator::dataDirectory()).filePath(QStringLiteral("deno"));
+    QDir().mkpath(EngineLocator::dataDirectory());
+    QFile denoFile(deno);
+    QVERIFY(denoFile.open(QIODevice::WriteOnly));
+    denoFile.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\necho '%2'\n")
+                       .arg(runtimeRuns, runtimeAnswer(QStringLiteral("deno 2.9")))
+                       .toUtf8());
+    denoFile.close();
+    denoFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString pids = work.filePath(QStringLiteral("pids"));
+    const QString silent = writeSleeper(work.filePath(QStringLiteral("silent/yt-dlp")), pids);
+    const QString log = work.filePath(QStringLiteral("argv.jsonl"));
+    qputenv("FAKE_YTDLP_LOG", log.toLocal8Bit());
+    qputenv("FAKE_YTDLP_VERSION", "2025.12.01");
+    const QString address = QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk");
+
+    YtDlp::setProgramOverride(silent);
+    const std::unique_ptr<QThread> other(QThread::create([address] { YtDlp::run({QStringLiteral("-J")}, {address}); }));
+    const auto stopOther = qScopeGuard([&other] {
+        other->requestInterruption();
+        other->wait();
+    });
+    other->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!linesOf(pids).isEmpty(), 30000);
+
+    YtDlp::setProgramOverride(fixturePath(QStringLiteral("fake-yt-dlp")));
+    QElapsedTimer clock;
+    clock.start();
+    const YtDlpRun run = YtDlp::run({QStringLiteral("-J")}, {address});
+    // Far below the 20 s that the silent program has before its time-out.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(run.ok());
+    QFile argv(log);
+    QVERIFY(argv.open(QIODevice::ReadOnly));
+    QVERIFY(argv.readAll().contains(QStringLiteral("\"deno:%1\"").arg(deno).toUtf8()));
+    QCOMPARE(linesOf(runtimeRuns).size(), 1);
+
+    // Asked to stop, the other thread ends its silent program's run at once.
+    other->requestInterruption();
+    QVERIFY(other->wait(10000));
+    for (const QString &pid : linesOf(pids))
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid), 10000);
 }
 
 void EngineRulesTest::programChoice()

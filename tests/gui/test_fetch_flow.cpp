@@ -260,10 +260,10 @@ void TestFetchFlow::closingWindowStopsRunningJobs()
     QVERIFY(job);
     QVERIFY(job->isRunning());
     QSignalSpy destroyed(job.data(), &QObject::destroyed);
-    // Never let through: the job ends only because the window asks it to stop; the window waits
-    // for it and then deletes it.
+    // Never let through: the job ends only because the window asks it to stop. The window waits
+    // for it a moment and deletes it; one that takes longer is deleted as soon as it has ended.
     window.reset();
-    QCOMPARE(destroyed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(destroyed.size(), 1, 30000);
 }
 
 void TestFetchFlow::stoppedJobsLateEndTouchesNoOtherJob_data()

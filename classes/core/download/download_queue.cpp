@@ -218,7 +218,7 @@ void DownloadQueue::cancelAll()
     noteBatchEnd();
 }
 
-void DownloadQueue::stopAll()
+bool DownloadQueue::stopAll(QDeadlineTimer deadline)
 {
     m_stopping = true;
     for (const std::shared_ptr<Job> &job : m_waiting)
@@ -228,14 +228,20 @@ void DownloadQueue::stopAll()
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         job->thread->requestInterruption();
+    bool allEnded = true;
     for (const std::shared_ptr<Job> &job : running) {
         DownloadThread *thread = job->thread;
+        // One still running at the deadline stays in m_running and ends by itself.
+        if (!thread->wait(deadline)) {
+            allEnded = false;
+            continue;
+        }
+        m_running.remove(thread);
         job->thread = nullptr;
-        thread->wait();
         thread->disconnect(this);
         delete thread;
     }
-    m_running.clear();
     m_byUrl.clear();
     m_targets.clear();
+    return allEnded;
 }

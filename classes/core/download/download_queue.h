@@ -5,6 +5,7 @@
 #include "core/download/progress_payload.h"
 #include "core/settings/settings_record.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QSemaphore>
@@ -44,8 +45,9 @@ public:
     bool cancel(const QString &url);
     // Cancels every job.
     void cancelAll();
-    // Window teardown: cancels everything and waits for the threads.
-    void stopAll();
+    // Window teardown: cancels everything and waits for the threads until deadline. False when
+    // some still run then: they use this queue's permits until they end, so it must outlive them.
+    bool stopAll(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     bool isActive(const QString &url) const { return m_byUrl.contains(url); }
     bool isRunning(const QString &url) const;

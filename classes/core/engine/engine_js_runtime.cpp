@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVersionNumber>
 
 namespace {
+
+// How long a runtime may take to tell its version.
+constexpr int ANSWER_TIMEOUT_MS = 10000;
 
 struct RuntimeKind
 {
@@ -98,11 +102,17 @@ std::optional<JsRuntime> JsRuntimeFinder::probe(const QString &name, const QStri
     const RuntimeKind *kind = kindNamed(name);
     if (!kind || !QFileInfo(path).isFile() || !QFileInfo(path).isExecutable())
         return std::nullopt;
+    ProgramCommand command;
+    command.program = path;
+    command.arguments = {QLatin1String(kind->question)};
+    command.timeoutMs = ANSWER_TIMEOUT_MS;
+    command.stopOnInterruption = true;
+    const ProgramOutcome outcome = ProgramRun::run(command);
     // qjs --help exits with 1; only its text counts.
-    const std::optional<ProgramAnswer> answer = ProgramRun::ask(path, {QLatin1String(kind->question)}, 10000);
-    if (!answer)
+    if (outcome.end != ProgramOutcome::End::Exited)
         return std::nullopt;
-    const std::optional<QString> version = usableVersion(name, answer->output);
+    const std::optional<QString> version
+        = usableVersion(name, QString::fromUtf8(outcome.standardOutput + outcome.standardError));
     if (!version)
         return std::nullopt;
     return JsRuntime {name, path, *version};
@@ -110,8 +120,11 @@ std::optional<JsRuntime> JsRuntimeFinder::probe(const QString &name, const QStri
 
 std::optional<JsRuntime> JsRuntimeFinder::find(const QStringList &directories, bool searchPath)
 {
+    const auto stopRequested = [] { return QThread::currentThread()->isInterruptionRequested(); };
     for (const QString &directory : directories) {
         for (const QString &name : names()) {
+            if (stopRequested())
+                return std::nullopt;
             if (auto runtime = probe(name, QDir(directory).filePath(programName(name))))
                 return runtime;
         }
@@ -119,6 +132,8 @@ std::optional<JsRuntime> JsRuntimeFinder::find(const QStringList &directories, b
     if (!searchPath)
         return std::nullopt;
     for (const QString &name : names()) {
+        if (stopRequested())
+            return std::nullopt;
         const QString onPath = QStandardPaths::findExecutable(programName(name));
         if (onPath.isEmpty())
             continue;

@@ -25,10 +25,12 @@ public:
     // name is "deno" (`deno --version`), "node" (`node --version`) or "quickjs" (`qjs --help`).
     static std::optional<QString> usableVersion(const QString &name, const QString &answer);
 
-    // Asks the program at path; a runtime when it answers with a usable version.
+    // Asks the program at path (for at most ten seconds); a runtime when it answers with a usable
+    // version. The run stops when the calling thread is asked to stop.
     static std::optional<JsRuntime> probe(const QString &name, const QString &path);
 
     // The first usable runtime in the directories (in order), then, when searchPath is set, on PATH.
+    // None as soon as the calling thread is asked to stop.
     static std::optional<JsRuntime> find(const QStringList &directories, bool searchPath);
 
     // The program file names of the runtimes, in order of preference.

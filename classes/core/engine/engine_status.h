@@ -31,40 +31,51 @@ struct EngineState
 };
 Q_DECLARE_METATYPE(EngineState)
 
-// The process-wide knowledge about the yt-dlp in use, shared by every thread.
+// The process-wide knowledge about the yt-dlp in use, shared by every thread. Programs are asked
+// without holding the lock that guards the answers, so reading what is known never waits for a
+// program; one question is asked by one thread at a time, and others that need its answer wait
+// for it (as long as its time-outs allow at most).
 class EngineStatus
 {
 public:
     // Removes what an interrupted update left, finds the program, asks its version and looks for a
-    // runtime, and keeps the answer. When the application's own copy fails to start twice (a time-out
-    // does not count) and a previous copy exists, that one is put back and the failed copy is kept
-    // aside. Blocks for a moment: call it off the GUI thread.
+    // runtime (unless that is known already), and keeps the answer. When the application's own copy
+    // fails to start twice (a time-out does not count) and a previous copy exists, that one is put
+    // back and the failed copy is kept aside. Blocks for a moment: call it off the GUI thread. When
+    // the calling thread is asked to stop, its programs are stopped and it returns at once,
+    // concluding nothing (no rollback) and keeping nothing.
     static EngineState probe();
-    // The last probe's answer, without running anything.
+    // The last probe's answer, without running anything; never waits for a program.
     static std::optional<EngineState> known();
 
     // The runtime options every run of program gets (see jsRuntimeOptions). The runtime is looked
-    // for once per process; the program's version is asked only when a runtime exists.
+    // for once per process; the program's version is asked (once per program) only when a runtime
+    // exists. Blocks while they are asked: call it off the GUI thread. None when the calling
+    // thread is asked to stop meanwhile.
     static QStringList runtimeOptionsFor(const QString &program);
 
-    // Forgets what is known (after an install, a rollback, or when the program changes).
+    // Forgets what is known (after an install, a rollback, or when the program changes). Answers
+    // being worked out at this moment are not kept.
     static void forget();
 };
 
-// Runs EngineStatus::probe() on its own thread and hands the answer over.
+// Runs EngineStatus::probe() on its own thread and ends with its answer, unless it was asked to
+// stop (requestInterruption(), which stops the program it runs): then it ends without one.
 class EngineProbeJob : public QThread
 {
     Q_OBJECT
 
 public:
     using QThread::QThread;
-    ~EngineProbeJob() override { wait(); }
+    // A thread must not be destroyed while it runs: this stops it first. An owner that cannot wait
+    // lets a running job go instead (it holds nothing of anyone else's).
+    ~EngineProbeJob() override;
 
 signals:
     void probed(const EngineState &state);
 
 protected:
-    void run() override { emit probed(EngineStatus::probe()); }
+    void run() override;
 };
 
 // The notice the main window shows for a state: none when yt-dlp is current and has a runtime.

@@ -2,6 +2,16 @@
 #include "core/engine/engine_update_controller.h"
 
 #include "core/engine/engine_update_job.h"
+#include "core/process/diagnostics.h"
+
+#include <utility>
+
+namespace {
+
+// How long a controller that goes waits for its job to end once asked to stop.
+constexpr int STOP_WAIT_MS = 1500;
+
+} // namespace
 
 EngineUpdateController::EngineUpdateController(QObject *parent)
     : QObject(parent)
@@ -12,11 +22,25 @@ EngineUpdateController::EngineUpdateController(QObject *parent)
 
 EngineUpdateController::~EngineUpdateController()
 {
-    if (m_job) {
-        m_job->requestInterruption();
-        m_job->wait();
-        delete m_job;
+    stop(QDeadlineTimer(STOP_WAIT_MS));
+}
+
+void EngineUpdateController::stop(QDeadlineTimer deadline)
+{
+    m_pending.reset();
+    m_waitTimer.stop();
+    if (!m_job)
+        return;
+    EngineUpdateJob *job = std::exchange(m_job, nullptr);
+    job->requestInterruption();
+    job->disconnect(this);
+    if (job->wait(deadline)) {
+        delete job;
+        return;
     }
+    // Still busy (a download or an install step between two looks at the request): it ends by
+    // itself soon, holding nothing but its request, and deletes itself then (finished, below).
+    printDiagnostic(QStringLiteral("The update still runs; it is left to end by itself"));
 }
 
 bool EngineUpdateController::start(const EngineUpdateRequest &request)
@@ -43,6 +67,8 @@ void EngineUpdateController::tryStart()
     m_pending.reset();
     connect(m_job, &EngineUpdateJob::stageChanged, this, &EngineUpdateController::stageChanged);
     connect(m_job, &EngineUpdateJob::done, this, &EngineUpdateController::jobDone);
+    // Deleted once its thread has ended, which comes right after its result: nobody waits for it.
+    connect(m_job, &QThread::finished, m_job, &QObject::deleteLater);
     m_job->start();
 }
 
@@ -60,9 +86,6 @@ void EngineUpdateController::cancel()
 
 void EngineUpdateController::jobDone(const EngineUpdateResult &result)
 {
-    EngineUpdateJob *job = m_job;
     m_job = nullptr;
-    job->wait();
-    job->deleteLater();
     emit finished(result);
 }

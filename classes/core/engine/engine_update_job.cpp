@@ -9,9 +9,11 @@
 #include "core/engine/engine_version.h"
 
 #include "core/engine/zip_entry_reader.h"
+#include "core/process/program_runner.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVersionNumber>
 
@@ -27,6 +29,23 @@ const qint64 denoProgramLimit = 300 * 1024 * 1024;
 QString programName(EngineUpdateRequest::Program program)
 {
     return program == EngineUpdateRequest::Program::YtDlp ? QStringLiteral("yt-dlp") : QStringLiteral("deno");
+}
+
+// Whether a Python of at least 3.10 runs here (yt-dlp's zipimport build needs one). Stops when
+// the job is asked to stop.
+bool hasPython310()
+{
+    ProgramCommand command;
+    command.program = QStringLiteral("python3");
+    command.arguments = {QStringLiteral("--version")};
+    command.timeoutMs = 20000;
+    command.stopOnInterruption = true;
+    const ProgramOutcome outcome = ProgramRun::run(command);
+    if (outcome.end != ProgramOutcome::End::Exited || outcome.exitCode != 0)
+        return false;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Python (\\d+\\.\\d+)"))
+                                              .match(QString::fromUtf8(outcome.standardOutput + outcome.standardError));
+    return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= QVersionNumber(3, 10);
 }
 
 // The version of the yt-dlp at path, when there is one that answers with a version.
@@ -83,6 +102,10 @@ std::optional<QString> EngineUpdateJob::downloadTo(
 EngineUpdateResult EngineUpdateJob::perform()
 {
     emit stageChanged(QStringLiteral("Reading the latest release…"), -1);
+    if (!m_request.pythonAssetNames.isEmpty() && hasPython310())
+        m_request.assetNames += m_request.pythonAssetNames;
+    if (isInterruptionRequested())
+        return failure(QStringLiteral("the update was cancelled"));
     const QUrl metadataUrl(m_request.releaseBase + QStringLiteral("/releases/latest"));
     // deno's archive is trusted for the digest in its release information alone, so that
     // information comes from deno's own release host (or a test's server on this computer).

@@ -2,27 +2,12 @@
 #include "core/engine/engine_update_request.h"
 
 #include "core/engine/engine_locator.h"
-#include "core/process/program_runner.h"
 
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
-#include <QVersionNumber>
-#include <optional>
 
 namespace {
-
-bool hasPython310()
-{
-    const std::optional<ProgramAnswer> answer
-        = ProgramRun::ask(QStringLiteral("python3"), {QStringLiteral("--version")});
-    if (!answer || answer->exitCode != 0)
-        return false;
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("Python (\\d+\\.\\d+)")).match(answer->output);
-    return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= QVersionNumber(3, 10);
-}
 
 QMutex keyringMutex;
 QString keyringForTests;
@@ -110,7 +95,13 @@ EngineUpdateRequest EngineUpdateRequest::forYtDlp(const SettingsRecord &settings
     request.releaseBase = settings.text(QStringLiteral("ytdlp_release_base"), QString()).trimmed();
     if (request.releaseBase.isEmpty())
         request.releaseBase = defaultYtDlpReleaseBase();
-    request.assetNames = ytDlpAssetsFor(QSysInfo::currentCpuArchitecture(), hasPython310());
+    // Whether Python is there is asked by the job, on its own thread.
+    const QString cpu = QSysInfo::currentCpuArchitecture();
+    request.assetNames = ytDlpAssetsFor(cpu, false);
+    for (const QString &name : ytDlpAssetsFor(cpu, true)) {
+        if (!request.assetNames.contains(name))
+            request.pythonAssetNames.append(name);
+    }
     request.targetDirectory = EngineLocator::dataDirectory();
     request.keyringPath = releaseKeyring();
     return request;

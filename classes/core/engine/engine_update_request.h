@@ -17,6 +17,9 @@ struct EngineUpdateRequest
     QString releaseBase;
     // The release asset names to install, in order of preference.
     QStringList assetNames;
+    // Assets that run only with a Python of at least 3.10 (yt-dlp's zipimport build): the job
+    // prefers them after assetNames when it finds such a Python.
+    QStringList pythonAssetNames;
     // Where the program goes (the application's data folder).
     QString targetDirectory;
     // A binary keyring holding the key that signs SHA2-256SUMS (yt-dlp only).

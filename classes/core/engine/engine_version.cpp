@@ -38,6 +38,7 @@ std::optional<QString> engineVersionOf(const QString &program, bool *timedOut, i
     command.program = program;
     command.arguments = {QStringLiteral("--version")};
     command.timeoutMs = timeoutMs;
+    command.stopOnInterruption = true;
     const ProgramOutcome outcome = ProgramRun::run(command);
     if (timedOut)
         *timedOut = outcome.end == ProgramOutcome::End::TimedOut;

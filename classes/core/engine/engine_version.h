@@ -34,5 +34,6 @@ private:
 
 // The version a yt-dlp program reports (its first output line), when it starts and exits with 0.
 // timedOut (when given) tells whether it was stopped for not answering within timeoutMs, which says
-// nothing about whether it works.
+// nothing about whether it works. The run stops when the calling thread is asked to stop (then
+// the answer is none, and says nothing either).
 std::optional<QString> engineVersionOf(const QString &program, bool *timedOut = nullptr, int timeoutMs = 20000);

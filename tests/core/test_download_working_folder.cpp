@@ -106,6 +106,7 @@ private slots:
     void restartAfterAKilledRun();
     void folderLockedByAnotherProgramIsLeftAlone();
     void secondJobOfOneVideoLeavesTheFirstAlone();
+    void cancelRemovesTheWorkingFolder_data();
     void cancelRemovesTheWorkingFolder();
 
 private:
@@ -285,26 +286,51 @@ void TestDownloadWorkingFolder::secondJobOfOneVideoLeavesTheFirstAlone()
     QVERIFY(!QFileInfo::exists(workingFolder(firstPath)));
 }
 
+void TestDownloadWorkingFolder::cancelRemovesTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("running"); // else waiting behind the jobs of other videos
+
+    QTest::newRow("running job") << true;
+    QTest::newRow("waiting job, with the partial file of an earlier run") << false;
+}
+
 void TestDownloadWorkingFolder::cancelRemovesTheWorkingFolder()
 {
+    QFETCH(bool, running);
     DownloadQueue queue(&m_login);
     QSignalSpy cancelled(&queue, &DownloadQueue::jobCancelled);
+    const auto settings = std::make_shared<const SettingsRecord>(jobSettings(m_dir->path(), {{"audio_only", "true"}}));
     const QString path = QStringLiteral("/slow/100000/big.mp4");
     const QString url = m_server->url(path);
-    QVERIFY(queue.enqueue(url, 0, QStringLiteral("Cancelled"),
-        std::make_shared<const SettingsRecord>(jobSettings(m_dir->path(), {{"audio_only", "true"}}))));
-    QTRY_VERIFY_WITH_TIMEOUT(partialBytes(workingFolder(path)) > 0 || queue.runningCount() == 0, 60000);
+    QStringList others;
+    if (!running) {
+        QVERIFY(QDir().mkpath(workingFolder(path)));
+        QFile partial(QDir(workingFolder(path)).filePath(QStringLiteral("Cancelled.mp4.part")));
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.write("an earlier run") > 0);
+        for (int i = 0; i < DownloadQueue::MAX_RUNNING; ++i) {
+            others << m_server->url(QStringLiteral("/slow/20000/clip.mp4?n=%1").arg(i));
+            QVERIFY(queue.enqueue(others.last(), i + 1, QStringLiteral("Other %1").arg(i), settings));
+        }
+    }
+    QVERIFY(queue.enqueue(url, 0, QStringLiteral("Cancelled"), settings));
+    QCOMPARE(queue.isRunning(url), running);
     QSet<qint64> groups;
-    for (const ProcessInfo &child : ytDlpChildren())
-        groups.insert(child.pgrp);
-    QVERIFY(!groups.isEmpty());
+    if (running) {
+        QTRY_VERIFY_WITH_TIMEOUT(partialBytes(workingFolder(path)) > 0 || queue.runningCount() == 0, 60000);
+        for (const ProcessInfo &child : ytDlpChildren())
+            groups.insert(child.pgrp);
+        QVERIFY(!groups.isEmpty());
+    }
 
     QVERIFY(queue.cancel(url));
     QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
     QVERIFY(processesInGroups(groups).isEmpty());
     QVERIFY2(
         !QFileInfo::exists(workingFolder(path)), qPrintable(QDir(m_dir->path()).entryList().join(QLatin1Char(' '))));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    queue.cancelAll();
+    QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 30000);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("velmora-unfinished-*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDownloadWorkingFolder)

@@ -104,7 +104,8 @@ private slots:
     void cleanup();
     void restartAfterAKilledRun_data();
     void restartAfterAKilledRun();
-    void folderLockedByAnotherProgramIsLeftAlone();
+    void folderInUseElsewhereIsLeftAlone_data();
+    void folderInUseElsewhereIsLeftAlone();
     void secondJobOfOneVideoLeavesTheFirstAlone();
     void cancelRemovesTheWorkingFolder_data();
     void cancelRemovesTheWorkingFolder();
@@ -213,29 +214,46 @@ void TestDownloadWorkingFolder::restartAfterAKilledRun()
     QVERIFY(!QFileInfo::exists(folder));
 }
 
-void TestDownloadWorkingFolder::folderLockedByAnotherProgramIsLeftAlone()
+void TestDownloadWorkingFolder::folderInUseElsewhereIsLeftAlone_data()
 {
+    QTest::addColumn<bool>("locked"); // else a program holds a file in it open, without the lock
+
+    QTest::newRow("locked by another program") << true;
+    QTest::newRow("written by a program left running") << false;
+}
+
+void TestDownloadWorkingFolder::folderInUseElsewhereIsLeftAlone()
+{
+    QFETCH(bool, locked);
     const QString path = QStringLiteral("/clip.mp4?v=lockedTest1");
     auto download = job(path, QStringLiteral("Locked"));
     const QString folder = workingFolder(path);
     QVERIFY(QDir().mkpath(folder));
     // What a run in progress elsewhere has there: a partial file and one being written by ffmpeg.
-    for (const QString &name :
-        {download->file_name + QStringLiteral(".mp4.part"), download->file_name + QStringLiteral(".mp4")}) {
-        QFile file(QDir(folder).filePath(name));
+    const QString partial = QDir(folder).filePath(download->file_name + QStringLiteral(".mp4.part"));
+    for (const QString &name : {partial, QDir(folder).filePath(download->file_name + QStringLiteral(".mp4"))}) {
+        QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("being written by someone else");
     }
     const QMap<QString, QByteArray> before = snapshot(folder);
 
-    // util-linux flock holds the lock for its child; both run in a process group of their own.
+    // util-linux flock holds the lock for its child; a plain program holds the partial file open
+    // (as its standard input). Each runs in a process group of its own.
     QProcess holder;
     holder.setChildProcessModifier([] { ::setpgid(0, 0); });
-    holder.start(QStringLiteral("flock"), {folder, QStringLiteral("sleep"), QStringLiteral("600")});
+    if (locked) {
+        holder.start(QStringLiteral("flock"), {folder, QStringLiteral("sleep"), QStringLiteral("600")});
+    } else {
+        holder.setStandardInputFile(partial);
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    }
     QVERIFY(holder.waitForStarted());
     const auto group = pid_t(holder.processId());
-    QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(folder), 30000);
+    if (locked)
+        QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(folder), 30000);
 
+    const qsizetype requestsBefore = m_server->requests().size();
     JobReports reports(download.get());
     download->start();
     QVERIFY(finish(*download));
@@ -245,7 +263,7 @@ void TestDownloadWorkingFolder::folderLockedByAnotherProgramIsLeftAlone()
     QVERIFY2(message.contains(QDir::toNativeSeparators(folder)) && message.contains(QStringLiteral("in use")),
         qPrintable(message));
     QCOMPARE(snapshot(folder), before);
-    QVERIFY(rangeStarts(m_server->requests(), path).isEmpty());
+    QVERIFY(rangeStarts(m_server->requests().mid(requestsBefore), path).isEmpty());
 
     // Once its holder is gone, the folder serves the next download, which starts over in it.
     ::kill(-group, SIGKILL);

@@ -46,6 +46,12 @@ std::optional<QString> DownloadWorkingFolder::open()
         case FolderHandle::LockResult::Locked:
             break;
         }
+        // A program left running by a Velmora that ended holds no lock, but may still write here.
+        if (const QList<qint64> holders = folder->openedElsewhere(); !holders.isEmpty())
+            return QStringLiteral("The working folder %1 is in use by a program that is still running (process %2), "
+                                  "perhaps left by a Velmora that ended; it was left as it is")
+                .arg(QDir::toNativeSeparators(path()))
+                .arg(holders.first());
         // Its holder may have removed it between our open and our lock: then it is made anew.
         if (folder->isEntryOf(*parent, m_folderName)) {
             m_parent = std::move(*parent);

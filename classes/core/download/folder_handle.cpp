@@ -12,6 +12,8 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -271,6 +273,43 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
     return LockResult::Failed;
 }
 
+QList<qint64> FolderHandle::openedElsewhere() const
+{
+    QList<qint64> holders;
+#ifdef Q_OS_LINUX
+    const QString own = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    const QByteArray folder = QFile::encodeName(QFileInfo(own).symLinkTarget());
+    if (folder.isEmpty())
+        return holders;
+    const QByteArray inside = folder + '/';
+    const QByteArray self = QByteArray::number(::getpid());
+    QByteArray target(4096, Qt::Uninitialized);
+    const int proc = ::open("/proc", FOLDER_FLAGS);
+    if (proc < 0)
+        return holders;
+    const QList<QByteArray> pids = namesIn(proc);
+    ::close(proc);
+    for (const QByteArray &pid : pids) {
+        if (pid == self || pid.isEmpty() || !std::all_of(pid.cbegin(), pid.cend(), ::isdigit))
+            continue;
+        const QByteArray fds = "/proc/" + pid + "/fd";
+        const int fdFolder = ::open(fds.constData(), FOLDER_FLAGS);
+        if (fdFolder < 0)
+            continue; // gone, or another user's
+        for (const QByteArray &fd : namesIn(fdFolder)) {
+            const ssize_t size = ::readlinkat(fdFolder, fd.constData(), target.data(), size_t(target.size()));
+            const QByteArray link = QByteArray::fromRawData(target.constData(), size > 0 ? qsizetype(size) : 0);
+            if (link.startsWith(inside) || link == folder) {
+                holders.append(pid.toLongLong());
+                break;
+            }
+        }
+        ::close(fdFolder);
+    }
+#endif
+    return holders;
+}
+
 bool FolderHandle::isEntryOf(const FolderHandle &parent, const QString &name) const
 {
     struct stat named;
@@ -494,6 +533,12 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
         return LockResult::Busy;
     *problem = QStringLiteral("Windows error %1").arg(error);
     return LockResult::Failed;
+}
+
+QList<qint64> FolderHandle::openedElsewhere() const
+{
+    // Programs started for a job live in a job object that ends with Velmora (ProcessTreeJob).
+    return {};
 }
 
 bool FolderHandle::isEntryOf(const FolderHandle &, const QString &) const

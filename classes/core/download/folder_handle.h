@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -56,6 +57,9 @@ public:
     // descriptor; on Windows a lock file inside the folder (LOCK_FILE_NAME, hidden from
     // entryNames) opened without sharing and deleted when closed.
     LockResult lock(QString *problem);
+    // The processes other than this one that hold a file below the folder open (on Linux, from
+    // /proc; none elsewhere): a program left running by a Velmora that ended holds no lock.
+    QList<qint64> openedElsewhere() const;
     // Whether name in parent is still this very folder (it may have been removed and made anew
     // since it was opened).
     bool isEntryOf(const FolderHandle &parent, const QString &name) const;

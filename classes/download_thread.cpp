@@ -125,9 +125,9 @@ DownloadResult DownloadThread::outcome()
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         // yt-dlp and its ffmpeg are gone by now: the run stops its whole process group and waits.
-        if (m_working && m_cancelled)
+        if (m_working && m_cancelled) {
             m_working->remove();
-        else if (m_working) {
+        } else if (m_working) {
             m_working->prune();
             m_working->removeIfEmpty();
         }

@@ -37,8 +37,8 @@ std::optional<QString> DownloadWorkingFolder::open()
             return problem;
         switch (folder->lock(&problem)) {
         case FolderHandle::LockResult::Busy:
-            return QStringLiteral("The working folder %1 is in use by another download (another Velmora, or a "
-                                  "program one of them started); it was left as it is")
+            return QStringLiteral("The working folder %1 is in use by another download (another Velmora, or "
+                                  "another program, holds its lock); it was left as it is")
                 .arg(QDir::toNativeSeparators(path()));
         case FolderHandle::LockResult::Failed:
             return QStringLiteral("The working folder %1 cannot be locked: %2")

@@ -14,7 +14,8 @@
 // partial files.
 //
 // One job at a time works in a folder, across processes too: the folder is locked while a job
-// holds it (FolderHandle::lock), and one that another Velmora holds is left untouched. What a
+// holds it (FolderHandle::lock), and one that another Velmora holds, or in which a program left
+// running by a Velmora that ended still has a file open, is left untouched. What a
 // crashed or killed run left is resumed only when it was started for the very same download
 // (address, file name and format options, recorded in the folder as it begins); anything else
 // starts over, so partial files of another format or name are never continued into this one.
@@ -31,8 +32,8 @@ public:
 
     // Opens the download directory and the folder in it, created for the current user alone when
     // missing, and locks it. Anything else under the folder's name (a link, a file, another user's
-    // folder), and a folder that someone else holds locked, is refused and left as it is: the
-    // reason, which names the path, is returned.
+    // folder), and a folder that someone else holds locked or has a file open in, is refused and
+    // left as it is: the reason, which names the path, is returned.
     std::optional<QString> open();
 
     // Makes the folder ready for a run of the download described by key: what an earlier run of

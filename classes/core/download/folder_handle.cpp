@@ -13,7 +13,6 @@
 #include <windows.h>
 #else
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -290,7 +289,8 @@ QList<qint64> FolderHandle::openedElsewhere() const
     const QList<QByteArray> pids = namesIn(proc);
     ::close(proc);
     for (const QByteArray &pid : pids) {
-        if (pid == self || pid.isEmpty() || !std::all_of(pid.cbegin(), pid.cend(), ::isdigit))
+        if (pid == self || pid.isEmpty()
+            || !std::all_of(pid.cbegin(), pid.cend(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const QByteArray fds = "/proc/" + pid + "/fd";
         const int fdFolder = ::open(fds.constData(), FOLDER_FLAGS);

@@ -101,6 +101,8 @@ void DownloadThread::run()
         return;
     }
     const DownloadResult result = outcome();
+    // The working folder's lock goes with the job, not with this object.
+    m_working.reset();
     // The one release of the permit, on every path, before the job's result.
     m_semaphore->release();
     emit finished(result);
@@ -132,7 +134,10 @@ DownloadResult DownloadThread::outcome()
         return failureResult(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
-        if (m_working) {
+        // yt-dlp and its ffmpeg are gone by now: the run stops its whole process group and waits.
+        if (m_working && m_cancelled) {
+            m_working->remove();
+        } else if (m_working) {
             m_working->prune();
             m_working->removeIfEmpty();
         }
@@ -178,8 +183,6 @@ DownloadResult DownloadThread::work()
     if (const std::optional<QString> problem = working->open())
         throw JobFailure {DOWNLOAD_ERROR, *problem};
     m_working = std::move(working);
-    // A job killed with the application may have left a file cut short in the working folder.
-    m_working->prune();
 
     // The login state as it is now that the permit is granted, not when the job was created; the
     // cookie source as the job's preferences name it.
@@ -203,13 +206,14 @@ DownloadResult DownloadThread::work()
     if (audioOnly) {
         m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
-            options << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
-            options += DownloadRules::audioQualityOptions(user_settings);
+            m_shaping << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
+            m_shaping += DownloadRules::audioQualityOptions(user_settings);
         }
     } else {
         container = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(user_settings));
-        options += DownloadRules::containerOptions(container);
+        m_shaping += DownloadRules::containerOptions(container);
     }
+    options += m_shaping;
 
     YtDlp::Options how;
     how.workingDirectory = home;
@@ -244,12 +248,14 @@ DownloadResult DownloadThread::work()
     YtDlpRun run;
     if (audioOnly) {
         format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
+        prepareWorkingFolder(format);
         run = YtDlp::run(options + format, {url}, how);
     } else {
         run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
     }
     if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
+        prepareWorkingFolder(format);
         run = YtDlp::run(options + format, {url}, how);
     }
     m_clock = nullptr;
@@ -291,6 +297,8 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QString
     if (isInterruptionRequested())
         throw JobStopped {};
     format = {QStringLiteral("--format"), DownloadRules::videoFormatExpression(formatId, quality, container)};
+    // The waiting program has touched nothing yet: it reads its metadata first.
+    prepareWorkingFolder(format);
     if (const std::optional<QByteArray> metadata = DownloadMetadata::handedOver(probeJson, formatId, quality)) {
         givenMetadata = true;
         return waiting->finish(*metadata);
@@ -318,6 +326,18 @@ void DownloadThread::placeFinishedFile(const QString &directory)
     if (const std::optional<QString> problem = m_working->moveOut(name))
         throw JobFailure {DOWNLOAD_ERROR, *problem};
     m_downloaded_file = QDir(directory).filePath(name);
+}
+
+void DownloadThread::cancel()
+{
+    m_cancelled = true;
+    requestInterruption();
+}
+
+void DownloadThread::prepareWorkingFolder(const QStringList &format)
+{
+    // Everything that decides which bytes end up in which file of the folder.
+    m_working->prepare((QStringList {url, file_name} + format + m_shaping).join(QLatin1Char('\n')));
 }
 
 QString DownloadThread::containerNote(const std::optional<QString> &container) const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,10 @@ public:
     // Emits a progress payload for a "downloading" record whose percentage reads as a number.
     void dl_hook(const ProgressRecord &record);
 
+    // The user cancels the job: it stops as on requestInterruption(), and once its programs are
+    // gone, its working folder goes too (a plain stop keeps the partial files for a later resume).
+    void cancel();
+
     // The progress text for yt-dlp's formatted percentage (ProgressText).
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);
@@ -89,6 +94,9 @@ private:
     void placeFinishedFile(const QString &directory);
     // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
     QString containerNote(const std::optional<QString> &container) const;
+    // Readies the working folder for a run that asks yt-dlp for format (and m_shaping): the
+    // partial files of the very same download are resumed, anything else starts over.
+    void prepareWorkingFolder(const QStringList &format);
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
@@ -99,4 +107,6 @@ private:
     const QElapsedTimer *m_clock = nullptr; // set while the download runs
     qint64 m_last_report_ms = -1; // when the last progress payload went out (job clock)
     QString m_last_stage;
+    QStringList m_shaping; // the options besides the format that decide the output (container, audio conversion)
+    std::atomic<bool> m_cancelled {false};
 };

@@ -424,7 +424,8 @@ void TestDownloadDisk::missingMergerIsNoFinishedDownload()
     // The streams wait in the working folder for a retry.
     const QStringList left = entries(downloads);
     QCOMPARE(left, QStringList {FileNaming::workingFolderName(job->url)});
-    QCOMPARE(entries(QDir(downloads).filePath(left.first())).size(), 2);
+    QCOMPARE(
+        QDir(QDir(downloads).filePath(left.first())).entryList({job->file_name + QStringLiteral(".f*")}).size(), 2);
 }
 
 void TestDownloadDisk::retryResumesThePartialFile()

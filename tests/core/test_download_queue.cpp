@@ -17,6 +17,7 @@ private slots:
     void init();
     void cleanup();
     void refusesASecondJobForOneFile();
+    void refusesASecondJobForOneVideo();
     void failuresReachTheirRows();
 
 private:
@@ -63,6 +64,32 @@ void TestDownloadQueue::refusesASecondJobForOneFile()
     // Once the job has ended, its file may be downloaded again.
     QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 60000);
     QVERIFY(queue.enqueue(second, 1, title, here, name));
+    queue.stopAll();
+}
+
+void TestDownloadQueue::refusesASecondJobForOneVideo()
+{
+    DownloadQueue queue(&m_login);
+    const auto here = settingsIn(QStringLiteral("here"));
+    const auto elsewhere = settingsIn(QStringLiteral("elsewhere"));
+    const QString first = QStringLiteral("https://www.youtube.com/watch?v=AAAAAAAAAAA");
+    // The same video by other addresses, titles and file names: its one working folder.
+    const QStringList sameVideo {QStringLiteral("https://youtu.be/AAAAAAAAAAA"),
+        QStringLiteral("https://www.youtube.com/shorts/AAAAAAAAAAA"),
+        QStringLiteral("https://www.youtube.com/watch?list=PL1&v=AAAAAAAAAAA")};
+
+    QVERIFY(queue.enqueue(first, 0, QStringLiteral("First Title"), here, QStringLiteral("First_Title")));
+    for (const QString &url : sameVideo) {
+        QVERIFY2(!queue.enqueue(url, 1, QStringLiteral("Edited Title"), here, QStringLiteral("Edited_Title")),
+            qPrintable(url));
+        QVERIFY2(!queue.enqueue(url, 1, QStringLiteral("Edited Title"), elsewhere, QStringLiteral("Edited_Title")),
+            qPrintable(url));
+    }
+    QVERIFY(queue.enqueue(
+        QStringLiteral("https://youtu.be/BBBBBBBBBBB"), 2, QStringLiteral("Other"), here, QStringLiteral("Other")));
+    // Once the first job has ended, the video may be downloaded again, under any name.
+    QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 60000);
+    QVERIFY(queue.enqueue(sameVideo.first(), 1, QStringLiteral("Edited Title"), here, QStringLiteral("Edited_Title")));
     queue.stopAll();
 }
 

@@ -53,7 +53,7 @@ private slots:
     void init();
     void cleanup();
     void atMostFourRunThroughABatchWithCancellations();
-    void cancelledRunningDownloadResumesOnRetry();
+    void cancelledRunningDownloadStartsOverOnRetry();
     void retryOfAFailedRow();
     void menuOffersWhatTheRowStateAllows_data();
     void menuOffersWhatTheRowStateAllows();
@@ -189,7 +189,7 @@ void TestDownloadControl::atMostFourRunThroughABatchWithCancellations()
     QCOMPARE(text(6), QStringLiteral("Cancelled"));
 }
 
-void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
+void TestDownloadControl::cancelledRunningDownloadStartsOverOnRetry()
 {
     const QString path = QStringLiteral("/slow/25000/big.mp4?resume");
     setRows({{QStringLiteral("Resumable"), m_server->url(path)}});
@@ -206,29 +206,25 @@ void TestDownloadControl::cancelledRunningDownloadResumesOnRetry()
     QTRY_COMPARE_WITH_TIMEOUT(text(0), QStringLiteral("Cancelled"), 60000);
     QVERIFY(processesInGroups(groups).isEmpty());
     QVERIFY(idle());
-    // The partial file stays, the row can be checked again and offers a retry.
-    const QStringList partial = partialFiles();
-    QCOMPARE(partial.size(), 1);
-    const qint64 kept = QFileInfo(partial.first()).size();
-    QVERIFY(kept > 0);
+    // Cancelled by the user: its working folder went with its programs. The row can be checked
+    // again and offers a retry.
+    QCOMPARE(partialFiles(), QStringList());
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("velmora-unfinished-*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
     QVERIFY(model()->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
     QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
 
+    const qsizetype before = m_server->requests().size();
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Retry")));
-    // The server sees the download go on from where it stopped.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const QJsonObject &request : m_server->requests()) {
-                const QString range
-                    = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
-                if (request.value(QStringLiteral("path")).toString() == path
-                    && range.startsWith(QStringLiteral("bytes="))
-                    && range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() > 0)
-                    return true;
-            }
-            return false;
-        }(),
-        60000);
+    // The retry downloads from the start.
+    QTRY_VERIFY_WITH_TIMEOUT(!partialFiles().isEmpty() && QFileInfo(partialFiles().first()).size() > 0, 60000);
+    for (const QJsonObject &request : m_server->requests().mid(before)) {
+        const QString range
+            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
+        QVERIFY2(!range.startsWith(QStringLiteral("bytes="))
+                || range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() == 0,
+            qPrintable(range));
+    }
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Cancel")));
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 }
@@ -347,8 +343,8 @@ void TestDownloadControl::rowsSharingATitleOpenTheirOwnFiles()
     // Two videos of one title are saved under names of their own; an older file under the bare
     // title belongs to neither.
     const QDir dir(m_dir->path());
-    const QStringList names {QStringLiteral("Same_aaaaaaaaaaa.webm"), QStringLiteral("Same_bbbbbbbbbbb.mp4"),
-        QStringLiteral("Same.mkv")};
+    const QStringList names {
+        QStringLiteral("Same_aaaaaaaaaaa.webm"), QStringLiteral("Same_bbbbbbbbbbb.mp4"), QStringLiteral("Same.mkv")};
     for (const QString &name : names) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -2,9 +2,13 @@
 #include "core/download/download_queue.h"
 
 #include "core/download/completion_index.h"
+#include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -16,6 +20,20 @@ ProgressPayload failurePayload(const DownloadResult &result)
     payload.error = result.error;
     payload.message = result.message;
     return payload;
+}
+
+// A cancelled job that never ran has no programs: what an earlier run of its video left in the
+// working folder goes at once (unless another Velmora works in it).
+void discardWorkingFolder(const QString &url, const QString &fileName, const SettingsRecord &settings)
+{
+    const QString directory = settings.text(QStringLiteral("download_directory"), QString());
+    const QString home = QDir(directory.isEmpty() ? QStringLiteral(".") : directory).absolutePath();
+    const QString folderName = FileNaming::workingFolderName(url);
+    if (!QFileInfo::exists(QDir(home).filePath(folderName)))
+        return;
+    DownloadWorkingFolder working(home, folderName, fileName);
+    if (!working.open())
+        working.remove();
 }
 
 } // namespace
@@ -36,7 +54,8 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     const QString name = fileName.isEmpty() ? FileNaming::fileName(title, url) : fileName;
     const QString target
         = CompletionIndex::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
-    if (m_byUrl.contains(url) || m_targets.contains(target))
+    const QString video = FileNaming::videoId(url);
+    if (m_byUrl.contains(url) || m_targets.contains(target) || m_videos.contains(video))
         return false;
     auto job = std::make_shared<Job>();
     job->url = url;
@@ -44,9 +63,11 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     job->title = title;
     job->fileName = name;
     job->target = target;
+    job->video = video;
     job->settings = settings;
     m_byUrl.insert(url, job);
     m_targets.insert(target);
+    m_videos.insert(video);
     m_waiting.push_back(job);
     ++m_waitingCount;
     startWaitingJobs();
@@ -131,6 +152,7 @@ void DownloadQueue::forget(const std::shared_ptr<Job> &job)
     if (entry != m_byUrl.cend() && *entry == job) {
         m_byUrl.erase(entry);
         m_targets.remove(job->target);
+        m_videos.remove(job->video);
     }
 }
 
@@ -187,11 +209,12 @@ bool DownloadQueue::cancel(const QString &url)
         // The thread stops yt-dlp's process group and ends; the job is forgotten then, so that no
         // new run can write its files while the old one is still going.
         printDiagnostic(QStringLiteral("Cancelling the download of %1").arg(url));
-        job->thread->requestInterruption();
+        job->thread->cancel();
         return true;
     }
     --m_waitingCount;
     forget(job);
+    discardWorkingFolder(job->url, job->fileName, *job->settings);
     emit jobCancelled(url);
     emit countsChanged();
     noteBatchEnd();
@@ -209,6 +232,7 @@ void DownloadQueue::cancelAll()
             continue;
         job->cancelled = true;
         forget(job);
+        discardWorkingFolder(job->url, job->fileName, *job->settings);
         emit jobCancelled(job->url);
     }
     const QList<std::shared_ptr<Job>> running = m_running.values();
@@ -243,5 +267,6 @@ bool DownloadQueue::stopAll(QDeadlineTimer deadline)
     }
     m_byUrl.clear();
     m_targets.clear();
+    m_videos.clear();
     return allEnded;
 }

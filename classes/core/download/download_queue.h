@@ -35,18 +35,21 @@ public:
     ~DownloadQueue() override;
 
     // Queues a download of url to the file named by title, with these preferences (shared by the
-    // jobs of one press). False, and nothing queued, when a job for the same address or the same
-    // file is already waiting or running: two yt-dlp runs writing one file would corrupt it.
+    // jobs of one press). False, and nothing queued, when a job for the same address, the same
+    // file or the same video (FileNaming::videoId, whatever its address, title and name) is
+    // already waiting or running: two yt-dlp runs writing one file, or working in the video's one
+    // working folder, would spoil each other's files.
     // fileName: the name the list gave the row (empty: the name of the title and address alone).
     bool enqueue(const QString &url, int index, const QString &title,
         const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
-    // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once). Its partial files
-    // stay, so that a later download resumes. False when there is no such job.
+    // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once), and removes its
+    // working folder once they are gone. False when there is no such job.
     bool cancel(const QString &url);
     // Cancels every job.
     void cancelAll();
-    // Window teardown: cancels everything and waits for the threads until deadline. False when
-    // some still run then: they use this queue's permits until they end, so it must outlive them.
+    // Window teardown: stops everything and waits for the threads until deadline; partial files
+    // stay, so that a later download resumes. False when some still run then: they use this
+    // queue's permits until they end, so it must outlive them.
     bool stopAll(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     bool isActive(const QString &url) const { return m_byUrl.contains(url); }
@@ -84,6 +87,7 @@ private:
         QString fileName;
         // The file it writes (the download directory joined with fileName): one job at a time.
         QString target;
+        QString video; // FileNaming::videoId: one job per video
         std::shared_ptr<const SettingsRecord> settings;
         DownloadThread *thread = nullptr;
         bool cancelled = false;
@@ -108,6 +112,7 @@ private:
     int m_waitingCount = 0;
     QHash<QString, std::shared_ptr<Job>> m_byUrl; // waiting and running jobs
     QSet<QString> m_targets; // their files
+    QSet<QString> m_videos; // their videos
     QHash<DownloadThread *, std::shared_ptr<Job>> m_running;
     int m_batchCompleted = 0;
     int m_batchFailed = 0;

@@ -14,18 +14,79 @@ DownloadWorkingFolder::DownloadWorkingFolder(
     , m_fileName(fileName)
 { }
 
+namespace {
+
+// Attempts to open and lock a folder that its previous holder removes meanwhile.
+constexpr int OPEN_ATTEMPTS = 5;
+// The record is one short text; anything bigger is no record of Velmora's.
+constexpr qint64 MAX_RECORD_SIZE = 64 * 1024;
+
+} // namespace
+
+const QString DownloadWorkingFolder::RECORD_NAME = QStringLiteral(".velmora-download");
+
 std::optional<QString> DownloadWorkingFolder::open()
 {
     QString problem;
     std::optional<FolderHandle> parent = FolderHandle::open(m_directory, &problem);
     if (!parent)
         return problem;
-    std::optional<FolderHandle> folder = FolderHandle::openPrivate(*parent, m_folderName, &problem);
-    if (!folder)
-        return problem;
-    m_parent = std::move(*parent);
-    m_folder = std::move(*folder);
-    return std::nullopt;
+    for (int attempt = 0; attempt < OPEN_ATTEMPTS; ++attempt) {
+        std::optional<FolderHandle> folder = FolderHandle::openPrivate(*parent, m_folderName, &problem);
+        if (!folder)
+            return problem;
+        switch (folder->lock(&problem)) {
+        case FolderHandle::LockResult::Busy:
+            return QStringLiteral("The working folder %1 is in use by another download (another Velmora, or "
+                                  "another program, holds its lock); it was left as it is")
+                .arg(QDir::toNativeSeparators(path()));
+        case FolderHandle::LockResult::Failed:
+            return QStringLiteral("The working folder %1 cannot be locked: %2")
+                .arg(QDir::toNativeSeparators(path()), problem);
+        case FolderHandle::LockResult::Locked:
+            break;
+        }
+        // A program left running by a Velmora that ended holds no lock, but may still write here.
+        if (const QList<qint64> holders = folder->openedElsewhere(); !holders.isEmpty())
+            return QStringLiteral("The working folder %1 is in use by a program that is still running (process %2), "
+                                  "perhaps left by a Velmora that ended; it was left as it is")
+                .arg(QDir::toNativeSeparators(path()))
+                .arg(holders.first());
+        // Its holder may have removed it between our open and our lock: then it is made anew.
+        if (folder->isEntryOf(*parent, m_folderName)) {
+            m_parent = std::move(*parent);
+            m_folder = std::move(*folder);
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("The working folder %1 keeps being replaced").arg(QDir::toNativeSeparators(path()));
+}
+
+void DownloadWorkingFolder::prepare(const QString &key)
+{
+    if (!m_folder.isOpen())
+        return;
+    const QByteArray record = key.toUtf8();
+    if (m_folder.readFile(RECORD_NAME, MAX_RECORD_SIZE) == record) {
+        prune();
+        return;
+    }
+    const QStringList leftovers = workFiles();
+    for (const QString &entry : leftovers)
+        m_folder.removeEntry(entry);
+    if (!leftovers.isEmpty())
+        printDiagnostic(QStringLiteral("Started over in %1: its unfinished files were not of this download")
+                            .arg(QDir::toNativeSeparators(path())));
+    // Without the record, the next run starts over too: no worse than a lost partial file.
+    if (!m_folder.writeFile(RECORD_NAME, record))
+        printDiagnostic(QStringLiteral("Could not write %1").arg(QDir(path()).filePath(RECORD_NAME)));
+}
+
+QStringList DownloadWorkingFolder::workFiles() const
+{
+    QStringList names = m_folder.entryNames();
+    names.removeAll(RECORD_NAME);
+    return names;
 }
 
 QString DownloadWorkingFolder::path() const
@@ -57,7 +118,7 @@ int DownloadWorkingFolder::prune() const
     if (!m_folder.isOpen())
         return 0;
     int removed = 0;
-    for (const QString &entry : m_folder.entryNames()) {
+    for (const QString &entry : workFiles()) {
         const FolderHandle::EntryKind kind = m_folder.kind(entry);
         if (kind == FolderHandle::EntryKind::Folder)
             continue;
@@ -110,6 +171,6 @@ void DownloadWorkingFolder::remove()
 
 void DownloadWorkingFolder::removeIfEmpty()
 {
-    if (m_folder.isOpen() && m_folder.entryNames().isEmpty())
+    if (m_folder.isOpen() && workFiles().isEmpty() && m_folder.removeEntry(RECORD_NAME))
         m_parent.removeEmptyFolder(m_folderName, m_folder);
 }

@@ -13,6 +13,13 @@
 // passes for a finished download. The folder is named after the video, so a retry finds its
 // partial files.
 //
+// One job at a time works in a folder, across processes too: the folder is locked while a job
+// holds it (FolderHandle::lock), and one that another Velmora holds, or in which a program left
+// running by a Velmora that ended still has a file open, is left untouched. What a
+// crashed or killed run left is resumed only when it was started for the very same download
+// (address, file name and format options, recorded in the folder as it begins); anything else
+// starts over, so partial files of another format or name are never continued into this one.
+//
 // Others may write to the download directory and the name is predictable: the folder is used
 // only when it is a real folder of the current user, opened without following links and kept
 // open, and everything done in it goes through that handle (FolderHandle), never through its name.
@@ -24,9 +31,14 @@ public:
     DownloadWorkingFolder(const QString &directory, const QString &folderName, const QString &fileName);
 
     // Opens the download directory and the folder in it, created for the current user alone when
-    // missing. Anything else under the folder's name (a link, a file, another user's folder) is
-    // refused and left as it is: the reason, which names the path, is returned.
+    // missing, and locks it. Anything else under the folder's name (a link, a file, another user's
+    // folder), and a folder that someone else holds locked or has a file open in, is refused and
+    // left as it is: the reason, which names the path, is returned.
     std::optional<QString> open();
+
+    // Makes the folder ready for a run of the download described by key: what an earlier run of
+    // the same download left is pruned and resumed; the leftovers of anything else are removed.
+    void prepare(const QString &key);
 
     QString path() const;
     // Where yt-dlp is told to work: this very folder, even if its name is taken over meanwhile.
@@ -47,13 +59,18 @@ public:
     // Returns the reason when it cannot.
     std::optional<QString> moveOut(const QString &name) const;
 
-    // The download is finished: its working files go.
+    // The download is finished or cancelled: its working files go, and the folder.
     void remove();
     // After a failure: the folder goes when nothing worth resuming is left in it.
     void removeIfEmpty();
 
+    // The record of the download a folder's files belong to.
+    static const QString RECORD_NAME;
+
 private:
     bool isSingleStream(const QString &entry) const;
+    // Everything in the folder but the record.
+    QStringList workFiles() const;
     static bool isPartial(const QString &entry);
 
     QString m_directory;

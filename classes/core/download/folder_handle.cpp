@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -39,6 +42,7 @@ FolderHandle &FolderHandle::operator=(FolderHandle &&other) noexcept
         m_path = std::move(other.m_path);
 #ifdef Q_OS_WIN
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_lock = std::exchange(other.m_lock, nullptr);
 #else
         m_fd = std::exchange(other.m_fd, -1);
 #endif
@@ -252,8 +256,100 @@ bool FolderHandle::removeEmptyFolder(const QString &name, FolderHandle &child) c
     // The name may have been given to another folder since it was opened; that one stays.
     if (!S_ISDIR(named.st_mode) || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return false;
+    // Removed while still open (and locked): no one can take the folder over in between.
+    const bool removed = ::unlinkat(m_fd, encoded.constData(), AT_REMOVEDIR) == 0;
     child.close();
-    return ::unlinkat(m_fd, encoded.constData(), AT_REMOVEDIR) == 0;
+    return removed;
+}
+
+FolderHandle::LockResult FolderHandle::lock(QString *problem)
+{
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return LockResult::Locked;
+    if (errno == EWOULDBLOCK)
+        return LockResult::Busy;
+    *problem = reason(errno);
+    return LockResult::Failed;
+}
+
+QList<qint64> FolderHandle::openedElsewhere() const
+{
+    QList<qint64> holders;
+#ifdef Q_OS_LINUX
+    const QString own = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    const QByteArray folder = QFile::encodeName(QFileInfo(own).symLinkTarget());
+    if (folder.isEmpty())
+        return holders;
+    const QByteArray inside = folder + '/';
+    const QByteArray self = QByteArray::number(::getpid());
+    QByteArray target(4096, Qt::Uninitialized);
+    const int proc = ::open("/proc", FOLDER_FLAGS);
+    if (proc < 0)
+        return holders;
+    const QList<QByteArray> pids = namesIn(proc);
+    ::close(proc);
+    for (const QByteArray &pid : pids) {
+        if (pid == self || pid.isEmpty()
+            || !std::all_of(pid.cbegin(), pid.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const QByteArray fds = "/proc/" + pid + "/fd";
+        const int fdFolder = ::open(fds.constData(), FOLDER_FLAGS);
+        if (fdFolder < 0)
+            continue; // gone, or another user's
+        for (const QByteArray &fd : namesIn(fdFolder)) {
+            const ssize_t size = ::readlinkat(fdFolder, fd.constData(), target.data(), size_t(target.size()));
+            const QByteArray link = QByteArray::fromRawData(target.constData(), size > 0 ? qsizetype(size) : 0);
+            if (link.startsWith(inside) || link == folder) {
+                holders.append(pid.toLongLong());
+                break;
+            }
+        }
+        ::close(fdFolder);
+    }
+#endif
+    return holders;
+}
+
+bool FolderHandle::isEntryOf(const FolderHandle &parent, const QString &name) const
+{
+    struct stat named;
+    struct stat held;
+    return ::fstatat(parent.m_fd, QFile::encodeName(name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstat(m_fd, &held) == 0 && S_ISDIR(named.st_mode) && named.st_dev == held.st_dev
+        && named.st_ino == held.st_ino;
+}
+
+std::optional<QByteArray> FolderHandle::readFile(const QString &name, qint64 maxSize) const
+{
+    const int fd = ::openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    std::optional<QByteArray> contents;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxSize) {
+        QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+        if (::read(fd, bytes.data(), size_t(bytes.size())) == ssize_t(bytes.size()))
+            contents = bytes;
+    }
+    ::close(fd);
+    return contents;
+}
+
+bool FolderHandle::writeFile(const QString &name, const QByteArray &contents) const
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray temporary = target + ".new";
+    ::unlinkat(m_fd, temporary.constData(), 0);
+    const int fd = ::openat(
+        m_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, contents.constData(), size_t(contents.size())) == ssize_t(contents.size());
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::renameat(m_fd, temporary.constData(), m_fd, target.constData()) == 0)
+        return true;
+    ::unlinkat(m_fd, temporary.constData(), 0);
+    return false;
 }
 
 bool FolderHandle::moveEntry(
@@ -343,6 +439,10 @@ bool removePath(const QString &path, int depth)
 
 void FolderHandle::close()
 {
+    // The lock file goes with its handle (FILE_FLAG_DELETE_ON_CLOSE).
+    if (m_lock)
+        CloseHandle(m_lock);
+    m_lock = nullptr;
     if (m_handle)
         CloseHandle(m_handle);
     m_handle = nullptr;
@@ -410,7 +510,57 @@ QString FolderHandle::pathForChildren() const
 
 QStringList FolderHandle::entryNames() const
 {
-    return namesIn(m_path);
+    QStringList names = namesIn(m_path);
+    names.removeAll(QString::fromWCharArray(LOCK_FILE_NAME));
+    return names;
+}
+
+FolderHandle::LockResult FolderHandle::lock(QString *problem)
+{
+    if (m_lock)
+        return LockResult::Locked;
+    const std::wstring path = wide(QDir(m_path).filePath(QString::fromWCharArray(LOCK_FILE_NAME)));
+    // No sharing: any other open of the file fails while this handle lives, also after a crash
+    // of a child; the system closes the handle, and so deletes the file, when Velmora ends.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        m_lock = handle;
+        return LockResult::Locked;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION)
+        return LockResult::Busy;
+    *problem = QStringLiteral("Windows error %1").arg(error);
+    return LockResult::Failed;
+}
+
+QList<qint64> FolderHandle::openedElsewhere() const
+{
+    // Programs started for a job live in a job object that ends with Velmora (ProcessTreeJob).
+    return {};
+}
+
+bool FolderHandle::isEntryOf(const FolderHandle &, const QString &) const
+{
+    // Held without FILE_SHARE_DELETE: the folder cannot have been removed or renamed since it was opened.
+    return isOpen();
+}
+
+std::optional<QByteArray> FolderHandle::readFile(const QString &name, qint64 maxSize) const
+{
+    if (kind(name) != EntryKind::File)
+        return std::nullopt;
+    QFile file(QDir(m_path).filePath(name));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSize)
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool FolderHandle::writeFile(const QString &name, const QByteArray &contents) const
+{
+    QSaveFile file(QDir(m_path).filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
 }
 
 FolderHandle::EntryKind FolderHandle::kind(const QString &name) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +16,11 @@
 class FolderHandle
 {
 public:
+#ifdef Q_OS_WIN
+    static constexpr const wchar_t *LOCK_FILE_NAME = L".velmora-lock";
+#endif
     enum class EntryKind { Missing, File, Folder, Link, Other };
+    enum class LockResult { Locked, Busy, Failed };
 
     FolderHandle() = default;
     FolderHandle(FolderHandle &&other) noexcept;
@@ -46,6 +52,22 @@ public:
     // Removes the folder name when it is empty and is still the folder that child is open on;
     // child is closed.
     bool removeEmptyFolder(const QString &name, FolderHandle &child) const;
+    // Takes the folder's exclusive lock, held until the handle is closed: Busy while anyone else
+    // holds it (another process, or another handle of this one). On POSIX a flock on the folder's
+    // descriptor; on Windows a lock file inside the folder (LOCK_FILE_NAME, hidden from
+    // entryNames) opened without sharing and deleted when closed.
+    LockResult lock(QString *problem);
+    // The processes other than this one that hold a file below the folder open (on Linux, from
+    // /proc; none elsewhere): a program left running by a Velmora that ended holds no lock.
+    QList<qint64> openedElsewhere() const;
+    // Whether name in parent is still this very folder (it may have been removed and made anew
+    // since it was opened).
+    bool isEntryOf(const FolderHandle &parent, const QString &name) const;
+    // The regular file name (never through a link), at most maxSize bytes of it; none when it is
+    // missing or anything else.
+    std::optional<QByteArray> readFile(const QString &name, qint64 maxSize) const;
+    // Replaces the file name with contents in one step (a link there is replaced, never followed).
+    bool writeFile(const QString &name, const QByteArray &contents) const;
     // Moves name into target under newName in one step, replacing whatever newName was (a link
     // there is replaced, never followed). Fails with a reason.
     bool moveEntry(const QString &name, const FolderHandle &target, const QString &newName, QString *problem) const;
@@ -56,6 +78,7 @@ private:
     QString m_path;
 #ifdef Q_OS_WIN
     void *m_handle = nullptr;
+    void *m_lock = nullptr;
 #else
     int m_fd = -1;
 #endif

@@ -92,6 +92,21 @@ QList<qint64> rangeStarts(const QList<QJsonObject> &requests, const QString &pat
     return starts;
 }
 
+// Whether a process other than the one with id exception holds file open.
+bool heldOpenByAnotherThan(const QString &file, qint64 exception)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    return std::any_of(pids.cbegin(), pids.cend(), [&](const QString &pid) {
+        if (pid.toLongLong() == exception)
+            return false;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        const QStringList entries = fds.entryList(QDir::Files | QDir::System);
+        return std::any_of(entries.cbegin(), entries.cend(),
+            [&](const QString &fd) { return QFileInfo(fds.filePath(fd)).symLinkTarget() == target; });
+    });
+}
+
 } // namespace
 
 class TestDownloadWorkingFolder : public QObject
@@ -239,19 +254,22 @@ void TestDownloadWorkingFolder::folderInUseElsewhereIsLeftAlone()
     const QMap<QString, QByteArray> before = snapshot(folder);
 
     // util-linux flock holds the lock for its child; a plain program holds the partial file open
-    // (as its standard input). Each runs in a process group of its own.
+    // without it. That one is a grandchild, as a leftover is no child of ours (our own children
+    // hold copies of our descriptors while they start). Each runs in a process group of its own.
     QProcess holder;
     holder.setChildProcessModifier([] { ::setpgid(0, 0); });
     if (locked) {
         holder.start(QStringLiteral("flock"), {folder, QStringLiteral("sleep"), QStringLiteral("600")});
     } else {
-        holder.setStandardInputFile(partial);
-        holder.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        holder.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec 3<\"$1\"; sleep 600 & wait"), QStringLiteral("sh"), partial});
     }
     QVERIFY(holder.waitForStarted());
     const auto group = pid_t(holder.processId());
     if (locked)
         QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(folder), 30000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(heldOpenByAnotherThan(partial, holder.processId()), 30000);
 
     const qsizetype requestsBefore = m_server->requests().size();
     JobReports reports(download.get());

@@ -272,6 +272,25 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
     return LockResult::Failed;
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// A child of this process between its fork and its exec still holds copies of all our descriptors
+// (this folder's too); it is one of our own starting programs, not a leftover.
+bool isChildBeingStarted(const QByteArray &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(4096);
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses, the last ')' ends it.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 1 && fields.at(1).toLongLong() == qint64(::getpid());
+}
+
+} // namespace
+#endif
+
 QList<qint64> FolderHandle::openedElsewhere() const
 {
     QList<qint64> holders;
@@ -299,7 +318,7 @@ QList<qint64> FolderHandle::openedElsewhere() const
         for (const QByteArray &fd : namesIn(fdFolder)) {
             const ssize_t size = ::readlinkat(fdFolder, fd.constData(), target.data(), size_t(target.size()));
             const QByteArray link = QByteArray::fromRawData(target.constData(), size > 0 ? qsizetype(size) : 0);
-            if (link.startsWith(inside) || link == folder) {
+            if ((link.startsWith(inside) || link == folder) && !isChildBeingStarted(pid)) {
                 holders.append(pid.toLongLong());
                 break;
             }
@@ -534,6 +553,25 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
     *problem = QStringLiteral("Windows error %1").arg(error);
     return LockResult::Failed;
 }
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// A child of this process between its fork and its exec still holds copies of all our descriptors
+// (this folder's too); it is one of our own starting programs, not a leftover.
+bool isChildBeingStarted(const QByteArray &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(4096);
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses, the last ')' ends it.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 1 && fields.at(1).toLongLong() == qint64(::getpid());
+}
+
+} // namespace
+#endif
 
 QList<qint64> FolderHandle::openedElsewhere() const
 {

@@ -58,7 +58,8 @@ public:
     // entryNames) opened without sharing and deleted when closed.
     LockResult lock(QString *problem);
     // The processes other than this one that hold a file below the folder open (on Linux, from
-    // /proc; none elsewhere): a program left running by a Velmora that ended holds no lock.
+    // /proc; none elsewhere): a program left running by a Velmora that ended holds no lock. Our
+    // own children do not count: one being started holds copies of our descriptors until its exec.
     QList<qint64> openedElsewhere() const;
     // Whether name in parent is still this very folder (it may have been removed and made anew
     // since it was opened).

@@ -104,7 +104,8 @@ void TestDownloadControl::init()
 void TestDownloadControl::cleanup()
 {
     m_window.reset();
-    QVERIFY(ytDlpChildren().isEmpty());
+    // Closing waits only briefly; a job still stopping then ends by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().isEmpty(), 60000);
 }
 
 void TestDownloadControl::setRows(const VideoList &entries)

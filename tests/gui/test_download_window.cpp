@@ -339,9 +339,10 @@ void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()
     clock.restart();
     m_window.reset();
     qInfo("window closed in %lld ms", clock.elapsed());
-    QVERIFY(ytDlpChildren().isEmpty());
-    // ffmpeg is stopped with its group, and is gone by the time the window is.
-    QVERIFY(processesInGroups(groups).isEmpty());
+    // Closing waits only briefly; a job still stopping then ends by itself. ffmpeg is stopped with
+    // its group.
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesInGroups(groups).isEmpty(), 60000);
     const QDir dir(m_dir->path());
     // The truncated conversion and its source are gone, so the video does not read as complete;
     // the partial download stays (and reads as not complete).

@@ -554,25 +554,6 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
     return LockResult::Failed;
 }
 
-#ifdef Q_OS_LINUX
-namespace {
-
-// A child of this process between its fork and its exec still holds copies of all our descriptors
-// (this folder's too); it is one of our own starting programs, not a leftover.
-bool isChildBeingStarted(const QByteArray &pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.read(4096);
-    // "pid (name) state ppid ...": the name may hold spaces and parentheses, the last ')' ends it.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
-    return fields.size() > 1 && fields.at(1).toLongLong() == qint64(::getpid());
-}
-
-} // namespace
-#endif
-
 QList<qint64> FolderHandle::openedElsewhere() const
 {
     // Programs started for a job live in a job object that ends with Velmora (ProcessTreeJob).

@@ -8,6 +8,8 @@
 #include <QString>
 #include <unistd.h>
 
+#include <optional>
+
 // One process as /proc tells it.
 struct ProcessInfo
 {
@@ -15,7 +17,30 @@ struct ProcessInfo
     QString comm;
     qint64 ppid = 0;
     qint64 pgrp = 0;
+    char state = '?';
+    qint64 session = 0;
+
+    bool running() const { return state != 'Z' && state != 'X'; }
 };
+
+// The process pid; none once it is gone.
+inline std::optional<ProcessInfo> readProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // "pid (name) state ppid pgrp session ...": the name may hold spaces and parentheses.
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < 0)
+        return std::nullopt;
+    const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+    if (rest.size() < 4 || rest[0].isEmpty())
+        return std::nullopt;
+    return ProcessInfo {pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest[1].toLongLong(),
+        rest[2].toLongLong(), rest[0].at(0), rest[3].toLongLong()};
+}
 
 inline QList<ProcessInfo> allProcesses()
 {
@@ -26,19 +51,8 @@ inline QList<ProcessInfo> allProcesses()
         const qint64 pid = entry.toLongLong(&numeric);
         if (!numeric)
             continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('(');
-        const qsizetype close = line.lastIndexOf(')');
-        if (open < 0 || close < 0)
-            continue;
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (rest.size() < 3)
-            continue;
-        result.append(
-            {pid, QString::fromUtf8(line.mid(open + 1, close - open - 1)), rest[1].toLongLong(), rest[2].toLongLong()});
+        if (const std::optional<ProcessInfo> process = readProcess(pid))
+            result.append(*process);
     }
     return result;
 }

@@ -7,6 +7,7 @@
 // server; the programs are found by their command line, which names the test's folder, and by
 // process group, never by parent (a killed program's children are adopted by another process).
 #include "fixture_server.h"
+#include "process_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,51 +23,24 @@
 
 namespace {
 
-// One process as /proc tells it.
+// A process with what its command line and working folder say of it.
 struct Process
 {
-    qint64 pid = 0;
-    char state = '?';
-    qint64 group = 0;
-    qint64 session = 0;
+    ProcessInfo info;
     QString commandLine;
     QString workingDirectory;
-
-    bool running() const { return state != 'Z' && state != 'X'; }
 };
-
-std::optional<Process> readProcess(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    // After the name: state, parent, process group, session.
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 4 || fields.at(0).isEmpty())
-        return std::nullopt;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    const QByteArray arguments = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
-    return Process {pid, fields.at(0).at(0), fields.at(2).toLongLong(), fields.at(3).toLongLong(),
-        QString::fromLocal8Bit(QByteArray(arguments).replace('\0', ' ')),
-        QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid))};
-}
 
 QList<Process> runningProcesses()
 {
     QList<Process> result;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
+    for (const ProcessInfo &info : allProcesses()) {
+        if (!info.running())
             continue;
-        const std::optional<Process> process = readProcess(pid);
-        if (process && process->running())
-            result.append(*process);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(info.pid));
+        const QByteArray arguments = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+        result.append({info, QString::fromLocal8Bit(QByteArray(arguments).replace('\0', ' ')),
+            QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(info.pid))});
     }
     return result;
 }
@@ -78,12 +52,12 @@ QList<Process> programsOf(const QStringList &marks, const QSet<qint64> &driverAn
 {
     QList<Process> found;
     for (const Process &process : runningProcesses()) {
-        if (driverAndGuard.contains(process.pid))
+        if (driverAndGuard.contains(process.info.pid))
             continue;
         const bool marked = std::any_of(marks.cbegin(), marks.cend(), [&](const QString &mark) {
             return process.commandLine.contains(mark) || process.workingDirectory.startsWith(mark);
         });
-        if (marked || groups.contains(process.group))
+        if (marked || groups.contains(process.info.pgrp))
             found.append(process);
     }
     return found;
@@ -91,7 +65,7 @@ QList<Process> programsOf(const QStringList &marks, const QSet<qint64> &driverAn
 
 bool isRunning(qint64 pid)
 {
-    const std::optional<Process> process = readProcess(pid);
+    const std::optional<ProcessInfo> process = readProcess(pid);
     return process && process->running();
 }
 
@@ -99,7 +73,10 @@ QString describe(const QList<Process> &processes)
 {
     QStringList lines;
     for (const Process &process : processes)
-        lines << QStringLiteral("%1 (group %2): %3").arg(process.pid).arg(process.group).arg(process.commandLine);
+        lines << QStringLiteral("%1 (group %2): %3")
+                     .arg(process.info.pid)
+                     .arg(process.info.pgrp)
+                     .arg(process.commandLine);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -207,7 +184,7 @@ void TestLifetime::endingBySignal()
     QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
     QSet<qint64> groups;
     for (const Process &process : programsOf(marks, driverAndGuard))
-        groups.insert(process.group);
+        groups.insert(process.info.pgrp);
     QVERIFY(!groups.contains(driver.pid())); // every run has a group of its own
     const auto left = [&] { return programsOf(marks, driverAndGuard, groups); };
 
@@ -239,8 +216,8 @@ void TestLifetime::normalEndLeavesGuardNothingToDo()
     // standard streams are /dev/null and its one other descriptor is its channel, so no reader of
     // Velmora's output waits for the guard.
     const auto guardDetached = [&] {
-        const std::optional<Process> guardProcess = readProcess(guard);
-        const std::optional<Process> driverProcess = readProcess(driver.pid());
+        const std::optional<ProcessInfo> guardProcess = readProcess(guard);
+        const std::optional<ProcessInfo> driverProcess = readProcess(driver.pid());
         if (!guardProcess || !driverProcess || guardProcess->session == driverProcess->session)
             return false;
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(guard));

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -49,19 +48,18 @@ CookieCopy::CookieCopy(const QString &source)
         printDiagnostic(QStringLiteral("Could not copy the cookie file %1; downloading without it.").arg(source));
         return;
     }
-    // The temporary file reserves the name (owner-only, removed with this object); the contents
-    // replace it in one step once they are all on disk (flush() checked as in CookieJar::save).
+    // Owner-only, removed with this object; a copy cut short (a full disk: flush() fails) is never
+    // handed to yt-dlp.
     if (!m_file.open()) {
         reportWriteProblem(source, m_file.errorString());
         return;
     }
-    m_file.close();
-    QSaveFile copy(m_file.fileName());
+    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray contents = CookieFile::serialize(jar.cookies(), now);
-    m_ok = copy.open(QIODevice::WriteOnly) && copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && copy.write(contents) == contents.size() && copy.flush() && copy.commit();
+    m_ok = m_file.write(contents) == contents.size() && m_file.flush();
     if (!m_ok)
-        reportWriteProblem(source, copy.errorString());
+        reportWriteProblem(source, m_file.errorString());
+    m_file.close();
 }
 
 void CookieCopy::reportWriteProblem(const QString &source, const QString &reason)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -77,4 +78,33 @@ inline QList<ProcessInfo> processesInGroups(const QSet<qint64> &groups)
             left.append(process);
     }
     return left;
+}
+
+// An executable shell script at path that runs body.
+inline QString writeScript(const QString &path, const QString &body)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(body).toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// A program that adds its process id to the file pids and then sleeps for ten minutes, answering
+// nothing.
+inline QString writeSleeper(const QString &path, const QString &pids)
+{
+    return writeScript(path, QStringLiteral("echo $$ >> '%1'\nexec sleep 600").arg(pids));
+}
+
+// The lines of a text file (the process ids a sleeper wrote).
+inline QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -19,17 +19,6 @@
 
 namespace {
 
-QString writeScript(const QString &path, const QByteArray &body)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write("#!/bin/sh\n" + body + "\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
 // What ffprobe reports for a file: "codec_name,codec_type" per stream.
 QStringList streams(const QString &path)
 {
@@ -174,8 +163,9 @@ void TestDownloadDisk::failuresAfterTheTransfer()
     QDir().mkpath(tools);
     const QString mark = QDir(m_dir->path()).filePath(QStringLiteral("ffmpeg-started"));
     qputenv("VELMORA_TEST_MARK", QFile::encodeName(mark));
-    writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")),
-        "case \"$*\" in *-version*|*-bsfs*) exec /usr/bin/ffmpeg \"$@\";; esac\n" + ffmpegStandIn);
+    QVERIFY(!writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")),
+        QString::fromUtf8("case \"$*\" in *-version*|*-bsfs*) exec /usr/bin/ffmpeg \"$@\";; esac\n" + ffmpegStandIn))
+                 .isEmpty());
     const QString downloads = QDir(m_dir->path()).filePath(QStringLiteral("downloads"));
     const SettingsRecord record = audioMp3
         ? settings(downloads, {{"audio_only", "true"}, {"preferred_audio_format", "mp3"}})
@@ -405,8 +395,8 @@ void TestDownloadDisk::missingMergerIsNoFinishedDownload()
     // still exits with success.
     const QString tools = QDir(m_dir->path()).filePath(QStringLiteral("tools"));
     QDir().mkpath(tools);
-    writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")), "exit 127");
-    writeScript(QDir(tools).filePath(QStringLiteral("ffprobe")), "exit 127");
+    QVERIFY(!writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")), QStringLiteral("exit 127")).isEmpty());
+    QVERIFY(!writeScript(QDir(tools).filePath(QStringLiteral("ffprobe")), QStringLiteral("exit 127")).isEmpty());
     const QString downloads = QDir(m_dir->path()).filePath(QStringLiteral("downloads"));
     JobReports *reports = nullptr;
     std::unique_ptr<DownloadThread> job;

@@ -7,6 +7,7 @@
 #include "core/engine/engine_update_request.h"
 #include "core/process/ytdlp.h"
 #include "fixture_server.h"
+#include "process_test_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,28 +47,6 @@ QString runtimeAnswer(const QString &standIn)
         {QStringLiteral("node 22"), QStringLiteral("v22.12.0")},
     };
     return answers.value(standIn);
-}
-
-// An executable shell script at path that adds its process id to the file pids and then sleeps
-// for ten minutes, answering nothing.
-QString writeSleeper(const QString &path, const QString &pids)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec sleep 600\n").arg(pids).toUtf8());
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // Puts stand-in runtimes ("deno 2.9", "node 22", ...) into dir.

@@ -6,6 +6,7 @@
 #include "core/engine/engine_locator.h"
 #include "core/engine/engine_status.h"
 #include "core/process/ytdlp.h"
+#include "process_test_support.h"
 #include "settings_manager.h"
 #include "window_fixture.h"
 
@@ -25,33 +26,6 @@ namespace {
 // Generous for an answer that needs no program, and far below the time-outs (10 s for each
 // runtime, 20 s for yt-dlp and Python) that bound what the programs here would hold.
 constexpr int ANSWER_BOUND_MS = 10000;
-
-// An executable shell script at path that prints text.
-QString writeScript(const QString &path, const QString &body)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(body).toUtf8());
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
-// A program that adds its process id to the file pids and then sleeps for ten minutes.
-QString writeSleeper(const QString &path, const QString &pids)
-{
-    return writeScript(path, QStringLiteral("echo $$ >> '%1'\nexec sleep 600").arg(pids));
-}
-
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 QString elapsedText(const QElapsedTimer &clock)
 {

@@ -3,17 +3,15 @@
 
 #include "constants.h"
 #include "core/process/diagnostics.h"
+#include "gui/login_browser.h"
 #include "gui/login_window_setup.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QNetworkCookie>
 #include <QSet>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 const QUrl URL_LOGIN = LoginHosts::configured().signInPage();
 const QUrl URL_YOUTUBE = LoginHosts::configured().serviceHomePage();
@@ -41,21 +39,51 @@ YoutubeLoginDialog::YoutubeLoginDialog(const QString &cookieJarPath, QWidget *pa
     expiry_timer.start();
 }
 
+YoutubeLoginDialog::~YoutubeLoginDialog() = default;
+
 void YoutubeLoginDialog::create_browser()
 {
-    if (browser)
+    if (m_browser_tried)
         return;
-    browser = new QWebEngineView(this);
-    setCentralWidget(browser);
-    profile = QWebEngineProfile::defaultProfile();
-    browser->setPage(new LoginPage(m_hosts, profile, browser));
-    cookie_store = profile->cookieStore();
-    prepare_sign_in(browser->page());
+    m_browser_tried = true;
+    LoginBrowser::Setup setup;
+    setup.signInHost = m_hosts.signInHosts.value(0);
+    setup.navigation = [hosts = m_hosts](const QUrl &url, bool mainFrame, bool linkClicked) {
+        return hosts.navigation(url, mainFrame, linkClicked);
+    };
+    setup.cookieAdded = [this](const QNetworkCookie &cookie) { process_cookie(cookie); };
+    setup.signInRefused = [this] { showSignInRefusedHint(this); };
+    QString error;
+    browser.reset(createLoginBrowser(setup, this, &error));
+    if (!browser) {
+        show_browser_missing(error);
+        return;
+    }
+    setCentralWidget(browser->view());
     for (const JarCookie &cookie : cookie_jar.cookies())
         give_to_browser(cookie);
     browser->load(cookies_loaded ? m_hosts.serviceHomePage() : m_hosts.signInPage());
-    connect(cookie_store, &QWebEngineCookieStore::cookieAdded, this, &YoutubeLoginDialog::process_cookie);
     emit browser_created();
+}
+
+QWidget *YoutubeLoginDialog::browser_view() const
+{
+    return browser ? browser->view() : nullptr;
+}
+
+void YoutubeLoginDialog::show_browser_missing(const QString &reason)
+{
+    printDiagnostic(QStringLiteral("The login window's browser could not be loaded: ") + reason);
+    auto *label = new QLabel(QStringLiteral("The login window's browser could not be loaded (%1).\n\nSign in to "
+                                            "YouTube in your own browser instead, then choose it under File > "
+                                            "Settings > Account cookies.")
+                                 .arg(reason),
+        this);
+    label->setObjectName(QStringLiteral("loginBrowserMissing"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setCentralWidget(label);
 }
 
 void YoutubeLoginDialog::setVisible(bool visible)
@@ -63,14 +91,6 @@ void YoutubeLoginDialog::setVisible(bool visible)
     if (visible)
         create_browser();
     QMainWindow::setVisible(visible);
-}
-
-void YoutubeLoginDialog::prepare_sign_in(QWebEnginePage *page)
-{
-    const QString signInHost = m_hosts.signInHosts.value(0);
-    presentFirefoxToSignInHost(page->profile(), signInHost);
-    connect(new SignInRefusalWatch(page, signInHost), &SignInRefusalWatch::refused, this,
-        [this] { showSignInRefusedHint(this); });
 }
 
 void YoutubeLoginDialog::load_cookies()
@@ -93,7 +113,7 @@ void YoutubeLoginDialog::load_cookies()
     for (const JarCookie &cookie : cookie_jar.cookies()) {
         record_expiry(cookie);
         // Without a browser yet, create_browser hands it over later.
-        if (cookie_store)
+        if (browser)
             give_to_browser(cookie);
         if (m_hosts.isLoginCookie(cookie.name, cookie.domain))
             loginNames.insert(cookie.name);
@@ -152,18 +172,15 @@ void YoutubeLoginDialog::clear_cookies()
                 .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
     cookies_loaded = false;
     // A browser that was never built holds no cookies of ours.
-    if (!browser)
-        return;
-    profile = browser->page()->profile();
-    cookie_store = profile->cookieStore();
-    cookie_store->deleteAllCookies();
+    if (browser)
+        browser->deleteAllCookies();
 }
 
 void YoutubeLoginDialog::logout()
 {
     clear_cookies();
     if (browser)
-        profile->clearHttpCache();
+        browser->clearHttpCache();
     set_logged_in(false);
 }
 
@@ -195,5 +212,5 @@ void YoutubeLoginDialog::record_expiry(const JarCookie &cookie)
 void YoutubeLoginDialog::give_to_browser(const JarCookie &cookie)
 {
     const BrowserCookie browserCookie = CookieJar::toBrowserCookie(cookie);
-    cookie_store->setCookie(browserCookie.cookie, browserCookie.origin);
+    browser->setCookie(browserCookie.cookie, browserCookie.origin);
 }

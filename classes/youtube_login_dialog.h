@@ -8,12 +8,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
+class LoginBrowser;
 class QNetworkCookie;
-class QWebEngineCookieStore;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
 
 // Pages of the login window, on the configured hosts.
 extern const QUrl URL_LOGIN; // the account provider's sign-in page for the service
@@ -31,13 +29,15 @@ extern const QUrl URL_YOUTUBE; // the service's home page
 // The browser (web view, profile, page load) costs a web engine with its helper processes and a
 // request to the sign-in page, which most users never need: it is built when the window is first
 // shown, or, when the cookie file logs the user in, by the main window once it has been shown
-// (create_browser). Until then the login state, the expiry check and logout work on the jar.
+// (create_browser). Until then the login state, the expiry check and logout work on the jar, and
+// the web engine's libraries are not even loaded (gui/login_browser.h).
 class YoutubeLoginDialog : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit YoutubeLoginDialog(const QString &cookieJarPath, QWidget *parent = nullptr);
+    ~YoutubeLoginDialog() override;
 
     bool logged_in() const { return m_logged_in; }
     // Clears the cookies of the jar, its file and the browser, and leaves the account.
@@ -49,17 +49,18 @@ public:
     void check_cookie_expiry();
     void emit_logged_in_signal();
     // Builds the browser, gives it the jar's cookies and loads the start page; does nothing when
-    // the browser exists already.
+    // it was built (or tried) already. When the browser library cannot be loaded, the window says
+    // so in its place and the account comes from elsewhere.
     void create_browser();
     void setVisible(bool visible) override;
+    // The browser's web view; none until create_browser.
+    QWidget *browser_view() const;
 
-    QWebEngineView *browser = nullptr; // none until create_browser
+    std::unique_ptr<LoginBrowser> browser; // none until create_browser
     const QString cookie_jar_path;
     CookieJar cookie_jar;
     bool cookies_loaded = false;
     QHash<QString, qint64> cookie_expirations; // name -> expiry (seconds since the epoch)
-    QWebEngineProfile *profile = nullptr;
-    QWebEngineCookieStore *cookie_store = nullptr;
     QTimer expiry_timer; // single shot, restarted by each expiry check
 
     const LoginHosts &hosts() const { return m_hosts; }
@@ -75,9 +76,8 @@ signals:
     void cookie_file_not_saved(const QString &message);
 
 private:
-    // The sign-in host sees a desktop Firefox, and a refusal of the sign-in shows a hint; for the
-    // page of the window's browser, whenever that is created.
-    void prepare_sign_in(QWebEnginePage *page);
+    // Shows, in the browser's place, why there is none.
+    void show_browser_missing(const QString &reason);
     void set_logged_in(bool loggedIn);
     // Rewrites the cookie file from the jar; tells of a failure (cookie_file_not_saved).
     bool save_cookie_file();
@@ -86,4 +86,5 @@ private:
 
     const LoginHosts m_hosts;
     bool m_logged_in = false;
+    bool m_browser_tried = false;
 };

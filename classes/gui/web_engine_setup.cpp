@@ -18,7 +18,6 @@ void prepareWebEngine()
         std::fflush(stdout);
     }
 #endif
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void quietToolkitLogging()

@@ -2,8 +2,9 @@
 #pragma once
 
 // Prepares the process for the login window's embedded browser; call before the QApplication
-// exists. Shares OpenGL contexts with the widgets, and turns Chromium's sandbox off when (and only
-// when) the program runs as root, where Chromium refuses to start with it.
+// exists. Turns Chromium's sandbox off when (and only when) the program runs as root, where
+// Chromium refuses to start with it. (OpenGL contexts are shared only once the browser is loaded:
+// gui/login_browser.h.)
 void prepareWebEngine();
 
 // Keeps the toolkit's debugging output (the web engine's context dump, page script messages) off

@@ -2,6 +2,7 @@
 // What the login window's browser shows the sign-in host: real Qt WebEngine pages served locally,
 // with "localhost" standing for the sign-in host and 127.0.0.1 for every other host.
 #include "gui/login_window_setup.h"
+#include "gui/web_engine/login_page.h"
 #include "login_test_support.h"
 #include "youtube_login_dialog.h"
 
@@ -131,7 +132,7 @@ void TestLoginBrowser::loginWindowPresentsFirefoxToTheSignInHost()
     const QString cookieFile = QDir::temp().filePath(QStringLiteral("youtube_cookies.txt"));
     YoutubeLoginDialog window(cookieFile);
     window.create_browser();
-    QWebEngineProfile *profile = window.browser->page()->profile();
+    QWebEngineProfile *profile = webView(&window)->page()->profile();
     const QList<QWebEngineScript> scripts = profile->scripts()->toList();
     QCOMPARE(scripts.size(), 1);
     QVERIFY2(scripts.first().sourceCode().contains(QLatin1Char('\'') + SIGN_IN_HOST + QLatin1Char('\'')),
@@ -202,7 +203,7 @@ void TestLoginBrowser::loginWindowLook()
     QVERIFY(!window.browser);
     window.create_browser();
     QVERIFY(window.browser);
-    QCOMPARE(window.centralWidget(), window.browser);
+    QCOMPARE(window.centralWidget(), window.browser_view());
 }
 
 QTEST_MAIN(TestLoginBrowser)

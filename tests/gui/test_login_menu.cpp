@@ -342,10 +342,10 @@ void TestLoginMenu::loginNoticeUpdatesMenu()
     YoutubeLoginDialog *login = loginWindow();
     QVERIFY(login->isVisible());
     // Shown for the first time, it has just begun loading the sign-in page.
-    QCOMPARE(waitForStartPage(login->browser), localLoginHosts().signInPage());
+    QCOMPARE(waitForStartPage(webView(login)), localLoginHosts().signInPage());
 
     // The user signs in: the account's pages set a login cookie.
-    QVERIFY(loadAndWait(login->browser, server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
+    QVERIFY(loadAndWait(webView(login), server.setCookies({QStringLiteral("SSID=signed-in; Path=/; Max-Age=3600")})));
     QVERIFY(login->logged_in());
     QCOMPARE(actionText(*window), QStringLiteral("YouTube login"));
     QTRY_COMPARE_WITH_TIMEOUT(actionText(*window), QStringLiteral("YouTube logout"), 60000);

@@ -81,7 +81,6 @@ void TestLoginStartup::noWebEngineUntilLoginWindowShown()
     QVERIFY(login);
     QVERIFY(!login->logged_in());
     QVERIFY(!login->browser);
-    QVERIFY(!login->profile);
     QCOMPARE(
         windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->text(), QStringLiteral("YouTube login"));
     QCOMPARE(webEngineProcesses(), 0);
@@ -90,7 +89,7 @@ void TestLoginStartup::noWebEngineUntilLoginWindowShown()
     windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->trigger();
     QVERIFY(login->isVisible());
     QVERIFY(login->browser);
-    QCOMPARE(waitForStartPage(login->browser), localLoginHosts().signInPage());
+    QCOMPARE(waitForStartPage(webView(login)), localLoginHosts().signInPage());
     QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 60000);
     login->close();
 }
@@ -111,7 +110,7 @@ void TestLoginStartup::loggedInBrowserStartsAfterWindowShown()
     QUrl startPage;
     connect(login, &YoutubeLoginDialog::browser_created, this, [&] {
         mainWindowShownThen = window.isVisible() && window.windowHandle()->isExposed();
-        connect(login->browser->page(), &QWebEnginePage::loadingChanged, this,
+        connect(webView(login)->page(), &QWebEnginePage::loadingChanged, this,
             [&startPage](const QWebEngineLoadingInfo &info) {
                 if (startPage.isEmpty())
                     startPage = info.url();

@@ -97,7 +97,7 @@ private:
     {
         auto window = std::make_unique<YoutubeLoginDialog>(cookiePath());
         window->create_browser();
-        m_startPage = waitForStartPage(window->browser);
+        m_startPage = waitForStartPage(webView(window.get()));
         return window;
     }
 
@@ -165,7 +165,7 @@ void TestLoginWindow::startState()
     QCOMPARE(m_startPage, loggedIn ? localLoginHosts().serviceHomePage() : localLoginHosts().signInPage());
 
     // The browser reports the file's cookies back as added: that is no new login.
-    QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=start"))));
+    QVERIFY(loadAndWait(webView(window.get()), m_fixtureServer->url(QStringLiteral("/page?body=start"))));
     QCOMPARE(window->logged_in(), loggedIn);
     QCOMPARE(fileBytes(cookiePath()), file);
     QVERIFY(notices.isEmpty());
@@ -198,7 +198,7 @@ void TestLoginWindow::fileCookiesReachTheBrowserUnchanged()
     QCOMPARE(fileBytes(cookiePath()), before);
 
     // Both login cookies of 127.0.0.1 are sent, though they do not make a login.
-    QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=given"))));
+    QVERIFY(loadAndWait(webView(window.get()), m_fixtureServer->url(QStringLiteral("/page?body=given"))));
     const QByteArray header = cookieHeaderOf(*m_fixtureServer, QStringLiteral("/page?body=given"));
     QVERIFY2(header.contains("SID=s1") && header.contains("HSID=h1"), header.constData());
     QVERIFY(!window->logged_in());
@@ -213,7 +213,7 @@ void TestLoginWindow::capturedLoginCookieLogsIn()
     QVERIFY(!window->logged_in());
 
     const qint64 before = CookieJar::currentTime();
-    window->browser->load(m_cookieServer->setCookies(
+    webView(window.get())->load(m_cookieServer->setCookies(
         {QStringLiteral("SSID=ssid-1; Path=/; Max-Age=3600; HttpOnly"), QStringLiteral("plain=p1; Path=/")}));
     QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 60000);
     QElapsedTimer sinceLogin;
@@ -243,7 +243,7 @@ void TestLoginWindow::capturedLoginCookieLogsIn()
 void TestLoginWindow::ytDlpAcceptsTheWrittenFile()
 {
     auto window = newWindow();
-    QVERIFY(loadAndWait(window->browser,
+    QVERIFY(loadAndWait(webView(window.get()),
         m_cookieServer->setCookies({QStringLiteral("session=s-1; Path=/"),
             QStringLiteral("persist=p-1; Path=/; Max-Age=3600"), QStringLiteral("honly=h-1; Path=/; HttpOnly")})));
     QTRY_COMPARE_WITH_TIMEOUT(window->cookie_jar.cookies().size(), 3, 60000);
@@ -266,7 +266,7 @@ void TestLoginWindow::logoutClearsFileAndBrowser()
     auto window = newWindow();
     QSignalSpy notices(window.get(), &YoutubeLoginDialog::logged_in_signal);
     QVERIFY(window->logged_in());
-    QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=before-logout"))));
+    QVERIFY(loadAndWait(webView(window.get()), m_fixtureServer->url(QStringLiteral("/page?body=before-logout"))));
     QVERIFY(cookieHeaderOf(*m_fixtureServer, QStringLiteral("/page?body=before-logout")).contains("SSID=ssid-value"));
 
     window->logout();
@@ -275,7 +275,7 @@ void TestLoginWindow::logoutClearsFileAndBrowser()
     QVERIFY(window->cookie_jar.cookies().isEmpty());
     QCOMPARE(fileBytes(cookiePath()), QByteArray("# Netscape HTTP Cookie File\n"));
 
-    QVERIFY(loadAndWait(window->browser, m_fixtureServer->url(QStringLiteral("/page?body=after-logout"))));
+    QVERIFY(loadAndWait(webView(window.get()), m_fixtureServer->url(QStringLiteral("/page?body=after-logout"))));
     QVERIFY(cookieHeaderOf(*m_fixtureServer, QStringLiteral("/page?body=after-logout")).isNull());
     QVERIFY(notices.isEmpty());
 }
@@ -345,7 +345,7 @@ void TestLoginWindow::withoutBrowserTheJarDecides()
     // Shown later, it starts on the sign-in page with an empty jar.
     window.show();
     QVERIFY(window.browser);
-    QCOMPARE(waitForStartPage(window.browser), localLoginHosts().signInPage());
+    QCOMPARE(waitForStartPage(webView(&window)), localLoginHosts().signInPage());
     window.close();
 }
 
@@ -380,26 +380,26 @@ void TestLoginWindow::navigationStaysOnTheLoginHosts()
     const QUrl start = servicePage(
         QStringLiteral("<a id=\"link\" href=\"%1\"%2>sign in</a>")
             .arg(target.toString(QUrl::FullyEncoded), inNewWindow ? QStringLiteral(" target=\"_blank\"") : QString()));
-    QVERIFY(loadAndWait(window->browser, start));
+    QVERIFY(loadAndWait(webView(window.get()), start));
 
     if (followed) {
-        QVERIFY(runAndWaitForLoad(window->browser->page(), target,
-            [&] { runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()")); }));
-        QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), target.toString(QUrl::FullyEncoded));
+        QVERIFY(runAndWaitForLoad(webView(window.get())->page(), target,
+            [&] { runScript(webView(window.get())->page(), QStringLiteral("document.getElementById('link').click()")); }));
+        QCOMPARE(webView(window.get())->url().toString(QUrl::FullyEncoded), target.toString(QUrl::FullyEncoded));
         QVERIFY(opened.urls().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(window->logged_in(), 60000);
         QVERIFY(fileBytes(cookiePath()).contains(".provider.localhost\tTRUE\t/\tFALSE\t"));
         return;
     }
-    runScript(window->browser->page(), QStringLiteral("document.getElementById('link').click()"));
+    runScript(webView(window.get())->page(), QStringLiteral("document.getElementById('link').click()"));
     QTRY_COMPARE_WITH_TIMEOUT(opened.urls().size(), 1, 60000);
     QCOMPARE(opened.urls().first(), target);
     // The page stays: a later script still runs on it and finds the link.
     bool stillThere = false;
-    window->browser->page()->runJavaScript(QStringLiteral("document.getElementById('link') !== null"),
+    webView(window.get())->page()->runJavaScript(QStringLiteral("document.getElementById('link') !== null"),
         [&](const QVariant &v) { stillThere = v.toBool(); });
     QTRY_VERIFY_WITH_TIMEOUT(stillThere, 60000);
-    QCOMPARE(window->browser->url().toString(QUrl::FullyEncoded), start.toString(QUrl::FullyEncoded));
+    QCOMPARE(webView(window.get())->url().toString(QUrl::FullyEncoded), start.toString(QUrl::FullyEncoded));
     QVERIFY(!window->logged_in());
     QVERIFY(changes.isEmpty());
     QVERIFY(!fileBytes(cookiePath()).contains(marker.toUtf8()));
@@ -424,7 +424,7 @@ void TestLoginWindow::otherSitesCookiesAreNotTheAccounts()
     // And one cookie of the service itself, which is kept.
     const QUrl own = m_cookieServer->setCookies({QStringLiteral("own=kept; Path=/")});
     images += QStringLiteral("<img src=\"%1\">").arg(own.toString(QUrl::FullyEncoded));
-    QVERIFY(loadAndWait(window->browser, servicePage(images)));
+    QVERIFY(loadAndWait(webView(window.get()), servicePage(images)));
 
     const auto foreignAdded = [&added, &foreignHosts] {
         int count = 0;

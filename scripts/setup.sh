@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-qpa-plugins
   nlohmann-json3-dev zlib1g-dev libssl-dev gpgv gnupg
   yt-dlp ffmpeg
-  xvfb xauth
+  xvfb xauth libxcb1-dev
   fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
   python3 ca-certificates
   clang libclang-rt-14-dev

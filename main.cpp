@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
 
 namespace {
 
@@ -23,7 +22,7 @@ QString describeWindowIcon(const QIcon &icon)
 }
 
 // With VELMORA_STARTUP_CHECK set, the program reports where it found the files shipped beside it, once its
-// window is shown, and quits: a check of an installation, used by the install test.
+// window is shown and has its icon, and quits: a check of an installation, used by the install test.
 void reportStartupCheck(const MainWindow &window, bool bundleExported)
 {
     printDiagnostic(QStringLiteral("startup check: window icon ") + describeWindowIcon(window.windowIcon()));
@@ -56,6 +55,7 @@ int main(int argc, char *argv[])
     window.show();
     window.start_engine_check();
     if (qEnvironmentVariableIsSet("VELMORA_STARTUP_CHECK"))
-        QTimer::singleShot(0, &window, [&window, bundleExported] { reportStartupCheck(window, bundleExported); });
+        QObject::connect(&window, &MainWindow::start_finished_signal, &window,
+            [&window, bundleExported] { reportStartupCheck(window, bundleExported); });
     return app.exec();
 }

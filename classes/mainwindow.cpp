@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 // The built-in images are registered as soon as this code is loaded, before any window exists.
@@ -102,9 +104,58 @@ void MainWindow::init_styles()
 
 void MainWindow::set_icon()
 {
-    const QString path = QDir(applicationDirectory()).filePath(QStringLiteral("icon.png"));
-    if (QFile::exists(path))
-        setWindowIcon(QIcon(path));
+    // Given once the window is on screen (finish_start): the icon is a large picture, decoded and
+    // handed to the window system whole, and the first paint need not wait for it.
+    window_icon_path = QDir(applicationDirectory()).filePath(QStringLiteral("icon.png"));
+}
+
+void MainWindow::set_action_icons()
+{
+    // The first look-up in the desktop's icon theme reads the theme's index, which costs more than
+    // building the rest of the window; the menus are closed until the user opens one, and the
+    // address field's clear button (the theme's "edit-clear") shows only once there is text.
+    ui->chanUrlEdit->setClearButtonEnabled(true);
+    // Decoding even the built-in picture costs a tenth of the window's start.
+    ui->actionYoutube_login->setIcon(QIcon(QStringLiteral(":/images/youtube-icon.png")));
+    const std::pair<QAction *, const char *> themed[] = {{ui->actionSettings, "preferences-desktop-personal"},
+        {ui->actionExit, "system-log-out"}, {ui->actionAbout, "user-available"}, {ui->actionDonate, "face-smile"}};
+    for (const auto &[action, name] : themed)
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(name)));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (start_finished || !windowHandle())
+        return;
+    windowHandle()->installEventFilter(this);
+    // A window shown minimised is exposed only when restored; its icons come all the same.
+    QTimer::singleShot(FINISH_START_LATEST_MS, this, &MainWindow::finish_start);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window is painted while its first exposure is handled; the rest comes on the next turn.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !start_finished) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::finish_start);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::finish_start()
+{
+    if (start_finished)
+        return;
+    start_finished = true;
+    if (windowHandle())
+        windowHandle()->removeEventFilter(this);
+    if (QFile::exists(window_icon_path))
+        setWindowIcon(QIcon(window_icon_path));
+    set_action_icons();
+    start_login_browser();
+    emit start_finished_signal();
 }
 
 void MainWindow::center_on_screen()

@@ -119,6 +119,11 @@ public:
     // Closing the window waits at most this long for all of its workers together.
     static constexpr int TEARDOWN_WAIT_MS = 1500;
 
+signals:
+    // The window is on screen, and what waited for that (its icons, a logged-in user's login
+    // browser) has been done.
+    void start_finished_signal();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -234,7 +239,14 @@ private:
     // A logged-in user's login window gets its browser once this window is on screen, so that
     // start-up does not wait for the web engine.
     void start_login_browser();
-    bool login_browser_started = false;
+
+    // --- what waits until the window is on screen (its first expose, or a second after showing):
+    // the window icon, the menus' theme icons and a logged-in user's login browser.
+    void finish_start();
+    void set_action_icons();
+    QString window_icon_path;
+    bool start_finished = false;
+    static constexpr int FINISH_START_LATEST_MS = 1000;
 
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.

@@ -14,8 +14,6 @@
 
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
 
 void MainWindow::initialize_youtube_login()
 {
@@ -168,25 +166,6 @@ void MainWindow::sync_login_state()
     login_state->clear();
 }
 #endif
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!login_browser_started && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window is painted while its first exposure is handled; the browser comes on the next turn.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
-        && !login_browser_started) {
-        login_browser_started = true;
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::start_login_browser);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
 
 void MainWindow::start_login_browser()
 {

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,9 +47,12 @@ private:
 void MainWindowTest::init()
 {
     window = std::make_unique<MainWindow>();
+    QSignalSpy started(window.get(), &MainWindow::start_finished_signal);
     window->reinit_model();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // What waits until the window is on screen (the clear button, the icons) is there too.
+    QVERIFY(!started.isEmpty() || started.wait(60000));
 }
 
 void MainWindowTest::cleanup()
@@ -129,17 +133,20 @@ void MainWindowTest::actions_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("themeIcon"); // the icon theme's name; empty: a built-in picture
     QTest::newRow("settings") << "actionSettings"
-                              << "menuFile" << 0 << "Ctrl+S" << int(QAction::ApplicationSpecificRole) << "Settings";
+                              << "menuFile" << 0 << "Ctrl+S" << int(QAction::ApplicationSpecificRole) << "Settings"
+                              << "preferences-desktop-personal";
     QTest::newRow("login") << "actionYoutube_login"
-                           << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "";
+                           << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "" << "";
     // "Cancel all downloads" stands between the login and Exit.
     QTest::newRow("exit") << "actionExit"
-                          << "menuFile" << 3 << "Ctrl+Q" << int(QAction::QuitRole) << "";
+                          << "menuFile" << 3 << "Ctrl+Q" << int(QAction::QuitRole) << "" << "system-log-out";
     QTest::newRow("about") << "actionAbout"
-                           << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "";
+                           << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "" << "user-available";
     QTest::newRow("donate") << "actionDonate"
-                            << "menuHelp" << 1 << "" << int(QAction::TextHeuristicRole) << "Donate to the author";
+                            << "menuHelp" << 1 << "" << int(QAction::TextHeuristicRole) << "Donate to the author"
+                            << "face-smile";
 }
 
 void MainWindowTest::actions()
@@ -150,8 +157,14 @@ void MainWindowTest::actions()
     QFETCH(QString, shortcut);
     QFETCH(int, role);
     QFETCH(QString, toolTip);
+    QFETCH(QString, themeIcon);
     auto *action = window->findChild<QAction *>(name);
     QVERIFY(action);
+    // Given once the window is on screen; the theme's icons only where the desktop has a theme.
+    if (themeIcon.isEmpty())
+        QVERIFY(!action->icon().isNull());
+    else if (QIcon::hasThemeIcon(themeIcon))
+        QCOMPARE(action->icon().name(), themeIcon);
     auto *owner = window->findChild<QMenu *>(menu);
     QVERIFY(owner);
     QCOMPARE(owner->actions().value(position), action);

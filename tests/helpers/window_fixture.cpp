@@ -17,16 +17,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 std::unique_ptr<MainWindow> openMainWindow(const QString &downloadDirectory)
 {
     SettingsManager::instance().get_settings().setText(QStringLiteral("download_directory"), downloadDirectory);
     auto window = std::make_unique<MainWindow>();
+    QSignalSpy started(window.get(), &MainWindow::start_finished_signal);
     window->reinit_model();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");
+    // Its icons and the clear button come once it is on screen.
+    if (started.isEmpty() && !started.wait(60000))
+        qWarning("the main window did not finish its start");
     return window;
 }
 

@@ -7,8 +7,9 @@
 // 1280 x 800), beside a bare Qt window (a main window with a label, Qt Widgets alone) measured in
 // the same run as the yardstick, with their ratios. Second table: the window built inside this
 // program on the offscreen platform, as measured before. Each run has a fresh temporary HOME;
-// medians are printed.
-//   bench_startup [runs]
+// medians are printed. Another build of the program may be measured in the first table (to compare
+// with an earlier version).
+//   bench_startup [runs [program]]
 #include "../tests/process_test_support.h"
 #include "core/account/cookie_jar.h"
 #include "gui/web_engine_setup.h"
@@ -310,6 +311,8 @@ enum class Program { BareWindow, VelmoraLoggedOut, VelmoraLoggedIn };
 
 // One start of a program on the X server, as a user starts it: a fresh HOME, the platform the
 // display gives. Adds the time to the first expose and the process tree's memory 1.5 s later.
+QString velmoraProgram = QStringLiteral(VELMORA_APP);
+
 bool measureOnX(const QString &display, Program program, Figures &figures)
 {
     QTemporaryDir home;
@@ -332,8 +335,7 @@ bool measureOnX(const QString &display, Program program, Figures &figures)
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(program == Program::BareWindow ? QStringLiteral(VELMORA_BARE_WINDOW) : QStringLiteral(VELMORA_APP),
-        QStringList());
+    process.start(program == Program::BareWindow ? QStringLiteral(VELMORA_BARE_WINDOW) : velmoraProgram, QStringList());
     if (!process.waitForStarted(30000))
         return false;
     const bool exposed = watch.waitForExpose(process.processId(), 60000);
@@ -395,6 +397,9 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
+    if (argc > 2)
+        velmoraProgram = QString::fromLocal8Bit(argv[2]);
+    std::printf("program: %s\n", qPrintable(velmoraProgram));
     measureOnXServer(runs);
     const Figures loggedOut = measure(runs, false);
     const Figures loggedIn = measure(runs, true);

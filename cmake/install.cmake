@@ -36,7 +36,9 @@ endfunction()
 
 install(TARGETS velmora RUNTIME DESTINATION ${VELMORA_INSTALL_APPDIR})
 if(TARGET velmora_login_browser)
-  install(TARGETS velmora_login_browser LIBRARY DESTINATION ${VELMORA_INSTALL_APPDIR})
+  # In a folder of its own: a shared object right in lib/velmora would get the package an ldconfig run
+  # at installation and removal (and a remove that leaves the package behind), which a plug-in does not need.
+  install(TARGETS velmora_login_browser LIBRARY DESTINATION ${VELMORA_INSTALL_APPDIR}/plugins)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/images/icon.png DESTINATION ${VELMORA_INSTALL_APPDIR})
 if(VELMORA_SYSTEM_CA_BUNDLE)

@@ -11,7 +11,7 @@ class QNetworkCookie;
 class QWidget;
 
 // The login window's embedded browser, seen through a plain interface. Its implementation on Qt
-// WebEngine is a library of its own (velmora_login_browser, beside the program), loaded when the
+// WebEngine is a library of its own (plugins/velmora_login_browser beside the program), loaded when the
 // browser is first needed: the web engine's libraries cost every start tens of MiB and many
 // thousands of relocations, and most users never sign in here.
 class LoginBrowser

@@ -60,7 +60,8 @@ LoginBrowserFactory loadFactory(QString *error)
     if (!factory && failure.isEmpty()) {
         shareOpenGLContexts();
         // Never unloaded: the browsers it makes, and their widgets, run its code until the end.
-        auto *library = new QLibrary(QDir(applicationDirectory()).filePath(QStringLiteral("velmora_login_browser")));
+        auto *library
+            = new QLibrary(QDir(applicationDirectory()).filePath(QStringLiteral("plugins/velmora_login_browser")));
         factory = reinterpret_cast<LoginBrowserFactory>(library->resolve(LOGIN_BROWSER_FACTORY));
         if (!factory)
             failure = library->errorString();

@@ -53,7 +53,7 @@ void InstallTest::installsTheFilesOfADesktopApplication_data()
     QTest::newRow("program") << QStringLiteral("lib/velmora/velmora");
     QTest::newRow("window icon") << QStringLiteral("lib/velmora/icon.png");
     QTest::newRow("certificate bundle") << QStringLiteral("lib/velmora/cacert.pem");
-    QTest::newRow("login browser") << QStringLiteral("lib/velmora/velmora_login_browser.so");
+    QTest::newRow("login browser") << QStringLiteral("lib/velmora/plugins/velmora_login_browser.so");
     QTest::newRow("desktop entry") << QStringLiteral("share/applications/velmora.desktop");
     QTest::newRow("AppStream metadata") << QStringLiteral("share/metainfo/org.example.velmora.metainfo.xml");
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/velmora.svg");

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +37,7 @@ class TestWebEngineOnDemand : public QObject
 private slots:
     void programStartsWithoutWebEngine();
     void loginWindowLoadsItAndSignsIn();
+    void loginWindowWithoutTheLibrarySaysSo();
 };
 
 // The real program, started as a user starts it until its window is shown: the dynamic loader's
@@ -93,6 +95,44 @@ void TestWebEngineOnDemand::loginWindowLoadsItAndSignsIn()
     const QByteArray file = saved.readAll();
     for (const char *name : {"\tSID\ta", "\tHSID\tb", "\tSSID\tc"})
         QVERIFY2(file.contains(name), file.constData());
+}
+
+// A copy of this program in a folder without the browser library stands for a broken installation:
+// the login window opens, says in the browser's place that it has none, and nothing breaks.
+void TestWebEngineOnDemand::loginWindowWithoutTheLibrarySaysSo()
+{
+    const bool inTheCopy = !QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    if (!inTheCopy) {
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("test_web_engine_on_demand"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(copy, {QStringLiteral("loginWindowWithoutTheLibrarySaysSo")});
+        QVERIFY(program.waitForFinished(120000));
+        const QByteArray output = program.readAll();
+        QVERIFY2(program.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("The login window's browser could not be loaded: "), output.constData());
+        return;
+    }
+    useLocalLoginHosts();
+    QFile::remove(MainWindow::youtube_cookie_jar_path()); // not logged in, so the menu opens the window
+    SettingsManager &store = SettingsManager::instance();
+    store.get_settings().setFlag(QStringLiteral("dont_show_login_prompt"), true);
+    QVERIFY(store.save_settings_to_file(store.get_settings()));
+    MainWindow window;
+    window.reinit_model();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    windowChild<QAction>(window, QStringLiteral("actionYoutube_login"))->trigger();
+    YoutubeLoginDialog *login = loginWindow();
+    QVERIFY(login && login->isVisible());
+    QVERIFY(!login->browser_view());
+    auto *missing = login->findChild<QLabel *>(QStringLiteral("loginBrowserMissing"));
+    QVERIFY(missing);
+    QCOMPARE(login->centralWidget(), missing);
+    QVERIFY(missing->text().contains(QLatin1String("Account cookies")));
+    QVERIFY(!mapped(WEB_ENGINE_LIBRARY));
 }
 
 QTEST_MAIN(TestWebEngineOnDemand)

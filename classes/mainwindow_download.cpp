@@ -5,7 +5,10 @@
 #include "core/download/download_progress.h"
 #include "core/download/download_queue.h"
 #include "core/download/file_naming.h"
+#include "core/download/service_refusal.h"
+#include "core/download/speed_limit.h"
 #include "gui/download_notifier.h"
+#include "gui/notice_bar.h"
 #include "gui/progress_delegate.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -39,15 +42,60 @@ void MainWindow::setup_download_queue()
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
         model->setState(url, {RowState::Stage::Cancelled, QStringLiteral("Cancelled"), QString()});
     });
+    connect(download_queue, &DownloadQueue::jobPaused, this, [this](const QString &url) { show_row_paused(url); });
+    connect(download_queue, &DownloadQueue::jobResumed, this, [this](const QString &url) {
+        model->setState(url, {RowState::Stage::Waiting, QString(), QString()});
+    });
+    connect(download_queue, &DownloadQueue::jobAwaitsRetry, this,
+        [this](const QString &url, const ProgressPayload &payload) {
+            show_row_paused(url, failure_tool_tip(payload.message));
+        });
+    connect(download_queue, &DownloadQueue::held, this, &MainWindow::offer_resume_after_refusal);
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(SettingsManager::instance().get_settings()));
     // One status text per pass of the event loop, however many jobs a press queues.
     download_status_timer.setSingleShot(true);
     download_status_timer.setInterval(0);
     connect(&download_status_timer, &QTimer::timeout, this, &MainWindow::update_download_status);
     connect(download_queue, &DownloadQueue::countsChanged, this, [this] {
-        cancel_all_action->setEnabled(download_queue->runningCount() + download_queue->waitingCount() > 0);
+        update_download_actions();
         download_status_timer.start();
     });
     connect(download_queue, &DownloadQueue::batchFinished, this, &MainWindow::notify_batch_end);
+}
+
+void MainWindow::update_download_actions()
+{
+    const int active = download_queue->runningCount() + download_queue->waitingCount();
+    if (cancel_all_action)
+        cancel_all_action->setEnabled(active + download_queue->pausedCount() > 0);
+    if (pause_all_action)
+        pause_all_action->setEnabled(active > 0);
+    if (resume_all_action)
+        resume_all_action->setEnabled(download_queue->pausedCount() > 0 || download_queue->isHeld());
+}
+
+void MainWindow::show_row_paused(const QString &url, const QString &toolTip)
+{
+    // The percentage the row had reached stays in view.
+    const RowState before = model->state(url);
+    QString text = tr("Paused");
+    if (before.stage == RowState::Stage::Running && before.text.endsWith(QLatin1Char('%')))
+        text += QLatin1Char(' ') + before.text;
+    else if (before.stage == RowState::Stage::Paused && before.text.endsWith(QLatin1Char('%')))
+        text = before.text;
+    model->setState(url, {RowState::Stage::Paused, text, toolTip});
+}
+
+void MainWindow::offer_resume_after_refusal(const QString &message)
+{
+    failure_guidance_shown = true; // this notice says what to do
+    notice_bar->showNotice(ServiceRefusal::notice(message),
+        {{tr("Choose account cookies…"), [this] { show_account_cookie_settings(); }},
+            {tr("Resume"), [this] {
+                 notice_bar->dismiss();
+                 download_queue->releaseHold();
+             }}});
+    update_download_actions();
 }
 
 void MainWindow::notify_batch_end(int completed, int failed)
@@ -64,6 +112,7 @@ void MainWindow::dl_vids()
     vid_dl_indexes = model->checkedRows();
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(*settings));
     const QStringList names = row_file_names();
     // The rows' new states are shown in one repaint, however many rows were checked.
     const ListModel::StateBatch batch(*model);
@@ -135,13 +184,15 @@ void MainWindow::update_download_status()
 {
     const int running = download_queue->runningCount();
     const int waiting = download_queue->waitingCount();
-    if (cancel_all_action)
-        cancel_all_action->setEnabled(running + waiting > 0);
-    if (running + waiting == 0) {
+    const int paused = download_queue->pausedCount();
+    update_download_actions();
+    if (running + waiting + paused == 0) {
         statusBar()->clearMessage();
         return;
     }
     QString text = QStringLiteral("%1 downloading, %2 waiting").arg(running).arg(waiting);
+    if (paused > 0)
+        text += tr(", %1 paused").arg(paused);
     QStringList rates;
     if (const std::optional<double> speed = download_queue->totalSpeed())
         rates << DownloadProgress::bytesText(*speed) + QStringLiteral("/s");

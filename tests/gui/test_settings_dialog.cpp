@@ -361,8 +361,8 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
     const QList<QWidget *> expected {ui.save_button, ui.close_button, ui.pref_vid_quality_dropdown,
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
         ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
-        ui.account_cookies_source, ui.account_cookies_browser, ui.account_cookies_profile, ui.account_cookies_file,
-        ui.account_cookies_browse};
+        ui.speed_limit_edit, ui.speed_limit_unit, ui.account_cookies_source, ui.account_cookies_browser,
+        ui.account_cookies_profile, ui.account_cookies_file, ui.account_cookies_browse};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)

@@ -4,11 +4,14 @@
 #include "core/download/completion_index.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
+#include "core/download/service_refusal.h"
+#include "core/download/speed_limit.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +44,11 @@ void discardWorkingFolder(const QString &url, const QString &fileName, const Set
 DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
     : QObject(parent)
     , m_loginState(loginState)
-{ }
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, &DownloadQueue::settle);
+}
 
 DownloadQueue::~DownloadQueue()
 {
@@ -70,14 +77,68 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     m_videos.insert(video);
     m_waiting.push_back(job);
     ++m_waitingCount;
-    startWaitingJobs();
+    // Under a limit, the jobs of one press start together, each with the share it keeps.
+    if (m_speedLimit)
+        settleSoon();
+    else
+        startWaitingJobs();
     emit countsChanged();
     return true;
 }
 
+bool DownloadQueue::goesOn(const Job &job)
+{
+    return !job.completed && !job.failed && !job.awaitsRetry && !job.cancelled && !job.pausing;
+}
+
+void DownloadQueue::settleSoon()
+{
+    if (!m_settle.isActive())
+        m_settle.start();
+}
+
+void DownloadQueue::settle()
+{
+    startWaitingJobs();
+    rebalance();
+}
+
+std::optional<qint64> DownloadQueue::currentShare() const
+{
+    if (!m_speedLimit)
+        return std::nullopt;
+    const int goingOn = int(std::count_if(
+        m_running.cbegin(), m_running.cend(), [](const std::shared_ptr<Job> &job) { return goesOn(*job); }));
+    const int starting = m_held ? 0 : m_waitingCount;
+    return SpeedLimit::share(*m_speedLimit, std::clamp(goingOn + starting, 1, int(MAX_RUNNING)));
+}
+
+void DownloadQueue::rebalance()
+{
+    if (m_stopping)
+        return;
+    const std::optional<qint64> share = currentShare();
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (!goesOn(*job) || job->restarting || job->rate == share)
+            continue;
+        // yt-dlp takes its rate once, as it starts: the run stops and starts again under the new
+        // share, from its partial files.
+        job->restarting = true;
+        job->thread->requestInterruption();
+    }
+}
+
+void DownloadQueue::setSpeedLimit(std::optional<qint64> bytesPerSecond)
+{
+    if (bytesPerSecond == m_speedLimit)
+        return;
+    m_speedLimit = bytesPerSecond;
+    settleSoon();
+}
+
 void DownloadQueue::startWaitingJobs()
 {
-    while (!m_stopping && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
+    while (!m_stopping && !m_held && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
         std::shared_ptr<Job> job = m_waiting.front();
         m_waiting.pop_front();
         if (job->cancelled)
@@ -93,6 +154,9 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     auto *thread
         = new DownloadThread(job->url, job->index, job->title, &download_semaphore, m_loginState, *job->settings);
     thread->file_name = job->fileName;
+    job->rate = currentShare();
+    thread->rate_limit = job->rate;
+    job->state = Job::State::Running;
     job->thread = thread;
     m_running.insert(thread, job);
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
@@ -105,7 +169,11 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     // The thread itself has ended (after its result): only now may it go.
     connect(static_cast<QThread *>(thread), &QThread::finished, this, [this, job] { onThreadEnded(job); });
     thread->start();
-    emit jobStarted(job->url);
+    // A run started again under a new share goes on where the row is.
+    if (job->restarting)
+        job->restarting = false;
+    else
+        emit jobStarted(job->url);
 }
 
 void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResult &result)
@@ -118,6 +186,12 @@ void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResu
         emit jobCompleted(job->url, result.index, result.file);
         break;
     case DownloadResult::Outcome::Failed:
+        if (ServiceRefusal::asksWhoYouAre(result.message)) {
+            job->awaitsRetry = true;
+            emit jobAwaitsRetry(job->url, failurePayload(result));
+            hold(result.message);
+            break;
+        }
         job->failed = true;
         emit jobFailed(job->url, failurePayload(result));
         break;
@@ -134,16 +208,171 @@ void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
     m_running.remove(thread);
     job->thread = nullptr;
     thread->deleteLater();
-    forget(job);
-    if (job->completed)
+    if (job->completed) {
+        forget(job);
         ++m_batchCompleted;
-    else if (job->failed)
+    } else if (job->failed) {
+        forget(job);
         ++m_batchFailed;
-    else if (job->cancelled)
+    } else if (job->cancelled) {
+        forget(job);
         emit jobCancelled(job->url);
+    } else if (job->awaitsRetry) {
+        job->state = Job::State::Paused;
+        ++m_pausedCount;
+    } else if (job->pausing) {
+        job->pausing = false;
+        job->state = Job::State::Paused;
+        ++m_pausedCount;
+        emit jobPaused(job->url);
+    } else if (job->restarting) {
+        // First in line: it held a permit a moment ago.
+        job->state = Job::State::Waiting;
+        m_waiting.push_front(job);
+        ++m_waitingCount;
+    } else {
+        forget(job);
+    }
     startWaitingJobs();
+    rebalance();
     emit countsChanged();
     noteBatchEnd();
+}
+
+void DownloadQueue::pauseRunning(const std::shared_ptr<Job> &job)
+{
+    job->pausing = true;
+    job->restarting = false;
+    printDiagnostic(QStringLiteral("Pausing the download of %1").arg(job->url));
+    job->thread->requestInterruption();
+}
+
+void DownloadQueue::pauseWaiting(const std::shared_ptr<Job> &job)
+{
+    job->state = Job::State::Paused;
+    --m_waitingCount;
+    ++m_pausedCount;
+    emit jobPaused(job->url);
+}
+
+bool DownloadQueue::pause(const QString &url)
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    if (!job || job->cancelled)
+        return false;
+    if (job->state == Job::State::Running) {
+        if (!goesOn(*job))
+            return false;
+        pauseRunning(job);
+        return true;
+    }
+    if (job->state != Job::State::Waiting)
+        return false;
+    m_waiting.erase(std::find(m_waiting.begin(), m_waiting.end(), job));
+    pauseWaiting(job);
+    rebalance();
+    emit countsChanged();
+    return true;
+}
+
+void DownloadQueue::pauseAll()
+{
+    std::deque<std::shared_ptr<Job>> waiting;
+    waiting.swap(m_waiting);
+    for (const std::shared_ptr<Job> &job : waiting) {
+        if (!job->cancelled)
+            pauseWaiting(job);
+    }
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (goesOn(*job))
+            pauseRunning(job);
+    }
+    emit countsChanged();
+}
+
+void DownloadQueue::makeWaiting(const std::shared_ptr<Job> &job)
+{
+    job->state = Job::State::Waiting;
+    job->heldBack = false;
+    job->awaitsRetry = false;
+    --m_pausedCount;
+    m_waiting.push_back(job);
+    ++m_waitingCount;
+    emit jobResumed(job->url);
+}
+
+bool DownloadQueue::resume(const QString &url)
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    if (!job || job->cancelled)
+        return false;
+    if (job->state == Job::State::Running && job->pausing) {
+        // Its run is stopping already: it starts again as soon as it has.
+        job->pausing = false;
+        job->heldBack = false;
+        job->restarting = true;
+        return true;
+    }
+    if (job->state != Job::State::Paused)
+        return false;
+    makeWaiting(job);
+    settleSoon();
+    emit countsChanged();
+    return true;
+}
+
+QList<std::shared_ptr<DownloadQueue::Job>> DownloadQueue::pausedJobs() const
+{
+    QList<std::shared_ptr<Job>> paused;
+    for (const std::shared_ptr<Job> &job : m_byUrl) {
+        if (job->state == Job::State::Paused)
+            paused.append(job);
+    }
+    // In the order of their rows, as they were queued.
+    std::sort(paused.begin(), paused.end(),
+        [](const std::shared_ptr<Job> &a, const std::shared_ptr<Job> &b) { return a->index < b->index; });
+    return paused;
+}
+
+void DownloadQueue::resumeAll()
+{
+    m_held = false;
+    for (const std::shared_ptr<Job> &job : pausedJobs())
+        makeWaiting(job);
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running))
+        resume(job->url);
+    settleSoon();
+    emit countsChanged();
+}
+
+void DownloadQueue::hold(const QString &message)
+{
+    if (m_held || m_stopping)
+        return;
+    m_held = true;
+    printDiagnostic(QStringLiteral("The service refused this client; the downloads wait: %1").arg(message));
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (!goesOn(*job))
+            continue;
+        job->heldBack = true;
+        pauseRunning(job);
+    }
+    emit held(message);
+}
+
+void DownloadQueue::releaseHold()
+{
+    m_held = false;
+    for (const std::shared_ptr<Job> &job : pausedJobs()) {
+        if (job->heldBack || job->awaitsRetry)
+            makeWaiting(job);
+    }
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (job->heldBack)
+            resume(job->url);
+    }
+    settleSoon();
+    emit countsChanged();
 }
 
 void DownloadQueue::forget(const std::shared_ptr<Job> &job)
@@ -158,7 +387,8 @@ void DownloadQueue::forget(const std::shared_ptr<Job> &job)
 
 void DownloadQueue::noteBatchEnd()
 {
-    if (!m_running.isEmpty() || m_waitingCount > 0 || m_stopping)
+    // Paused jobs are still part of the batch.
+    if (!m_running.isEmpty() || m_waitingCount > 0 || m_pausedCount > 0 || m_stopping)
         return;
     const int completed = m_batchCompleted;
     const int failed = m_batchFailed;
@@ -172,6 +402,12 @@ bool DownloadQueue::isRunning(const QString &url) const
 {
     const std::shared_ptr<Job> job = m_byUrl.value(url);
     return job && job->thread;
+}
+
+bool DownloadQueue::isPaused(const QString &url) const
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    return job && job->state == Job::State::Paused;
 }
 
 std::optional<double> DownloadQueue::totalSpeed() const
@@ -212,7 +448,12 @@ bool DownloadQueue::cancel(const QString &url)
         job->thread->cancel();
         return true;
     }
-    --m_waitingCount;
+    if (job->state == Job::State::Paused) {
+        --m_pausedCount;
+    } else {
+        --m_waitingCount;
+        rebalance();
+    }
     forget(job);
     discardWorkingFolder(job->url, job->fileName, *job->settings);
     emit jobCancelled(url);
@@ -235,6 +476,14 @@ void DownloadQueue::cancelAll()
         discardWorkingFolder(job->url, job->fileName, *job->settings);
         emit jobCancelled(job->url);
     }
+    for (const std::shared_ptr<Job> &job : pausedJobs()) {
+        job->cancelled = true;
+        --m_pausedCount;
+        forget(job);
+        discardWorkingFolder(job->url, job->fileName, *job->settings);
+        emit jobCancelled(job->url);
+    }
+    m_held = false;
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         cancel(job->url);
@@ -249,6 +498,8 @@ bool DownloadQueue::stopAll(QDeadlineTimer deadline)
         job->cancelled = true;
     m_waiting.clear();
     m_waitingCount = 0;
+    m_pausedCount = 0;
+    m_settle.stop();
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         job->thread->requestInterruption();

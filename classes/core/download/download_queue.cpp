@@ -154,11 +154,12 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     auto *thread
         = new DownloadThread(job->url, job->index, job->title, &download_semaphore, m_loginState, *job->settings);
     thread->file_name = job->fileName;
-    job->rate = currentShare();
-    thread->rate_limit = job->rate;
     job->state = Job::State::Running;
     job->thread = thread;
     m_running.insert(thread, job);
+    // Its share counts itself among the running jobs.
+    job->rate = currentShare();
+    thread->rate_limit = job->rate;
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
         job->speed = payload.speed;
         job->eta = payload.eta;

@@ -15,6 +15,9 @@
 
 namespace {
 
+// A running job is started again under a new share of the speed limit only with this much left to do.
+constexpr double RESHARE_MIN_SECONDS_LEFT = 5;
+
 // A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
 ProgressPayload failurePayload(const DownloadResult &result)
 {
@@ -121,6 +124,11 @@ void DownloadQueue::rebalance()
     for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
         if (!goesOn(*job) || job->restarting || job->rate == share)
             continue;
+        // Starting again costs a new start of yt-dlp (and a finished transfer not yet moved out
+        // would be fetched again): a job near its end, or past its transfer (a merge or a
+        // conversion: no time left known), keeps its share until it ends.
+        if (job->reported && (!job->eta || *job->eta < RESHARE_MIN_SECONDS_LEFT))
+            continue;
         // yt-dlp takes its rate once, as it starts: the run stops and starts again under the new
         // share, from its partial files.
         job->restarting = true;
@@ -157,10 +165,14 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     job->state = Job::State::Running;
     job->thread = thread;
     m_running.insert(thread, job);
+    job->reported = false;
+    job->speed.reset();
+    job->eta.reset();
     // Its share counts itself among the running jobs.
     job->rate = currentShare();
     thread->rate_limit = job->rate;
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
+        job->reported = true;
         job->speed = payload.speed;
         job->eta = payload.eta;
         emit jobProgress(job->url, payload);

@@ -32,7 +32,7 @@ class LoginState;
 //
 // The speed limit holds for all running jobs together: each runs with an equal share, and running
 // jobs whose share changes as others start and end are started again under the new one (from
-// their partial files).
+// their partial files), unless they are about to end.
 class DownloadQueue : public QObject
 {
     Q_OBJECT
@@ -142,6 +142,7 @@ private:
         bool heldBack = false; // paused by a hold
         bool awaitsRetry = false; // failed by the service's refusal
         std::optional<qint64> rate; // its share of the speed limit
+        bool reported = false; // its run has reported progress
         std::optional<double> speed;
         std::optional<double> eta;
     };

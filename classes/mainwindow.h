@@ -210,6 +210,12 @@ private:
     // The queue stopped because the service refused this client: the notice says so and offers
     // the account's cookies and "Resume".
     void offer_resume_after_refusal(const QString &message);
+    // At start-up: offers to go on with the downloads the last run left unfinished, or to discard
+    // their partial files.
+    void offer_unfinished_downloads();
+    // Shows their rows and queues them again under the names and preferences they had.
+    void resume_unfinished_downloads();
+    NoticeBar *download_notice_bar = nullptr;
     // The settings window, with the focus on the account cookie choice.
     void show_account_cookie_settings();
     // The desktop's notification at the end of a batch, only while the window is not active.

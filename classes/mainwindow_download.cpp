@@ -7,6 +7,7 @@
 #include "core/download/file_naming.h"
 #include "core/download/service_refusal.h"
 #include "core/download/speed_limit.h"
+#include "core/download/unfinished_downloads_file.h"
 #include "gui/download_notifier.h"
 #include "gui/notice_bar.h"
 #include "gui/progress_delegate.h"
@@ -52,6 +53,13 @@ void MainWindow::setup_download_queue()
         });
     connect(download_queue, &DownloadQueue::held, this, &MainWindow::offer_resume_after_refusal);
     download_queue->setSpeedLimit(SpeedLimit::fromSettings(SettingsManager::instance().get_settings()));
+
+    // A notice bar of its own, so that the engine's notices at start-up do not hide the offer.
+    download_notice_bar = new NoticeBar(ui->centralwidget);
+    download_notice_bar->setObjectName(QStringLiteral("downloadNoticeBar"));
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->treeView), download_notice_bar);
+    download_queue->keepInFile(UnfinishedDownloadsFile::defaultPath());
+    offer_unfinished_downloads();
     // One status text per pass of the event loop, however many jobs a press queues.
     download_status_timer.setSingleShot(true);
     download_status_timer.setInterval(0);
@@ -96,6 +104,50 @@ void MainWindow::offer_resume_after_refusal(const QString &message)
                  download_queue->releaseHold();
              }}});
     update_download_actions();
+}
+
+void MainWindow::offer_unfinished_downloads()
+{
+    const int count = download_queue->carriedCount();
+    if (count == 0)
+        return;
+    const QString text = count == 1 ? tr("One download was left unfinished when Velmora last ended.")
+                                    : tr("%1 downloads were left unfinished when Velmora last ended.").arg(count);
+    const QString resume
+        = count == 1 ? tr("Resume 1 unfinished download") : tr("Resume %1 unfinished downloads").arg(count);
+    download_notice_bar->showNotice(
+        text, {{resume, [this] { resume_unfinished_downloads(); }}, {tr("Discard"), [this] {
+                                                                         download_notice_bar->dismiss();
+                                                                         download_queue->discardCarried();
+                                                                     }}});
+}
+
+void MainWindow::resume_unfinished_downloads()
+{
+    download_notice_bar->dismiss();
+    const QList<UnfinishedDownload> carried = download_queue->takeCarried();
+    // Their rows join the list shown, if it lacks them.
+    VideoList rows;
+    QSet<QString> listed;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows.append({model->title(row), model->url(row)});
+        listed.insert(model->url(row));
+    }
+    for (const UnfinishedDownload &download : carried) {
+        if (!listed.contains(download.url)) {
+            rows.append({download.title, download.url});
+            listed.insert(download.url);
+        }
+    }
+    handle_video_list(rows);
+    setup_progress_delegate();
+    const ListModel::StateBatch batch(*model);
+    // Under the names and preferences they were started with: so they find their partial files.
+    for (const UnfinishedDownload &download : carried) {
+        const QList<int> at = model->rowsOf(download.url);
+        if (!at.isEmpty())
+            queue_row(at.first(), std::make_shared<const SettingsRecord>(download.settings), download.fileName);
+    }
 }
 
 void MainWindow::notify_batch_end(int completed, int failed)

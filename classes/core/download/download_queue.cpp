@@ -15,6 +15,9 @@
 
 namespace {
 
+// A change of the queue reaches its file at most this long after it happened.
+constexpr int SAVE_DELAY_MS = 500;
+
 // A running job is started again under a new share of the speed limit only with this much left to do.
 constexpr double RESHARE_MIN_SECONDS_LEFT = 5;
 
@@ -51,6 +54,60 @@ DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);
     connect(&m_settle, &QTimer::timeout, this, &DownloadQueue::settle);
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SAVE_DELAY_MS);
+    connect(&m_saveTimer, &QTimer::timeout, this, &DownloadQueue::save);
+    // Every change of what waits, runs or is paused is told by countsChanged.
+    connect(this, &DownloadQueue::countsChanged, this, &DownloadQueue::saveSoon);
+}
+
+void DownloadQueue::keepInFile(const QString &path)
+{
+    m_filePath = path;
+    m_carried = UnfinishedDownloadsFile::read(path);
+}
+
+void DownloadQueue::saveSoon()
+{
+    // Not restarted by later changes: a steady stream of them is still written every SAVE_DELAY_MS.
+    if (!m_filePath.isEmpty() && !m_saveTimer.isActive())
+        m_saveTimer.start();
+}
+
+void DownloadQueue::save()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QList<std::shared_ptr<Job>> jobs;
+    for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
+        if (!job->cancelled && !job->completed && !job->failed)
+            jobs.append(job);
+    }
+    std::sort(jobs.begin(), jobs.end(),
+        [](const std::shared_ptr<Job> &a, const std::shared_ptr<Job> &b) { return a->index < b->index; });
+    QList<UnfinishedDownload> downloads = m_carried;
+    for (const std::shared_ptr<Job> &job : std::as_const(jobs))
+        downloads.append({job->url, job->title, job->fileName, *job->settings});
+    UnfinishedDownloadsFile::write(m_filePath, downloads);
+}
+
+QList<UnfinishedDownload> DownloadQueue::takeCarried()
+{
+    QList<UnfinishedDownload> carried;
+    carried.swap(m_carried);
+    saveSoon();
+    return carried;
+}
+
+void DownloadQueue::discardCarried()
+{
+    for (const UnfinishedDownload &download : std::as_const(m_carried)) {
+        // One the queue runs again meanwhile keeps its folder.
+        if (!m_byUrl.contains(download.url))
+            discardWorkingFolder(download.url, download.fileName, download.settings);
+    }
+    m_carried.clear();
+    saveSoon();
 }
 
 DownloadQueue::~DownloadQueue()
@@ -506,6 +563,12 @@ void DownloadQueue::cancelAll()
 
 bool DownloadQueue::stopAll(QDeadlineTimer deadline)
 {
+    // What is left unfinished stays in the file for the next start, as it is now.
+    if (!m_stopping) {
+        m_saveTimer.stop();
+        save();
+    }
+    m_filePath.clear();
     m_stopping = true;
     for (const std::shared_ptr<Job> &job : m_waiting)
         job->cancelled = true;

@@ -3,6 +3,7 @@
 
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
+#include "core/download/unfinished_downloads_file.h"
 #include "core/settings/settings_record.h"
 
 #include <QDeadlineTimer>
@@ -77,6 +78,16 @@ public:
     // Bytes per second for all running jobs together; none: no limit.
     void setSpeedLimit(std::optional<qint64> bytesPerSecond);
     std::optional<qint64> speedLimit() const { return m_speedLimit; }
+
+    // Keeps the waiting, running and paused jobs in the file at path (UnfinishedDownloadsFile) from
+    // now on: within a moment of every change, and as they were when stopAll stops them. What the
+    // file held before is read first and carried along (carriedCount) until it is taken or discarded.
+    void keepInFile(const QString &path);
+    int carriedCount() const { return int(m_carried.size()); }
+    // The downloads a previous run left unfinished, for the caller to queue again; no longer carried.
+    QList<UnfinishedDownload> takeCarried();
+    // Removes the working folders of the carried downloads and forgets them.
+    void discardCarried();
 
     // Window teardown: stops everything and waits for the threads until deadline; partial files
     // stay, so that a later download resumes. False when some still run then: they use this
@@ -161,6 +172,8 @@ private:
     void pauseWaiting(const std::shared_ptr<Job> &job);
     void makeWaiting(const std::shared_ptr<Job> &job);
     QList<std::shared_ptr<Job>> pausedJobs() const;
+    void saveSoon();
+    void save();
     void start(const std::shared_ptr<Job> &job);
     void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
     void onThreadEnded(const std::shared_ptr<Job> &job);
@@ -184,4 +197,7 @@ private:
     bool m_held = false;
     std::optional<qint64> m_speedLimit;
     QTimer m_settle;
+    QString m_filePath; // where the jobs are kept, if anywhere
+    QTimer m_saveTimer;
+    QList<UnfinishedDownload> m_carried;
 };

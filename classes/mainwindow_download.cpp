@@ -57,7 +57,8 @@ void MainWindow::setup_download_queue()
     // A notice bar of its own, so that the engine's notices at start-up do not hide the offer.
     download_notice_bar = new NoticeBar(ui->centralwidget);
     download_notice_bar->setObjectName(QStringLiteral("downloadNoticeBar"));
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->treeView), download_notice_bar);
+    // Above the engine's notice bar, which stays right above the list.
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(notice_bar), download_notice_bar);
     download_queue->keepInFile(UnfinishedDownloadsFile::defaultPath());
     offer_unfinished_downloads();
     // One status text per pass of the event loop, however many jobs a press queues.

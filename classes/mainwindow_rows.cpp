@@ -166,7 +166,9 @@ void MainWindow::pause_all_downloads()
 
 void MainWindow::resume_all_downloads()
 {
-    notice_bar->dismiss();
+    // The notice of a hold has been answered; any other stays.
+    if (download_queue->isHeld())
+        notice_bar->dismiss();
     const ListModel::StateBatch batch(*model);
     download_queue->resumeAll();
 }

@@ -133,9 +133,9 @@ void MainWindowTest::actions_data()
                               << "menuFile" << 0 << "Ctrl+S" << int(QAction::ApplicationSpecificRole) << "Settings";
     QTest::newRow("login") << "actionYoutube_login"
                            << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "";
-    // "Cancel all downloads" stands between the login and Exit.
+    // "Pause all downloads", "Resume all downloads" and "Cancel all downloads" stand between the login and Exit.
     QTest::newRow("exit") << "actionExit"
-                          << "menuFile" << 3 << "Ctrl+Q" << int(QAction::QuitRole) << "";
+                          << "menuFile" << 5 << "Ctrl+Q" << int(QAction::QuitRole) << "";
     QTest::newRow("about") << "actionAbout"
                            << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "";
     QTest::newRow("donate") << "actionDonate"

@@ -4,6 +4,7 @@
 // service asks who is downloading, with a stand-in yt-dlp that answers as YouTube's bot check does.
 #include "core/download/download_queue.h"
 #include "core/process/ytdlp.h"
+#include "dialog_watcher.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "gui/notice_bar.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -63,6 +65,7 @@ private slots:
     void fileMenuPausesAndResumesAll();
     void refusalStopsTheBatchAndAsks_data();
     void refusalStopsTheBatchAndAsks();
+    void listingRefusalStopsTheDownloads();
 
 private:
     void setRows(const VideoList &entries)
@@ -236,6 +239,36 @@ void TestDownloadPauseWindow::refusalStopsTheBatchAndAsks()
     notice->button(QStringLiteral("Resume"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(loggedAddresses(log).count(watch(first)) == 2, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(loggedAddresses(log).contains(waiting.first()), 60000);
+    action("actionCancel_all_downloads")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(queue()->runningCount() + queue()->waitingCount() + queue()->pausedCount() == 0, 60000);
+}
+
+// A listing that meets the bot check stops the downloads under way too: they would meet it next.
+void TestDownloadPauseWindow::listingRefusalStopsTheDownloads()
+{
+    QTemporaryDir gates;
+    qputenv("FAKE_YTDLP_GATES", gates.path().toLocal8Bit()); // never opened
+    YtDlp::setProgramOverride(fixturePath(QStringLiteral("fake-yt-dlp")));
+    setRows({{QStringLiteral("Gate 1"), watch(QStringLiteral("gateBBBBBB1"))},
+        {QStringLiteral("Gate 2"), watch(QStringLiteral("gateBBBBBB2"))}});
+    checkAll();
+    m_window->dl_vids();
+    QCOMPARE(queue()->runningCount(), 2);
+
+    DialogWatcher dialogs([this] { return fetchButton(*m_window)->isEnabled(); });
+    addressField(*m_window)->setText(watch(QStringLiteral("botsBBBBBBB")));
+    QTest::mouseClick(fetchButton(*m_window), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, 60000);
+    QVERIFY2(queue()->isHeld(), qPrintable(dialogs.messages().join(QLatin1Char('|'))));
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->pausedCount(), 2, 60000);
+    QCOMPARE(queue()->runningCount(), 0);
+    NoticeBar *notice = noticeBar(*m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->buttonTexts().contains(QStringLiteral("Resume")), 60000);
+    QVERIFY(notice->buttonTexts().contains(QStringLiteral("Choose account cookies…")));
+
+    notice->button(QStringLiteral("Resume"))->click();
+    QVERIFY(!queue()->isHeld());
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->runningCount(), 2, 60000);
     action("actionCancel_all_downloads")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(queue()->runningCount() + queue()->waitingCount() + queue()->pausedCount() == 0, 60000);
 }

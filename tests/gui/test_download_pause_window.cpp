@@ -115,7 +115,7 @@ void TestDownloadPauseWindow::cleanup()
 
 void TestDownloadPauseWindow::rowMenuPausesAndResumes()
 {
-    setRows({{QStringLiteral("Row Paused"), m_server->url(QStringLiteral("/slow/60000/clip.mp4?row=pause"))}});
+    setRows({{QStringLiteral("Row Paused"), m_server->url(QStringLiteral("/slow/30000/clip.mp4?row=pause"))}});
     checkAll();
     m_window->dl_vids();
     QTRY_VERIFY_WITH_TIMEOUT(text(0).endsWith(QLatin1String(" %")), 60000);

@@ -116,7 +116,7 @@ void TestUnfinishedDownloads::unfinishedDownloadsAfterARestart()
     VideoList rows;
     QStringList paths;
     for (int i = 0; i < DownloadQueue::MAX_RUNNING + 2; ++i) {
-        paths << QStringLiteral("/slow/20000/clip.mp4?%1=%2").arg(tag).arg(i);
+        paths << QStringLiteral("/slow/12000/clip.mp4?%1=%2").arg(tag).arg(i);
         rows.append({QStringLiteral("Unfinished %1").arg(i), m_server->url(paths.last())});
     }
     m_window->handle_video_list(rows);

@@ -50,7 +50,7 @@ public:
     // jobs of one press). False, and nothing queued, when a job for the same address, the same
     // file or the same video (FileNaming::videoId, whatever its address, title and name) is
     // already waiting or running: two yt-dlp runs writing one file, or working in the video's one
-    // working folder, would spoil each other's files.
+    // working folder, would spoil each other's files. A paused job counts as waiting here.
     // fileName: the name the list gave the row (empty: the name of the title and address alone).
     bool enqueue(const QString &url, int index, const QString &title,
         const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());

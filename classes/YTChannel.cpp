@@ -6,6 +6,7 @@
 #include "core/catalogue/channel_video_lister.h"
 #include "core/catalogue/playlist_reader.h"
 #include "core/catalogue/video_probe.h"
+#include "core/download/service_refusal.h"
 #include "core/process/diagnostics.h"
 #include "core/process/network_proxy.h"
 #include "validators.h"
@@ -193,8 +194,11 @@ std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &ur
     // Only when it fails does a first-entry read tell a missing playlist from a failed listing.
     const PlaylistListing listing
         = PlaylistReader(url, account_cookies).read(false, [this](int found) { emit listingProgress(found, -1); });
-    // A proxy that failed says nothing about the playlist: the user is told which proxy failed.
-    if (listing.failure && NetworkProxy::namesProxy(listing.failure->message))
+    // A proxy that failed, or the service refusing this client, says nothing about the playlist:
+    // the user is told what failed.
+    if (listing.failure
+        && (NetworkProxy::namesProxy(listing.failure->message)
+            || ServiceRefusal::asksWhoYouAre(listing.failure->message)))
         throw CatalogueError(*listing.failure);
     const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url, account_cookies)
                                         : judge_playlist_listing(listing);

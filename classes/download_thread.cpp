@@ -202,6 +202,9 @@ DownloadResult DownloadThread::work()
     // The sources of a merge or conversion stay until the job is done with the working folder:
     // while they hold their space, a full disk after ffmpeg's run still shows (see below).
     options << QStringLiteral("--keep-video");
+    // Not part of the working folder's key: a run under another share resumes the same files.
+    if (rate_limit)
+        options << QStringLiteral("--limit-rate") << QString::number(*rate_limit);
     std::optional<QString> container;
     if (audioOnly) {
         m_conversion = DownloadRules::audioConversion(user_settings);

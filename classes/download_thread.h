@@ -66,6 +66,9 @@ public:
     // and address; the list sets the name it computed for the row (which tells videos of one
     // title apart) before the job starts.
     QString file_name;
+    // Bytes per second this job's yt-dlp may transfer (its share of the speed limit); none: no limit.
+    // The queue sets it before the job starts.
+    std::optional<qint64> rate_limit;
     SettingsRecord user_settings;
 
 signals:

@@ -3,6 +3,7 @@
 
 #include "core/account/cookie_copy.h"
 #include "core/download/download_queue.h"
+#include "core/download/speed_limit.h"
 #include "core/engine/engine_status.h"
 #include "core/engine/engine_update_controller.h"
 #include "core/process/app_paths.h"
@@ -233,6 +234,16 @@ void MainWindow::showSettingsDialog()
     dialog.exec();
     // The account source may have changed, and the login item names it.
     update_youtube_login_menu();
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(settings_manager->get_settings()));
+}
+
+void MainWindow::show_account_cookie_settings()
+{
+    SettingsDialog dialog;
+    dialog.show_account_cookies();
+    dialog.exec();
+    update_youtube_login_menu();
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(settings_manager->get_settings()));
 }
 
 void MainWindow::exit()

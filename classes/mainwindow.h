@@ -208,6 +208,21 @@ private:
     // The counts of the queue in the status bar.
     void update_download_status();
     QTimer download_status_timer;
+    // "Cancel all downloads", "Pause all downloads" and "Resume all downloads", as the queue allows.
+    void update_download_actions();
+    // A paused row reads "Paused" with the percentage it had reached.
+    void show_row_paused(const QString &url, const QString &toolTip = QString());
+    // The queue stopped because the service refused this client: the notice says so and offers
+    // the account's cookies and "Resume".
+    void offer_resume_after_refusal(const QString &message);
+    // At start-up: offers to go on with the downloads the last run left unfinished, or to discard
+    // their partial files.
+    void offer_unfinished_downloads();
+    // Shows their rows and queues them again under the names and preferences they had.
+    void resume_unfinished_downloads();
+    NoticeBar *download_notice_bar = nullptr;
+    // The settings window, with the focus on the account cookie choice.
+    void show_account_cookie_settings();
     // The desktop's notification at the end of a batch, only while the window is not active.
     void notify_batch_end(int completed, int failed);
 
@@ -216,6 +231,8 @@ private:
     QMenu *row_context_menu(int row);
     void setup_row_actions();
     void cancel_row(int row);
+    void pause_row(int row);
+    void resume_row(int row);
     void retry_row(int row);
     void open_row_file(int row);
     void show_row_in_folder(int row);
@@ -223,9 +240,13 @@ private:
     // Cancels the downloads of the selected rows (the Delete key).
     void cancel_selected_rows();
     void cancel_all_downloads();
+    void pause_all_downloads();
+    void resume_all_downloads();
     // The finished file of a complete row, when there is one.
     QString row_file(int row) const;
     QAction *cancel_all_action = nullptr;
+    QAction *pause_all_action = nullptr;
+    QAction *resume_all_action = nullptr;
 
     // --- login members
     // Creates the login window from the cookie file; login_state follows it from then on.

@@ -5,7 +5,11 @@
 #include "core/download/download_progress.h"
 #include "core/download/download_queue.h"
 #include "core/download/file_naming.h"
+#include "core/download/service_refusal.h"
+#include "core/download/speed_limit.h"
+#include "core/download/unfinished_downloads_file.h"
 #include "gui/download_notifier.h"
+#include "gui/notice_bar.h"
 #include "gui/progress_delegate.h"
 #include "settings_manager.h"
 #include "ui_form.h"
@@ -39,15 +43,112 @@ void MainWindow::setup_download_queue()
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
         model->setState(url, {RowState::Stage::Cancelled, QStringLiteral("Cancelled"), QString()});
     });
+    connect(download_queue, &DownloadQueue::jobPaused, this, [this](const QString &url) { show_row_paused(url); });
+    connect(download_queue, &DownloadQueue::jobResumed, this, [this](const QString &url) {
+        model->setState(url, {RowState::Stage::Waiting, QString(), QString()});
+    });
+    connect(download_queue, &DownloadQueue::jobAwaitsRetry, this,
+        [this](const QString &url, const ProgressPayload &payload) {
+            show_row_paused(url, failure_tool_tip(payload.message));
+        });
+    connect(download_queue, &DownloadQueue::held, this, &MainWindow::offer_resume_after_refusal);
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(SettingsManager::instance().get_settings()));
+
+    // A notice bar of its own, so that the engine's notices at start-up do not hide the offer.
+    download_notice_bar = new NoticeBar(ui->centralwidget);
+    download_notice_bar->setObjectName(QStringLiteral("downloadNoticeBar"));
+    // Above the engine's notice bar, which stays right above the list.
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(notice_bar), download_notice_bar);
+    download_queue->keepInFile(UnfinishedDownloadsFile::defaultPath());
+    offer_unfinished_downloads();
     // One status text per pass of the event loop, however many jobs a press queues.
     download_status_timer.setSingleShot(true);
     download_status_timer.setInterval(0);
     connect(&download_status_timer, &QTimer::timeout, this, &MainWindow::update_download_status);
     connect(download_queue, &DownloadQueue::countsChanged, this, [this] {
-        cancel_all_action->setEnabled(download_queue->runningCount() + download_queue->waitingCount() > 0);
+        update_download_actions();
         download_status_timer.start();
     });
     connect(download_queue, &DownloadQueue::batchFinished, this, &MainWindow::notify_batch_end);
+}
+
+void MainWindow::update_download_actions()
+{
+    const int active = download_queue->runningCount() + download_queue->waitingCount();
+    if (cancel_all_action)
+        cancel_all_action->setEnabled(active + download_queue->pausedCount() > 0);
+    if (pause_all_action)
+        pause_all_action->setEnabled(active > 0);
+    if (resume_all_action)
+        resume_all_action->setEnabled(download_queue->pausedCount() > 0 || download_queue->isHeld());
+}
+
+void MainWindow::show_row_paused(const QString &url, const QString &toolTip)
+{
+    // The percentage the row had reached stays in view.
+    const RowState before = model->state(url);
+    QString text = tr("Paused");
+    if (before.stage == RowState::Stage::Running && before.text.endsWith(QLatin1Char('%')))
+        text += QLatin1Char(' ') + before.text;
+    else if (before.stage == RowState::Stage::Paused && before.text.endsWith(QLatin1Char('%')))
+        text = before.text;
+    model->setState(url, {RowState::Stage::Paused, text, toolTip});
+}
+
+void MainWindow::offer_resume_after_refusal(const QString &message)
+{
+    failure_guidance_shown = true; // this notice says what to do
+    notice_bar->showNotice(ServiceRefusal::notice(message),
+        {{tr("Choose account cookies…"), [this] { show_account_cookie_settings(); }},
+            {tr("Resume"), [this] {
+                 notice_bar->dismiss();
+                 download_queue->releaseHold();
+             }}});
+    update_download_actions();
+}
+
+void MainWindow::offer_unfinished_downloads()
+{
+    const int count = download_queue->carriedCount();
+    if (count == 0)
+        return;
+    const QString text = count == 1 ? tr("One download was left unfinished when Velmora last ended.")
+                                    : tr("%1 downloads were left unfinished when Velmora last ended.").arg(count);
+    const QString resume
+        = count == 1 ? tr("Resume 1 unfinished download") : tr("Resume %1 unfinished downloads").arg(count);
+    download_notice_bar->showNotice(
+        text, {{resume, [this] { resume_unfinished_downloads(); }}, {tr("Discard"), [this] {
+                                                                         download_notice_bar->dismiss();
+                                                                         download_queue->discardCarried();
+                                                                     }}});
+}
+
+void MainWindow::resume_unfinished_downloads()
+{
+    download_notice_bar->dismiss();
+    const QList<UnfinishedDownload> carried = download_queue->takeCarried();
+    // Their rows join the list shown, if it lacks them.
+    VideoList rows;
+    QSet<QString> listed;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows.append({model->title(row), model->url(row)});
+        listed.insert(model->url(row));
+    }
+    for (const UnfinishedDownload &download : carried) {
+        if (!listed.contains(download.url)) {
+            rows.append({download.title, download.url});
+            listed.insert(download.url);
+        }
+    }
+    handle_video_list(rows);
+    setup_progress_delegate();
+    const ListModel::StateBatch batch(*model);
+    // Under the names and preferences they were started with: so they find their partial files.
+    for (const UnfinishedDownload &download : carried) {
+        const QList<int> at = model->rowsOf(download.url);
+        if (!at.isEmpty())
+            queue_row(at.first(), std::make_shared<const SettingsRecord>(download.settings), download.fileName);
+    }
 }
 
 void MainWindow::notify_batch_end(int completed, int failed)
@@ -64,6 +165,7 @@ void MainWindow::dl_vids()
     vid_dl_indexes = model->checkedRows();
     // One copy of the preferences for every job of this press.
     const auto settings = std::make_shared<const SettingsRecord>(SettingsManager::instance().get_settings());
+    download_queue->setSpeedLimit(SpeedLimit::fromSettings(*settings));
     const QStringList names = row_file_names();
     // The rows' new states are shown in one repaint, however many rows were checked.
     const ListModel::StateBatch batch(*model);
@@ -135,13 +237,15 @@ void MainWindow::update_download_status()
 {
     const int running = download_queue->runningCount();
     const int waiting = download_queue->waitingCount();
-    if (cancel_all_action)
-        cancel_all_action->setEnabled(running + waiting > 0);
-    if (running + waiting == 0) {
+    const int paused = download_queue->pausedCount();
+    update_download_actions();
+    if (running + waiting + paused == 0) {
         statusBar()->clearMessage();
         return;
     }
     QString text = QStringLiteral("%1 downloading, %2 waiting").arg(running).arg(waiting);
+    if (paused > 0)
+        text += tr(", %1 paused").arg(paused);
     QStringList rates;
     if (const std::optional<double> speed = download_queue->totalSpeed())
         rates << DownloadProgress::bytesText(*speed) + QStringLiteral("/s");

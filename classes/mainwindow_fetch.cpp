@@ -3,6 +3,8 @@
 
 #include "YTChannel.h"
 #include "core/catalogue/list_result.h"
+#include "core/download/download_queue.h"
+#include "core/download/service_refusal.h"
 #include "dialogs.h"
 #include "get_list_thread.h"
 #include "settings_manager.h"
@@ -136,7 +138,11 @@ void MainWindow::finish_listing(const GetListThread *job, const ListResult &resu
         handle_video_list(result.videos);
     enable_get_vid_list_button();
     for (const QString &error : result.errors) {
-        offer_failure_guidance(error);
+        // The downloads under way would meet the same refusal.
+        if (ServiceRefusal::asksWhoYouAre(error))
+            download_queue->hold(error);
+        else
+            offer_failure_guidance(error);
         display_error_dialog(error);
     }
 }

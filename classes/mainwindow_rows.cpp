@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "core/download/download_queue.h"
+#include "gui/notice_bar.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -41,6 +42,17 @@ void MainWindow::setup_row_actions()
     cancel_all_action->setEnabled(false);
     ui->menuFile->insertAction(ui->actionExit, cancel_all_action);
     connect(cancel_all_action, &QAction::triggered, this, &MainWindow::cancel_all_downloads);
+
+    pause_all_action = new QAction(tr("Pause all downloads"), this);
+    pause_all_action->setObjectName(QStringLiteral("actionPause_all_downloads"));
+    pause_all_action->setEnabled(false);
+    ui->menuFile->insertAction(cancel_all_action, pause_all_action);
+    connect(pause_all_action, &QAction::triggered, this, &MainWindow::pause_all_downloads);
+    resume_all_action = new QAction(tr("Resume all downloads"), this);
+    resume_all_action->setObjectName(QStringLiteral("actionResume_all_downloads"));
+    resume_all_action->setEnabled(false);
+    ui->menuFile->insertAction(cancel_all_action, resume_all_action);
+    connect(resume_all_action, &QAction::triggered, this, &MainWindow::resume_all_downloads);
 }
 
 QMenu *MainWindow::row_context_menu(int row)
@@ -56,9 +68,13 @@ QMenu *MainWindow::row_context_menu(int row)
                 (this->*action)(row);
         });
     };
-    if (download_queue->isActive(url))
+    if (download_queue->isPaused(url)) {
+        add(tr("Resume"), &MainWindow::resume_row);
         add(QStringLiteral("Cancel"), &MainWindow::cancel_row);
-    else if (state.stage == RowState::Stage::Failed || state.stage == RowState::Stage::Cancelled)
+    } else if (download_queue->isActive(url)) {
+        add(tr("Pause"), &MainWindow::pause_row);
+        add(QStringLiteral("Cancel"), &MainWindow::cancel_row);
+    } else if (state.stage == RowState::Stage::Failed || state.stage == RowState::Stage::Cancelled)
         add(QStringLiteral("Retry"), &MainWindow::retry_row);
     if (model->isComplete(row) && !row_file(row).isEmpty()) {
         add(QStringLiteral("Open file"), &MainWindow::open_row_file);
@@ -71,6 +87,16 @@ QMenu *MainWindow::row_context_menu(int row)
 void MainWindow::cancel_row(int row)
 {
     download_queue->cancel(model->url(row));
+}
+
+void MainWindow::pause_row(int row)
+{
+    download_queue->pause(model->url(row));
+}
+
+void MainWindow::resume_row(int row)
+{
+    download_queue->resume(model->url(row));
 }
 
 void MainWindow::retry_row(int row)
@@ -130,4 +156,19 @@ void MainWindow::cancel_all_downloads()
     // Every cancelled row is shown in one repaint.
     const ListModel::StateBatch batch(*model);
     download_queue->cancelAll();
+}
+
+void MainWindow::pause_all_downloads()
+{
+    const ListModel::StateBatch batch(*model);
+    download_queue->pauseAll();
+}
+
+void MainWindow::resume_all_downloads()
+{
+    // The notice of a hold has been answered; any other stays.
+    if (download_queue->isHeld())
+        notice_bar->dismiss();
+    const ListModel::StateBatch batch(*model);
+    download_queue->resumeAll();
 }

@@ -4,12 +4,14 @@
 
 #include "core/account/login_browser_profiles.h"
 #include "core/account/login_cookie_source.h"
+#include "core/download/speed_limit.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -69,6 +71,8 @@ SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     // Only the browsers this user has: yt-dlp would find no cookies of the others.
     ui->account_cookies_browser->addItems(BrowserProfiles::installed());
     ui->account_cookies_browser->setPlaceholderText(tr("No browser found"));
+    ui->speed_limit_edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}(\\.[0-9]{0,3})?")), this));
 
     default_directory = SettingsManager::set_default_directory();
     populate_ui_from_settings();
@@ -99,6 +103,11 @@ void SettingsDialog::populate_ui_from_settings()
     set_dropdown_index(ui->account_cookies_browser, record.text(CookieSource::KEY_BROWSER, {}));
     ui->account_cookies_profile->setText(record.text(CookieSource::KEY_PROFILE, {}));
     ui->account_cookies_file->setText(record.text(CookieSource::KEY_FILE, {}));
+    // "2 MiB/s": the amount in the field, the unit in the list; anything else shows no limit.
+    const QString limit = record.text(SpeedLimit::KEY, {});
+    const bool known = SpeedLimit::parse(limit).has_value();
+    ui->speed_limit_edit->setText(known ? limit.section(QLatin1Char(' '), 0, 0) : QString());
+    set_dropdown_index(ui->speed_limit_unit, known ? limit.section(QLatin1Char(' '), 1) : SpeedLimit::KIB);
 }
 
 void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
@@ -202,6 +211,7 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.account_cookies_browser = ui->account_cookies_browser->currentText();
     values.account_cookies_profile = ui->account_cookies_profile->text().trimmed();
     values.account_cookies_file = ui->account_cookies_file->text();
+    values.download_speed_limit = SpeedLimit::text(ui->speed_limit_edit->text(), ui->speed_limit_unit->currentText());
     return values;
 }
 
@@ -222,6 +232,9 @@ bool SettingsDialog::update_settings(const Values &values)
     record.setText(CookieSource::KEY_BROWSER, values.account_cookies_browser);
     record.setText(CookieSource::KEY_PROFILE, values.account_cookies_profile);
     record.setText(CookieSource::KEY_FILE, values.account_cookies_file);
+    // A file that never had a limit stays as it was while none is set.
+    if (!values.download_speed_limit.isEmpty() || record.contains(SpeedLimit::KEY))
+        record.setText(SpeedLimit::KEY, values.download_speed_limit);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {

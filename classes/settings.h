@@ -35,6 +35,8 @@ public:
         QString account_cookies_browser;
         QString account_cookies_profile;
         QString account_cookies_file;
+        // SpeedLimit's text: "500 KiB/s", "2 MiB/s"; empty: none.
+        QString download_speed_limit;
     };
 
     // Over the process-wide store.

@@ -6,6 +6,7 @@
 #include "core/catalogue/http_status.h"
 #include "core/catalogue/playlist_reader.h"
 #include "core/catalogue/video_probe.h"
+#include "core/download/service_refusal.h"
 #include "core/process/diagnostics.h"
 #include "core/process/network_proxy.h"
 
@@ -69,8 +70,10 @@ YouTubeURLValidator::Form YouTubeURLValidator::form_of(const QString &input, QSt
 bool YouTubeURLValidator::check_existence(const QString &videoId, const AccountCookies &cookies)
 {
     const std::optional<YtDlpFailure> failure = VideoProbe::extract(WATCH_URL_PREFIX + videoId, cookies);
-    // A proxy that failed says nothing about the video: the user is told which proxy failed.
-    if (failure && NetworkProxy::namesProxy(failure->message))
+    // A proxy that failed says nothing about the video: the user is told which proxy failed. Nor
+    // does the service refusing this client (its bot check, HTTP 429): that is told too, and
+    // stops the downloads, which would meet the same refusal.
+    if (failure && (NetworkProxy::namesProxy(failure->message) || ServiceRefusal::asksWhoYouAre(failure->message)))
         throw CatalogueError(*failure);
     return !failure.has_value();
 }

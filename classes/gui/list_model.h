@@ -16,9 +16,9 @@
 // so that a rebuild of the list shows it again.
 struct RowState
 {
-    enum class Stage { None, Waiting, Running, Failed, Cancelled, Done };
+    enum class Stage { None, Waiting, Running, Paused, Failed, Cancelled, Done };
     Stage stage = Stage::None;
-    QString text; // the "Progress" cell: "45.3 %", an error kind, "Cancelled"
+    QString text; // the "Progress" cell: "45.3 %", "Paused 45.3 %", an error kind, "Cancelled"
     QString toolTip; // yt-dlp's message for a failure; speed, size and time left while running
 
     bool isActive() const { return stage == Stage::Waiting || stage == Stage::Running; }

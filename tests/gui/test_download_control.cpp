@@ -307,8 +307,8 @@ void TestDownloadControl::menuOfARunningRowCancelsIt()
     DownloadQueue *queue = this->queue();
     QVERIFY(queue->isRunning(model()->url(0)));
     QVERIFY(!queue->isRunning(model()->url(4)));
-    QCOMPARE(menuTexts(0), QStringList({"Cancel", "Copy link"}));
-    QCOMPARE(menuTexts(4), QStringList({"Cancel", "Copy link"}));
+    QCOMPARE(menuTexts(0), QStringList({"Pause", "Cancel", "Copy link"}));
+    QCOMPARE(menuTexts(4), QStringList({"Pause", "Cancel", "Copy link"}));
 
     QMenu *menu = openRowMenu(*m_window, 0);
     QVERIFY(menu);

@@ -139,9 +139,9 @@ void MainWindowTest::actions_data()
                               << "preferences-desktop-personal";
     QTest::newRow("login") << "actionYoutube_login"
                            << "menuFile" << 1 << "Ctrl+Shift+L" << int(QAction::TextHeuristicRole) << "" << "";
-    // "Cancel all downloads" stands between the login and Exit.
+    // "Pause all downloads", "Resume all downloads" and "Cancel all downloads" stand between the login and Exit.
     QTest::newRow("exit") << "actionExit"
-                          << "menuFile" << 3 << "Ctrl+Q" << int(QAction::QuitRole) << "" << "system-log-out";
+                          << "menuFile" << 5 << "Ctrl+Q" << int(QAction::QuitRole) << "" << "system-log-out";
     QTest::newRow("about") << "actionAbout"
                            << "menuHelp" << 0 << "" << int(QAction::ApplicationSpecificRole) << "" << "user-available";
     QTest::newRow("donate") << "actionDonate"

@@ -142,6 +142,7 @@ private slots:
     void unmatchedValueKeepsFirstItemAndSaveStoresIt();
     void audioOnlyDisablesVideoChoicesAndSaveStillStoresThem();
     void noProxyDisablesFieldsAndKeepsTheirTexts();
+    void speedLimitIsSavedAndShown();
     void saveWritesExpectedFile_data();
     void saveWritesExpectedFile();
     void saveStoresEditsAndLeavesWindowOpen();
@@ -254,6 +255,9 @@ void TestSettingsDialog::formRows_data()
                                             "QComboBox:account_cookies_source:", "QComboBox:account_cookies_browser:",
                                             "QLineEdit:account_cookies_profile:", "QLineEdit:account_cookies_file:",
                                             "QPushButton:account_cookies_browse:Browse"};
+    QTest::newRow("speed limit") << "speed_limit_widget" << QRect(520, 320, 414, 51) << "speed_limit_layout" << false
+                                 << QStringList {"QLabel:speed_limit_label:Limit download speed:",
+                                        "QLineEdit:speed_limit_edit:", "QComboBox:speed_limit_unit:"};
     QTest::newRow("audio only") << "layoutWidget_7" << QRect(520, 120, 414, 125) << "verticalLayout" << true
                                 << QStringList {"QCheckBox:check_audio_only:Only the associated audio tracks",
                                        "QLabel:label:(Entire videos may be downloaded, then",
@@ -334,6 +338,7 @@ void TestSettingsDialog::formComboItems_data()
     QTest::newRow("proxy") << "proxy_server_type" << QStringList {"None", "HTTPS", "SOCKS4", "SOCKS5"};
     QTest::newRow("account cookies") << "account_cookies_source"
                                      << QStringList {"Login window", "From browser", "Cookie file", "None"};
+    QTest::newRow("speed limit unit") << "speed_limit_unit" << QStringList {"KiB/s", "MiB/s"};
 }
 
 void TestSettingsDialog::formComboItems()
@@ -361,8 +366,8 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
     const QList<QWidget *> expected {ui.save_button, ui.close_button, ui.pref_vid_quality_dropdown,
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
         ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
-        ui.account_cookies_source, ui.account_cookies_browser, ui.account_cookies_profile, ui.account_cookies_file,
-        ui.account_cookies_browse};
+        ui.speed_limit_edit, ui.speed_limit_unit, ui.account_cookies_source, ui.account_cookies_browser,
+        ui.account_cookies_profile, ui.account_cookies_file, ui.account_cookies_browse};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
@@ -479,6 +484,33 @@ void TestSettingsDialog::audioOnlyDisablesVideoChoicesAndSaveStillStoresThem()
     QVERIFY(child<QCheckBox>(&reopened, "check_audio_only")->isChecked());
     QVERIFY(!combo(&reopened, "pref_vid_quality_dropdown")->isEnabled());
     QVERIFY(combo(&reopened, "pref_aud_quality_dropdown")->isEnabled());
+}
+
+// One setting: the amount as typed and the unit; emptied, no limit, and a file that never had
+// one keeps no key for it.
+void TestSettingsDialog::speedLimitIsSavedAndShown()
+{
+    Store store;
+    {
+        SettingsDialog dialog(*store.manager);
+        QCOMPARE(child<QLineEdit>(&dialog, "speed_limit_edit")->text(), "");
+        child<QPushButton>(&dialog, "save_button")->click();
+        QVERIFY(!store.manager->get_settings().contains("download_speed_limit"));
+        child<QLineEdit>(&dialog, "speed_limit_edit")->setText("1.5");
+        combo(&dialog, "speed_limit_unit")->setCurrentText("MiB/s");
+        child<QPushButton>(&dialog, "save_button")->click();
+    }
+    QCOMPARE(store.manager->get_settings().text("download_speed_limit"), "1.5 MiB/s");
+    QCOMPARE(SettingsRecord::fromFileBytes(store.file())->text("download_speed_limit"), "1.5 MiB/s");
+    SettingsDialog reopened(*store.manager);
+    QCOMPARE(child<QLineEdit>(&reopened, "speed_limit_edit")->text(), "1.5");
+    QCOMPARE(combo(&reopened, "speed_limit_unit")->currentText(), "MiB/s");
+    // Letters cannot be typed into the amount.
+    QTest::keyClicks(child<QLineEdit>(&reopened, "speed_limit_edit"), "x");
+    QCOMPARE(child<QLineEdit>(&reopened, "speed_limit_edit")->text(), "1.5");
+    child<QLineEdit>(&reopened, "speed_limit_edit")->clear();
+    child<QPushButton>(&reopened, "save_button")->click();
+    QCOMPARE(store.manager->get_settings().text("download_speed_limit"), "");
 }
 
 void TestSettingsDialog::noProxyDisablesFieldsAndKeepsTheirTexts()

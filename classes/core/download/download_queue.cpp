@@ -4,13 +4,22 @@
 #include "core/download/completion_index.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
+#include "core/download/service_refusal.h"
+#include "core/download/speed_limit.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
+
+// A change of the queue reaches its file at most this long after it happened.
+constexpr int SAVE_DELAY_MS = 500;
+
+// A running job is started again under a new share of the speed limit only with this much left to do.
+constexpr double RESHARE_MIN_SECONDS_LEFT = 5;
 
 // A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
 ProgressPayload failurePayload(const DownloadResult &result)
@@ -41,7 +50,65 @@ void discardWorkingFolder(const QString &url, const QString &fileName, const Set
 DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
     : QObject(parent)
     , m_loginState(loginState)
-{ }
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, &DownloadQueue::settle);
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SAVE_DELAY_MS);
+    connect(&m_saveTimer, &QTimer::timeout, this, &DownloadQueue::save);
+    // Every change of what waits, runs or is paused is told by countsChanged.
+    connect(this, &DownloadQueue::countsChanged, this, &DownloadQueue::saveSoon);
+}
+
+void DownloadQueue::keepInFile(const QString &path)
+{
+    m_filePath = path;
+    m_carried = UnfinishedDownloadsFile::read(path);
+}
+
+void DownloadQueue::saveSoon()
+{
+    // Not restarted by later changes: a steady stream of them is still written every SAVE_DELAY_MS.
+    if (!m_filePath.isEmpty() && !m_saveTimer.isActive())
+        m_saveTimer.start();
+}
+
+void DownloadQueue::save()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QList<std::shared_ptr<Job>> jobs;
+    for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
+        if (!job->cancelled && !job->completed && !job->failed)
+            jobs.append(job);
+    }
+    std::sort(jobs.begin(), jobs.end(),
+        [](const std::shared_ptr<Job> &a, const std::shared_ptr<Job> &b) { return a->index < b->index; });
+    QList<UnfinishedDownload> downloads = m_carried;
+    for (const std::shared_ptr<Job> &job : std::as_const(jobs))
+        downloads.append({job->url, job->title, job->fileName, *job->settings});
+    UnfinishedDownloadsFile::write(m_filePath, downloads);
+}
+
+QList<UnfinishedDownload> DownloadQueue::takeCarried()
+{
+    QList<UnfinishedDownload> carried;
+    carried.swap(m_carried);
+    saveSoon();
+    return carried;
+}
+
+void DownloadQueue::discardCarried()
+{
+    for (const UnfinishedDownload &download : std::as_const(m_carried)) {
+        // One the queue runs again meanwhile keeps its folder.
+        if (!m_byUrl.contains(download.url))
+            discardWorkingFolder(download.url, download.fileName, download.settings);
+    }
+    m_carried.clear();
+    saveSoon();
+}
 
 DownloadQueue::~DownloadQueue()
 {
@@ -70,14 +137,73 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     m_videos.insert(video);
     m_waiting.push_back(job);
     ++m_waitingCount;
-    startWaitingJobs();
+    // Under a limit, the jobs of one press start together, each with the share it keeps.
+    if (m_speedLimit)
+        settleSoon();
+    else
+        startWaitingJobs();
     emit countsChanged();
     return true;
 }
 
+bool DownloadQueue::goesOn(const Job &job)
+{
+    return !job.completed && !job.failed && !job.awaitsRetry && !job.cancelled && !job.pausing;
+}
+
+void DownloadQueue::settleSoon()
+{
+    if (!m_settle.isActive())
+        m_settle.start();
+}
+
+void DownloadQueue::settle()
+{
+    startWaitingJobs();
+    rebalance();
+}
+
+std::optional<qint64> DownloadQueue::currentShare() const
+{
+    if (!m_speedLimit)
+        return std::nullopt;
+    const int goingOn = int(std::count_if(
+        m_running.cbegin(), m_running.cend(), [](const std::shared_ptr<Job> &job) { return goesOn(*job); }));
+    const int starting = m_held ? 0 : m_waitingCount;
+    return SpeedLimit::share(*m_speedLimit, std::clamp(goingOn + starting, 1, int(MAX_RUNNING)));
+}
+
+void DownloadQueue::rebalance()
+{
+    if (m_stopping)
+        return;
+    const std::optional<qint64> share = currentShare();
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (!goesOn(*job) || job->restarting || job->rate == share)
+            continue;
+        // Starting again costs a new start of yt-dlp (and a finished transfer not yet moved out
+        // would be fetched again): a job near its end, or past its transfer (a merge or a
+        // conversion: no time left known), keeps its share until it ends.
+        if (job->reported && (!job->eta || *job->eta < RESHARE_MIN_SECONDS_LEFT))
+            continue;
+        // yt-dlp takes its rate once, as it starts: the run stops and starts again under the new
+        // share, from its partial files.
+        job->restarting = true;
+        job->thread->requestInterruption();
+    }
+}
+
+void DownloadQueue::setSpeedLimit(std::optional<qint64> bytesPerSecond)
+{
+    if (bytesPerSecond == m_speedLimit)
+        return;
+    m_speedLimit = bytesPerSecond;
+    settleSoon();
+}
+
 void DownloadQueue::startWaitingJobs()
 {
-    while (!m_stopping && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
+    while (!m_stopping && !m_held && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
         std::shared_ptr<Job> job = m_waiting.front();
         m_waiting.pop_front();
         if (job->cancelled)
@@ -93,9 +219,17 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     auto *thread
         = new DownloadThread(job->url, job->index, job->title, &download_semaphore, m_loginState, *job->settings);
     thread->file_name = job->fileName;
+    job->state = Job::State::Running;
     job->thread = thread;
     m_running.insert(thread, job);
+    job->reported = false;
+    job->speed.reset();
+    job->eta.reset();
+    // Its share counts itself among the running jobs.
+    job->rate = currentShare();
+    thread->rate_limit = job->rate;
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
+        job->reported = true;
         job->speed = payload.speed;
         job->eta = payload.eta;
         emit jobProgress(job->url, payload);
@@ -105,7 +239,11 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     // The thread itself has ended (after its result): only now may it go.
     connect(static_cast<QThread *>(thread), &QThread::finished, this, [this, job] { onThreadEnded(job); });
     thread->start();
-    emit jobStarted(job->url);
+    // A run started again under a new share goes on where the row is.
+    if (job->restarting)
+        job->restarting = false;
+    else
+        emit jobStarted(job->url);
 }
 
 void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResult &result)
@@ -118,6 +256,12 @@ void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResu
         emit jobCompleted(job->url, result.index, result.file);
         break;
     case DownloadResult::Outcome::Failed:
+        if (ServiceRefusal::asksWhoYouAre(result.message)) {
+            job->awaitsRetry = true;
+            emit jobAwaitsRetry(job->url, failurePayload(result));
+            hold(result.message);
+            break;
+        }
         job->failed = true;
         emit jobFailed(job->url, failurePayload(result));
         break;
@@ -134,16 +278,171 @@ void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
     m_running.remove(thread);
     job->thread = nullptr;
     thread->deleteLater();
-    forget(job);
-    if (job->completed)
+    if (job->completed) {
+        forget(job);
         ++m_batchCompleted;
-    else if (job->failed)
+    } else if (job->failed) {
+        forget(job);
         ++m_batchFailed;
-    else if (job->cancelled)
+    } else if (job->cancelled) {
+        forget(job);
         emit jobCancelled(job->url);
+    } else if (job->awaitsRetry) {
+        job->state = Job::State::Paused;
+        ++m_pausedCount;
+    } else if (job->pausing) {
+        job->pausing = false;
+        job->state = Job::State::Paused;
+        ++m_pausedCount;
+        emit jobPaused(job->url);
+    } else if (job->restarting) {
+        // First in line: it held a permit a moment ago.
+        job->state = Job::State::Waiting;
+        m_waiting.push_front(job);
+        ++m_waitingCount;
+    } else {
+        forget(job);
+    }
     startWaitingJobs();
+    rebalance();
     emit countsChanged();
     noteBatchEnd();
+}
+
+void DownloadQueue::pauseRunning(const std::shared_ptr<Job> &job)
+{
+    job->pausing = true;
+    job->restarting = false;
+    printDiagnostic(QStringLiteral("Pausing the download of %1").arg(job->url));
+    job->thread->requestInterruption();
+}
+
+void DownloadQueue::pauseWaiting(const std::shared_ptr<Job> &job)
+{
+    job->state = Job::State::Paused;
+    --m_waitingCount;
+    ++m_pausedCount;
+    emit jobPaused(job->url);
+}
+
+bool DownloadQueue::pause(const QString &url)
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    if (!job || job->cancelled)
+        return false;
+    if (job->state == Job::State::Running) {
+        if (!goesOn(*job))
+            return false;
+        pauseRunning(job);
+        return true;
+    }
+    if (job->state != Job::State::Waiting)
+        return false;
+    m_waiting.erase(std::find(m_waiting.begin(), m_waiting.end(), job));
+    pauseWaiting(job);
+    rebalance();
+    emit countsChanged();
+    return true;
+}
+
+void DownloadQueue::pauseAll()
+{
+    std::deque<std::shared_ptr<Job>> waiting;
+    waiting.swap(m_waiting);
+    for (const std::shared_ptr<Job> &job : waiting) {
+        if (!job->cancelled)
+            pauseWaiting(job);
+    }
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (goesOn(*job))
+            pauseRunning(job);
+    }
+    emit countsChanged();
+}
+
+void DownloadQueue::makeWaiting(const std::shared_ptr<Job> &job)
+{
+    job->state = Job::State::Waiting;
+    job->heldBack = false;
+    job->awaitsRetry = false;
+    --m_pausedCount;
+    m_waiting.push_back(job);
+    ++m_waitingCount;
+    emit jobResumed(job->url);
+}
+
+bool DownloadQueue::resume(const QString &url)
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    if (!job || job->cancelled)
+        return false;
+    if (job->state == Job::State::Running && job->pausing) {
+        // Its run is stopping already: it starts again as soon as it has.
+        job->pausing = false;
+        job->heldBack = false;
+        job->restarting = true;
+        return true;
+    }
+    if (job->state != Job::State::Paused)
+        return false;
+    makeWaiting(job);
+    settleSoon();
+    emit countsChanged();
+    return true;
+}
+
+QList<std::shared_ptr<DownloadQueue::Job>> DownloadQueue::pausedJobs() const
+{
+    QList<std::shared_ptr<Job>> paused;
+    for (const std::shared_ptr<Job> &job : m_byUrl) {
+        if (job->state == Job::State::Paused)
+            paused.append(job);
+    }
+    // In the order of their rows, as they were queued.
+    std::sort(paused.begin(), paused.end(),
+        [](const std::shared_ptr<Job> &a, const std::shared_ptr<Job> &b) { return a->index < b->index; });
+    return paused;
+}
+
+void DownloadQueue::resumeAll()
+{
+    m_held = false;
+    for (const std::shared_ptr<Job> &job : pausedJobs())
+        makeWaiting(job);
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running))
+        resume(job->url);
+    settleSoon();
+    emit countsChanged();
+}
+
+void DownloadQueue::hold(const QString &message)
+{
+    if (m_held || m_stopping)
+        return;
+    m_held = true;
+    printDiagnostic(QStringLiteral("The service refused this client; the downloads wait: %1").arg(message));
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (!goesOn(*job))
+            continue;
+        job->heldBack = true;
+        pauseRunning(job);
+    }
+    emit held(message);
+}
+
+void DownloadQueue::releaseHold()
+{
+    m_held = false;
+    for (const std::shared_ptr<Job> &job : pausedJobs()) {
+        if (job->heldBack || job->awaitsRetry)
+            makeWaiting(job);
+    }
+    for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
+        if (job->heldBack)
+            resume(job->url);
+    }
+    settleSoon();
+    emit countsChanged();
 }
 
 void DownloadQueue::forget(const std::shared_ptr<Job> &job)
@@ -158,7 +457,8 @@ void DownloadQueue::forget(const std::shared_ptr<Job> &job)
 
 void DownloadQueue::noteBatchEnd()
 {
-    if (!m_running.isEmpty() || m_waitingCount > 0 || m_stopping)
+    // Paused jobs are still part of the batch.
+    if (!m_running.isEmpty() || m_waitingCount > 0 || m_pausedCount > 0 || m_stopping)
         return;
     const int completed = m_batchCompleted;
     const int failed = m_batchFailed;
@@ -172,6 +472,12 @@ bool DownloadQueue::isRunning(const QString &url) const
 {
     const std::shared_ptr<Job> job = m_byUrl.value(url);
     return job && job->thread;
+}
+
+bool DownloadQueue::isPaused(const QString &url) const
+{
+    const std::shared_ptr<Job> job = m_byUrl.value(url);
+    return job && job->state == Job::State::Paused;
 }
 
 std::optional<double> DownloadQueue::totalSpeed() const
@@ -212,7 +518,12 @@ bool DownloadQueue::cancel(const QString &url)
         job->thread->cancel();
         return true;
     }
-    --m_waitingCount;
+    if (job->state == Job::State::Paused) {
+        --m_pausedCount;
+    } else {
+        --m_waitingCount;
+        rebalance();
+    }
     forget(job);
     discardWorkingFolder(job->url, job->fileName, *job->settings);
     emit jobCancelled(url);
@@ -235,6 +546,14 @@ void DownloadQueue::cancelAll()
         discardWorkingFolder(job->url, job->fileName, *job->settings);
         emit jobCancelled(job->url);
     }
+    for (const std::shared_ptr<Job> &job : pausedJobs()) {
+        job->cancelled = true;
+        --m_pausedCount;
+        forget(job);
+        discardWorkingFolder(job->url, job->fileName, *job->settings);
+        emit jobCancelled(job->url);
+    }
+    m_held = false;
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         cancel(job->url);
@@ -244,11 +563,19 @@ void DownloadQueue::cancelAll()
 
 bool DownloadQueue::stopAll(QDeadlineTimer deadline)
 {
+    // What is left unfinished stays in the file for the next start, as it is now.
+    if (!m_stopping) {
+        m_saveTimer.stop();
+        save();
+    }
+    m_filePath.clear();
     m_stopping = true;
     for (const std::shared_ptr<Job> &job : m_waiting)
         job->cancelled = true;
     m_waiting.clear();
     m_waitingCount = 0;
+    m_pausedCount = 0;
+    m_settle.stop();
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         job->thread->requestInterruption();

@@ -3,6 +3,7 @@
 
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
+#include "core/download/unfinished_downloads_file.h"
 #include "core/settings/settings_record.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -21,7 +23,17 @@ class LoginState;
 // Every download job of the window: waiting jobs are plain records (no thread, no CPU); at most
 // MAX_RUNNING run, each on its own thread under one of the queue's permits. Which address and which file each
 // job is for is kept in sets updated as jobs come and go, so a press never rescans earlier jobs.
-// The one place that starts, cancels, retries and stops jobs.
+// The one place that starts, cancels, pauses, resumes, retries and stops jobs.
+//
+// A paused job keeps its place in those sets and its partial files in its working folder (its run
+// is stopped, not cancelled), and gives its permit to the next waiting job; resumed, it waits
+// again and yt-dlp goes on from the partial files. When a job fails because the service asks who
+// is downloading (ServiceRefusal), the queue holds: running jobs are paused, waiting ones stay,
+// and that job waits for a retry, until releaseHold.
+//
+// The speed limit holds for all running jobs together: each runs with an equal share, and running
+// jobs whose share changes as others start and end are started again under the new one (from
+// their partial files), unless they are about to end.
 class DownloadQueue : public QObject
 {
     Q_OBJECT
@@ -38,7 +50,7 @@ public:
     // jobs of one press). False, and nothing queued, when a job for the same address, the same
     // file or the same video (FileNaming::videoId, whatever its address, title and name) is
     // already waiting or running: two yt-dlp runs writing one file, or working in the video's one
-    // working folder, would spoil each other's files.
+    // working folder, would spoil each other's files. A paused job counts as waiting here.
     // fileName: the name the list gave the row (empty: the name of the title and address alone).
     bool enqueue(const QString &url, int index, const QString &title,
         const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
@@ -47,6 +59,36 @@ public:
     bool cancel(const QString &url);
     // Cancels every job.
     void cancelAll();
+    // Pauses the job for url, waiting or running; false when there is none to pause. A running job
+    // is reported paused (jobPaused) once its programs are gone.
+    bool pause(const QString &url);
+    void pauseAll();
+    // Puts a paused job back at the end of the queue; false when url is not paused. While the
+    // queue holds, it waits until releaseHold.
+    bool resume(const QString &url);
+    // Resumes every paused job and ends a hold.
+    void resumeAll();
+    // The queue stops starting jobs and pauses the running ones: the service refused this client
+    // (message says how). Nothing more happens while it already holds.
+    void hold(const QString &message);
+    // Ends a hold: the jobs it paused and those that failed by the refusal wait again.
+    void releaseHold();
+    bool isHeld() const { return m_held; }
+
+    // Bytes per second for all running jobs together; none: no limit.
+    void setSpeedLimit(std::optional<qint64> bytesPerSecond);
+    std::optional<qint64> speedLimit() const { return m_speedLimit; }
+
+    // Keeps the waiting, running and paused jobs in the file at path (UnfinishedDownloadsFile) from
+    // now on: within a moment of every change, and as they were when stopAll stops them. What the
+    // file held before is read first and carried along (carriedCount) until it is taken or discarded.
+    void keepInFile(const QString &path);
+    int carriedCount() const { return int(m_carried.size()); }
+    // The downloads a previous run left unfinished, for the caller to queue again; no longer carried.
+    QList<UnfinishedDownload> takeCarried();
+    // Removes the working folders of the carried downloads and forgets them.
+    void discardCarried();
+
     // Window teardown: stops everything and waits for the threads until deadline; partial files
     // stay, so that a later download resumes. False when some still run then: they use this
     // queue's permits until they end, so it must outlive them.
@@ -54,8 +96,10 @@ public:
 
     bool isActive(const QString &url) const { return m_byUrl.contains(url); }
     bool isRunning(const QString &url) const;
+    bool isPaused(const QString &url) const;
     int runningCount() const { return int(m_running.size()); }
     int waitingCount() const { return m_waitingCount; }
+    int pausedCount() const { return m_pausedCount; }
     // The threads of the running jobs (tests look at them).
     QList<DownloadThread *> runningJobs() const;
     int maxRunning() const { return MAX_RUNNING; }
@@ -73,7 +117,16 @@ signals:
     // A failed job, as its row shows it: the error kind and yt-dlp's message.
     void jobFailed(const QString &url, const ProgressPayload &payload);
     void jobCancelled(const QString &url);
-    // Waiting or running counts changed.
+    // The job is paused: nothing of it runs, its partial files stay.
+    void jobPaused(const QString &url);
+    // A paused job waits again.
+    void jobResumed(const QString &url);
+    // The job failed because the service refused this client: it is paused for a retry, not failed
+    // (payload as for jobFailed).
+    void jobAwaitsRetry(const QString &url, const ProgressPayload &payload);
+    // The queue holds (see hold); message is the refusal.
+    void held(const QString &message);
+    // Waiting, running or paused counts changed.
     void countsChanged();
     // The last job of a batch ended: how many finished and how many failed since the queue was last idle.
     void batchFinished(int completed, int failed);
@@ -81,6 +134,8 @@ signals:
 private:
     struct Job
     {
+        enum class State { Waiting, Running, Paused };
+        State state = State::Waiting;
         QString url;
         int index = 0;
         QString title;
@@ -93,11 +148,32 @@ private:
         bool cancelled = false;
         bool failed = false;
         bool completed = false;
+        bool pausing = false; // its run stops for a pause
+        bool restarting = false; // its run stops to start again under another share of the limit
+        bool heldBack = false; // paused by a hold
+        bool awaitsRetry = false; // failed by the service's refusal
+        std::optional<qint64> rate; // its share of the speed limit
+        bool reported = false; // its run has reported progress
         std::optional<double> speed;
         std::optional<double> eta;
     };
 
+    // Whether a running job goes on (no result yet, no stop asked for, or a stop to start again).
+    static bool goesOn(const Job &job);
     void startWaitingJobs();
+    // Starts waiting jobs and gives running ones their new shares in the next pass of the event
+    // loop, so that a press of many rows starts each under the share it keeps.
+    void settleSoon();
+    void settle();
+    // One running job's share of the limit now, counting the jobs that will run together.
+    std::optional<qint64> currentShare() const;
+    void rebalance();
+    void pauseRunning(const std::shared_ptr<Job> &job);
+    void pauseWaiting(const std::shared_ptr<Job> &job);
+    void makeWaiting(const std::shared_ptr<Job> &job);
+    QList<std::shared_ptr<Job>> pausedJobs() const;
+    void saveSoon();
+    void save();
     void start(const std::shared_ptr<Job> &job);
     void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
     void onThreadEnded(const std::shared_ptr<Job> &job);
@@ -110,6 +186,7 @@ private:
     const LoginState *m_loginState;
     std::deque<std::shared_ptr<Job>> m_waiting; // cancelled records are skipped when reached
     int m_waitingCount = 0;
+    int m_pausedCount = 0;
     QHash<QString, std::shared_ptr<Job>> m_byUrl; // waiting and running jobs
     QSet<QString> m_targets; // their files
     QSet<QString> m_videos; // their videos
@@ -117,4 +194,10 @@ private:
     int m_batchCompleted = 0;
     int m_batchFailed = 0;
     bool m_stopping = false;
+    bool m_held = false;
+    std::optional<qint64> m_speedLimit;
+    QTimer m_settle;
+    QString m_filePath; // where the jobs are kept, if anywhere
+    QTimer m_saveTimer;
+    QList<UnfinishedDownload> m_carried;
 };

@@ -59,3 +59,10 @@ QString cookieCopyDirectory()
     QFile::setPermissions(directory, OWNER_ONLY);
     return directory;
 }
+
+QString dataDirectory()
+{
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    makePrivateDirectory(directory);
+    return directory;
+}

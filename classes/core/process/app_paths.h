@@ -19,3 +19,7 @@ QString configurationDirectory();
 // The folder for the private cookie copies that yt-dlp runs get: inside the configuration
 // directory, readable by the user alone, so a copy never lies in a shared temporary folder.
 QString cookieCopyDirectory();
+
+// The application's data folder ("velmora" in the platform's per-user data location), created
+// readable by the user alone when missing: what Velmora keeps between runs besides its settings.
+QString dataDirectory();

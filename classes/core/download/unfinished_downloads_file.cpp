@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/download/unfinished_downloads_file.h"
+
+#include "core/process/app_paths.h"
+#include "core/process/diagnostics.h"
+#include "core/process/regular_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int FORMAT_VERSION = 1;
+// Far more than any queue; a bigger file is not one of ours.
+constexpr qint64 MAX_FILE_BYTES = 256 * 1024 * 1024;
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString textOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
+}
+
+bool isWebAddress(const QString &url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    return parsed.isValid() && (parsed.scheme() == QLatin1String("https") || parsed.scheme() == QLatin1String("http"))
+        && !parsed.host().isEmpty();
+}
+
+// A name inside the download directory, as FileNaming makes them.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+std::optional<UnfinishedDownload> entryOf(const Json &entry)
+{
+    if (!entry.is_object() || !entry.contains("settings") || !entry.at("settings").is_object())
+        return std::nullopt;
+    UnfinishedDownload download;
+    download.url = textOf(entry, "url");
+    download.title = textOf(entry, "title");
+    download.fileName = textOf(entry, "file_name");
+    const std::optional<SettingsRecord> settings
+        = SettingsRecord::fromFileBytes(QByteArray::fromStdString(entry.at("settings").dump()));
+    if (!settings || !isWebAddress(download.url) || !isPlainName(download.fileName))
+        return std::nullopt;
+    download.settings = *settings;
+    return download;
+}
+
+} // namespace
+
+QString UnfinishedDownloadsFile::defaultPath()
+{
+    return QDir(dataDirectory()).filePath(QStringLiteral("unfinished-downloads.json"));
+}
+
+bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedDownload> &downloads, QString *why)
+{
+    if (downloads.isEmpty()) {
+        if (!QFile::exists(path) || QFile::remove(path))
+            return true;
+        if (why)
+            *why = QStringLiteral("it cannot be removed");
+        return false;
+    }
+    Json list = Json::array();
+    for (const UnfinishedDownload &download : downloads) {
+        list.push_back(
+            {{"url", utf8(download.url)}, {"title", utf8(download.title)}, {"file_name", utf8(download.fileName)},
+                {"settings", Json::parse(download.settings.toFileBytes().toStdString())}});
+    }
+    const QByteArray bytes = QByteArray::fromStdString(Json {{"version", FORMAT_VERSION}, {"downloads", list}}.dump());
+    QSaveFile file(path);
+    QString reason;
+    // flush() is checked on its own: commit() may report success for a file cut short by a full disk.
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty())
+        return true;
+    printDiagnostic(QStringLiteral("Could not write the list of unfinished downloads %1: %2").arg(path, reason));
+    if (why)
+        *why = reason;
+    return false;
+}
+
+QList<UnfinishedDownload> UnfinishedDownloadsFile::read(const QString &path)
+{
+    const RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    if (file.status != RegularFileRead::Status::Read)
+        return {};
+    const Json document = Json::parse(file.contents.toStdString(), nullptr, false);
+    if (!document.is_object() || !document.contains("downloads") || !document.at("downloads").is_array()) {
+        printDiagnostic(QStringLiteral("The list of unfinished downloads %1 is damaged; it is ignored").arg(path));
+        return {};
+    }
+    QList<UnfinishedDownload> downloads;
+    for (const Json &entry : document.at("downloads")) {
+        if (const std::optional<UnfinishedDownload> download = entryOf(entry))
+            downloads.append(*download);
+    }
+    return downloads;
+}

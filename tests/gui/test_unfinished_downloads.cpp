@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The queue across a restart: the window is closed with downloads running, paused and waiting;
+// the next window offers to resume them (they finish from their partial files) or to discard them
+// (nothing of them stays). The real yt-dlp and ffmpeg against the local fixture server.
+#include "core/download/download_queue.h"
+#include "core/download/file_naming.h"
+#include "core/download/unfinished_downloads_file.h"
+#include "download_test_support.h"
+#include "fixture_server.h"
+#include "gui/notice_bar.h"
+#include "mainwindow.h"
+#include "settings_manager.h"
+#include "window_fixture.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 partialBytes(const QString &folder)
+{
+    qint64 most = 0;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files))
+        most = std::max(most, file.size());
+    return most;
+}
+
+// The largest first byte asked for by the requests of path.
+qint64 furthestRangeStart(const QList<QJsonObject> &requests, const QString &path)
+{
+    qint64 furthest = -1;
+    for (const QJsonObject &request : requests) {
+        if (request.value(QStringLiteral("path")).toString() != path)
+            continue;
+        const QString range
+            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
+        if (range.startsWith(QLatin1String("bytes=")))
+            furthest = std::max(furthest, range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong());
+    }
+    return furthest;
+}
+
+} // namespace
+
+class TestUnfinishedDownloads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unfinishedDownloadsAfterARestart_data();
+    void unfinishedDownloadsAfterARestart();
+    void queueIsKeptAsItChanges();
+    void damagedOrPlantedEntriesAreIgnored();
+
+private:
+    QString text(int row) const { return cellText(*m_window, row, ListModel::ProgressColumn); }
+    ListModel *model() const { return listModel(*m_window); }
+    NoticeBar *offer() const { return windowChild<NoticeBar>(*m_window, QStringLiteral("downloadNoticeBar")); }
+    QStringList workingFolders() const
+    {
+        return QDir(m_dir->path()).entryList({QStringLiteral("velmora-unfinished-*")}, QDir::AllEntries | QDir::Hidden);
+    }
+
+    std::unique_ptr<FixtureServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestUnfinishedDownloads::initTestCase()
+{
+    m_server = std::make_unique<FixtureServer>();
+    QVERIFY(m_server->isRunning());
+}
+
+void TestUnfinishedDownloads::init()
+{
+    QFile::remove(UnfinishedDownloadsFile::defaultPath());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    SettingsRecord &settings = SettingsManager::instance().get_settings();
+    settings.setFlag(QStringLiteral("audio_only"), true);
+    settings.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
+}
+
+void TestUnfinishedDownloads::cleanup()
+{
+    m_window.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().isEmpty(), 60000);
+}
+
+void TestUnfinishedDownloads::unfinishedDownloadsAfterARestart_data()
+{
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("resumed") << true;
+    QTest::newRow("discarded") << false;
+}
+
+void TestUnfinishedDownloads::unfinishedDownloadsAfterARestart()
+{
+    QFETCH(bool, accept);
+    const QString tag = accept ? QStringLiteral("resumed") : QStringLiteral("discarded");
+    m_window = openMainWindow(m_dir->path());
+    QVERIFY(!offer()->isVisible());
+    VideoList rows;
+    QStringList paths;
+    for (int i = 0; i < DownloadQueue::MAX_RUNNING + 2; ++i) {
+        paths << QStringLiteral("/slow/12000/clip.mp4?%1=%2").arg(tag).arg(i);
+        rows.append({QStringLiteral("Unfinished %1").arg(i), m_server->url(paths.last())});
+    }
+    m_window->handle_video_list(rows);
+    waitForListScan(*m_window);
+    for (int row = 0; row < int(rows.size()); ++row)
+        model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    m_window->dl_vids();
+    const QString folder0 = QDir(m_dir->path()).filePath(FileNaming::workingFolderName(rows.first().url));
+    QTRY_VERIFY_WITH_TIMEOUT(partialBytes(folder0) > 0, 60000);
+    // Row 0 paused with a partial file, four running (row 4 in its place), row 5 waiting.
+    DownloadQueue *queue = downloadQueue(*m_window);
+    QVERIFY(queue->pause(rows.first().url));
+    QTRY_VERIFY_WITH_TIMEOUT(queue->isPaused(rows.first().url), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(queue->isRunning(rows.at(4).url), 60000);
+    QCOMPARE(queue->runningCount(), DownloadQueue::MAX_RUNNING);
+    QCOMPARE(queue->waitingCount(), 1);
+    const qint64 paused = partialBytes(folder0);
+    QVERIFY(paused > 0);
+
+    m_window.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().isEmpty(), 60000);
+    const QList<UnfinishedDownload> kept = UnfinishedDownloadsFile::read(UnfinishedDownloadsFile::defaultPath());
+    QCOMPARE(kept.size(), rows.size());
+    for (int i = 0; i < int(rows.size()); ++i) {
+        QCOMPARE(kept.at(i).url, rows.at(i).url);
+        QCOMPARE(kept.at(i).title, rows.at(i).title);
+        QCOMPARE(kept.at(i).settings.flag(QStringLiteral("audio_only"), false), true);
+    }
+    QVERIFY(!workingFolders().isEmpty());
+
+    // The next start: the rows are not shown until the offer is answered.
+    const qsizetype requestsBefore = m_server->requests().size();
+    m_window = openMainWindow(m_dir->path());
+    QVERIFY(offer()->isVisible());
+    const QString resume = QStringLiteral("Resume %1 unfinished downloads").arg(rows.size());
+    QCOMPARE(offer()->buttonTexts(), QStringList({resume, QStringLiteral("Discard")}));
+    QCOMPARE(model()->rowCount(), 0);
+
+    if (!accept) {
+        offer()->button(QStringLiteral("Discard"))->click();
+        QVERIFY(!offer()->isVisible());
+        QCOMPARE(workingFolders(), QStringList());
+        QCOMPARE(model()->rowCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(UnfinishedDownloadsFile::defaultPath()), 60000);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    offer()->button(resume)->click();
+    QVERIFY(!offer()->isVisible());
+    QCOMPARE(listedRows(*m_window), rows);
+    const QByteArray source = contentsOf(QDir(QStringLiteral(VELMORA_TEST_MEDIA)).filePath(QStringLiteral("clip.mp4")));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        QTRY_COMPARE_WITH_TIMEOUT(text(row), QStringLiteral("Complete"), 120000);
+        const QString file = QDir(m_dir->path()).filePath(QStringLiteral("Unfinished_%1.mp4").arg(row));
+        QCOMPARE(QFileInfo(file).size(), source.size());
+        QVERIFY2(contentsOf(file) == source, qPrintable(file));
+    }
+    // The paused row went on from its partial file.
+    QVERIFY(furthestRangeStart(m_server->requests().mid(requestsBefore), paths.first()) >= paused);
+    QCOMPARE(workingFolders(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(UnfinishedDownloadsFile::defaultPath()), 60000);
+}
+
+// Written as the queue changes, not only when it is stopped: what a crash would leave.
+void TestUnfinishedDownloads::queueIsKeptAsItChanges()
+{
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("queue.json"));
+    LoginState login;
+    DownloadQueue queue(&login);
+    queue.keepInFile(path);
+    QCOMPARE(queue.carriedCount(), 0);
+    const auto settings = std::make_shared<const SettingsRecord>(jobSettings(m_dir->path(), {{"audio_only", "true"}}));
+    const QString first = m_server->url(QStringLiteral("/slow/20000/big.mp4?kept=1"));
+    const QString second = m_server->url(QStringLiteral("/slow/20000/big.mp4?kept=2"));
+    QVERIFY(queue.enqueue(first, 0, QStringLiteral("Kept 1"), settings));
+    QVERIFY(queue.enqueue(second, 1, QStringLiteral("Kept 2"), settings));
+    const auto urls = [&path] {
+        QStringList kept;
+        for (const UnfinishedDownload &download : UnfinishedDownloadsFile::read(path))
+            kept << download.url;
+        return kept;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({first, second}), 60000);
+    QVERIFY(queue.pause(second));
+    QVERIFY(queue.cancel(first));
+    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({second}), 60000);
+    queue.cancelAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 60000);
+
+    // A new queue over the file carries what it held until it is taken.
+    QVERIFY(
+        UnfinishedDownloadsFile::write(path, {{first, QStringLiteral("Kept 1"), QStringLiteral("Kept_1"), *settings}}));
+    DownloadQueue next(&login);
+    next.keepInFile(path);
+    QCOMPARE(next.carriedCount(), 1);
+    QVERIFY(next.enqueue(second, 1, QStringLiteral("Kept 2"), settings));
+    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({first, second}), 60000);
+    QCOMPARE(next.takeCarried().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({second}), 60000);
+    next.cancelAll();
+}
+
+void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()
+{
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("list.json"));
+    SettingsRecord settings;
+    settings.setText(QStringLiteral("download_directory"), m_dir->path());
+    const UnfinishedDownload good {
+        QStringLiteral("https://youtu.be/AAAAAAAAAAA"), QStringLiteral("Good"), QStringLiteral("Good"), settings};
+    QVERIFY(UnfinishedDownloadsFile::write(path, {good}));
+    QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
+
+    // Names that would lead out of the download directory, addresses that are no web address.
+    QList<UnfinishedDownload> planted {good};
+    for (const QString &name : {QStringLiteral("../Escape"), QStringLiteral("a/b"), QStringLiteral(".."), QString()})
+        planted.append({good.url, QStringLiteral("Planted"), name, settings});
+    for (const QString &url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("--exec=touch x")})
+        planted.append({url, QStringLiteral("Planted"), QStringLiteral("Planted"), settings});
+    QVERIFY(UnfinishedDownloadsFile::write(path, planted));
+    QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
+
+    for (const QByteArray &damaged : {QByteArray("{\"downloads\": [{\"url\": "), QByteArray("[]"), QByteArray()}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>());
+    }
+    // An empty queue leaves no file.
+    QVERIFY(UnfinishedDownloadsFile::write(path, {}));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestUnfinishedDownloads)
+#include "test_unfinished_downloads.moc"

@@ -10,6 +10,7 @@
 #include "core/download/download_progress.h"
 #include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
+#include "core/download/file_contents_rules.h"
 #include "core/download/file_naming.h"
 #include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
@@ -214,6 +215,14 @@ DownloadResult DownloadThread::work()
         m_shaping += DownloadRules::containerOptions(container);
     }
     options += m_shaping;
+    // What goes into the file besides the streams changes only the finished file, never the
+    // transfers: it stays out of the working folder's record, so partial files resume whatever it is.
+    const FileContentsRules contents(FileContents::fromSettings(user_settings), audioOnly,
+        audioOnly ? FileContentsRules::audioConversionExt(m_conversion) : container);
+    options += contents.baseOptions();
+    QStringList thumbnail = contents.thumbnailOptions();
+    QStringList sponsor = contents.sponsorOptions();
+    std::optional<FileContentsRules::Parts> parts;
 
     YtDlp::Options how;
     how.workingDirectory = home;
@@ -222,7 +231,7 @@ DownloadResult DownloadThread::work()
     QElapsedTimer clock;
     clock.start();
     m_clock = &clock;
-    how.onStdoutLine = [this, &progress](const QByteArray &bytes) {
+    how.onStdoutLine = [this, &progress, &parts](const QByteArray &bytes) {
         const DownloadOutputLine line = DownloadOutputLine::parse(bytes);
         switch (line.kind) {
         case DownloadOutputLine::Kind::Progress:
@@ -238,6 +247,9 @@ DownloadResult DownloadThread::work()
             if (m_conversion)
                 reportStage(progress, QStringLiteral("converting"));
             break;
+        case DownloadOutputLine::Kind::Parts:
+            parts = FileContentsRules::parseParts(line.text);
+            break;
         case DownloadOutputLine::Kind::Other:
             break;
         }
@@ -249,14 +261,34 @@ DownloadResult DownloadThread::work()
     if (audioOnly) {
         format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + format, {url}, how);
+        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
     } else {
-        run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
+        run = downloadVideo(options + thumbnail + sponsor, cookies.options(), proxy, how, format, givenMetadata);
     }
     if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + format, {url}, how);
+        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+    }
+    // A cover picture that the container refused, or a segment server out of reach, fails the
+    // whole run in yt-dlp: the file is made once more without that step (what was transferred is
+    // reused), at most once for each.
+    bool thumbnailDropped = false;
+    bool sponsorDropped = false;
+    while (run.failure && run.failure->kind == YtDlpFailure::Kind::Downloader) {
+        const QString errors = run.errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + run.failure->message;
+        if (!sponsor.isEmpty() && FileContentsRules::isSponsorServerFailure(errors)) {
+            sponsor.clear();
+            sponsorDropped = true;
+        } else if (!thumbnail.isEmpty() && FileContentsRules::isThumbnailFailure(errors)) {
+            thumbnail.clear();
+            thumbnailDropped = true;
+        } else {
+            break;
+        }
+        printDiagnostic(QStringLiteral("%1: %2; making the file without it").arg(url, run.failure->message));
+        prepareWorkingFolder(format);
+        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
     }
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
@@ -267,8 +299,14 @@ DownloadResult DownloadThread::work()
         throw JobFailure {DOWNLOAD_ERROR,
             DownloadDiskCheck::noSpaceMessage(home, QStringLiteral("ffmpeg could not finish writing the file."))};
     placeFinishedFile(home);
+    placeSubtitleFiles(home);
     m_working->remove();
-    return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));
+    QStringList notes = contents.notes(QFileInfo(m_downloaded_file).suffix(), parts, thumbnailDropped, sponsorDropped);
+    if (const QString note = containerNote(container); !note.isEmpty())
+        notes.prepend(note);
+    for (const QString &note : std::as_const(notes))
+        printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
+    return DownloadResult::completedWith(index, m_downloaded_file, notes.join(QLatin1Char(' ')));
 }
 
 // The download's yt-dlp is started before the format probe, with a format expression fixed in
@@ -328,6 +366,15 @@ void DownloadThread::placeFinishedFile(const QString &directory)
     m_downloaded_file = QDir(directory).filePath(name);
 }
 
+// Subtitles saved beside the file (<name>.<language>.srt) follow it out of the working folder.
+void DownloadThread::placeSubtitleFiles(const QString &directory)
+{
+    for (const QString &name : m_working->filesOf(QStringLiteral(".srt"))) {
+        if (const std::optional<QString> problem = m_working->moveOut(name))
+            printDiagnostic(QStringLiteral("%1 (subtitles in %2)").arg(*problem, QDir::toNativeSeparators(directory)));
+    }
+}
+
 void DownloadThread::cancel()
 {
     m_cancelled = true;
@@ -348,7 +395,6 @@ QString DownloadThread::containerNote(const std::optional<QString> &container) c
     const QString note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
                                         "saved as %2.")
                              .arg(*container, saved);
-    printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
     return note;
 }
 

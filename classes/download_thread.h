@@ -92,6 +92,7 @@ private:
     DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
     // Moves the file yt-dlp finished in the working folder under its final name in directory.
     void placeFinishedFile(const QString &directory);
+    void placeSubtitleFiles(const QString &directory);
     // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
     QString containerNote(const std::optional<QString> &container) const;
     // Readies the working folder for a run that asks yt-dlp for format (and m_shaping): the

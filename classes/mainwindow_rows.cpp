@@ -90,8 +90,11 @@ QString MainWindow::row_file(int row) const
     const QDir directory = info.dir();
     // The name never holds wildcard characters, so it can serve as a pattern as it is.
     const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    // <name>.<extension> alone: subtitles beside the file are <name>.<language>.srt.
+    const qsizetype stemLength = info.fileName().size() + 1;
     for (const QString &name : names) {
-        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl")))
+        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl"))
+            && !name.mid(stemLength).contains(QLatin1Char('.')))
             return directory.filePath(name);
     }
     return QString();

@@ -118,6 +118,11 @@ struct Store
 // HOME without browser profiles.
 const QByteArray ACCOUNT_COOKIE_KEYS = ", \"account_cookies\": \"Login window\", \"account_cookies_browser\": \"\", "
                                        "\"account_cookies_profile\": \"\", \"account_cookies_file\": \"\"";
+// What lands in the file, as Save appends it after those, for the defaults.
+const QByteArray FILE_CONTENTS_KEYS = ", \"subtitles\": \"\", \"subtitles_automatic\": false, \"subtitles_placement\": "
+                                      "\"Embed in the file\", \"embed_thumbnail\": true, \"embed_metadata\": true, "
+                                      "\"embed_chapters\": true, \"sponsor_segments\": \"Off\", \"sponsor_categories\": "
+                                      "\"sponsor, selfpromo, interaction, intro, outro, preview, music_offtopic\"";
 
 } // namespace
 
@@ -276,7 +281,7 @@ void TestSettingsDialog::formRows()
     ui.setupUi(&form);
     QCOMPARE(form.objectName(), "Settings");
     QCOMPARE(form.windowTitle(), "Settings");
-    QCOMPARE(form.size(), QSize(954, 582));
+    QCOMPARE(form.size(), QSize(1424, 582));
     QCOMPARE(form.font().family(), "Arial");
     QCOMPARE(form.font().pointSize(), 12);
 
@@ -330,7 +335,8 @@ void TestSettingsDialog::formComboItems_data()
                                           "320 kbps", "Best available"};
     QTest::newRow("audio format") << "pref_aud_format_dropdown"
                                   << QStringList {
-                                         "Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac", "wav"};
+                                         "Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac", "wav",
+                                         "original (no conversion)"};
     QTest::newRow("proxy") << "proxy_server_type" << QStringList {"None", "HTTPS", "SOCKS4", "SOCKS5"};
     QTest::newRow("account cookies") << "account_cookies_source"
                                      << QStringList {"Login window", "From browser", "Cookie file", "None"};
@@ -362,7 +368,9 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
         ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
         ui.account_cookies_source, ui.account_cookies_browser, ui.account_cookies_profile, ui.account_cookies_file,
-        ui.account_cookies_browse};
+        ui.account_cookies_browse, ui.subtitles_edit, ui.subtitles_automatic_check, ui.subtitles_embed_radio,
+        ui.subtitles_beside_radio, ui.embed_thumbnail_check, ui.embed_metadata_check, ui.embed_chapters_check,
+        ui.sponsor_segments_dropdown};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
@@ -526,7 +534,7 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
               "\"preferred_audio_quality\": \"Best available\", \"proxy_server_type\": "
               "\"None\", \"proxy_server_addr\": \"\", \"proxy_server_port\": \"\", "
               "\"audio_only\": false, \"dont_show_login_prompt\": false"
-            + ACCOUNT_COOKIE_KEYS + "}";
+            + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QTest::newRow("login prompt flag, unknown keys, missing keys")
         << QByteArray("{\"theme\": \"dark\", \"preferred_video_quality\": \"720p (HD)\", \"dont_show_login_prompt\": "
                       "true, \"window\": {\"w\": 3, \"tags\": [\"a\", \"\\u00e9\"]}, \"audio_only\": true}")
@@ -536,7 +544,7 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
             + "\", \"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
               "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", \"proxy_server_addr\": "
               "\"\", \"proxy_server_port\": \"\""
-            + ACCOUNT_COOKIE_KEYS + "}";
+            + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QTest::newRow("non-ASCII directory, proxy as typed")
         << QByteArray("{\"download_directory\": \"/srv/V\\u00eddeos \\ud83c\\udfac\", \"proxy_server_type\": "
                       "\"SOCKS5\", \"proxy_server_addr\": \" 10.0.0.1 \", \"proxy_server_port\": \"-1\"}")
@@ -545,14 +553,14 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
                       "\"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_quality\": \"144p\", \"preferred_audio_quality\": \"32 kbps\", "
                       "\"audio_only\": false"
-               + ACCOUNT_COOKIE_KEYS + "}");
+               + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
     QTest::newRow("empty directory, wrong types")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": \"yes\", \"preferred_audio_format\": 3}")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": false, \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_format\": \"Any\", \"preferred_video_quality\": \"144p\", "
                       "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", "
                       "\"proxy_server_addr\": \"\", \"proxy_server_port\": \"\""
-               + ACCOUNT_COOKIE_KEYS + "}");
+               + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
 }
 
 // Save without edits, twice: every other key kept in place, missing keys appended in order, same bytes each time.
@@ -597,7 +605,7 @@ void TestSettingsDialog::saveStoresEditsAndLeavesWindowOpen()
                                 "\"preferred_audio_quality\": \"320 kbps\", \"proxy_server_type\": \"HTTPS\", "
                                 "\"proxy_server_addr\": \"127.0.0.1\", \"proxy_server_port\": \"3128\", "
                                 "\"audio_only\": true, \"dont_show_login_prompt\": true"
-        + ACCOUNT_COOKIE_KEYS + "}";
+        + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QCOMPARE(store.file(), expected);
 }
 
@@ -813,7 +821,8 @@ void TestSettingsDialog::saveWritesCookieKeysAfterKnownOnes()
     const QByteArray file = store.file();
     QVERIFY2(file.endsWith("\"audio_only\": false, \"dont_show_login_prompt\": false, \"account_cookies\": "
                            "\"From browser\", \"account_cookies_browser\": \"Firefox\", \"account_cookies_profile\": "
-                           "\"abc.default-release\", \"account_cookies_file\": \"\"}"),
+                           "\"abc.default-release\", \"account_cookies_file\": \"\""
+            + FILE_CONTENTS_KEYS + "}"),
         file.constData());
     QCOMPARE(store.manager->get_settings().keys().mid(0, 10), SettingsManager::load_default_settings().keys());
     const CookieSource source = CookieSource::fromSettings(store.manager->get_settings());
@@ -843,7 +852,7 @@ void TestSettingsDialog::earlierSettingsFileReadUnchanged()
 
     SettingsDialog dialog(*store.manager);
     QVERIFY(dialog.save_settings());
-    QCOMPARE(store.file(), earlier.chopped(1) + ACCOUNT_COOKIE_KEYS + "}");
+    QCOMPARE(store.file(), earlier.chopped(1) + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
 }
 
 void TestSettingsDialog::cookieFileCheckedWhenChosen_data()

@@ -53,6 +53,7 @@ QString videoWithAudio(const QString &video, const std::optional<QString> &conta
 } // namespace
 
 const QString DownloadRules::OUTPUT_NAME_VARIABLE = QStringLiteral("VELMORA_FILE_NAME");
+const QString DownloadRules::KEEP_ORIGINAL_AUDIO = QStringLiteral("best");
 
 std::optional<QString> DownloadRules::chosenContainer(const std::optional<QString> &token)
 {
@@ -63,12 +64,15 @@ std::optional<QString> DownloadRules::chosenContainer(const std::optional<QStrin
 
 QString DownloadRules::audioFormatExpression(const SettingsRecord &settings)
 {
+    const std::optional<QString> format = audioConversion(settings);
+    // The original is the best stream whatever its bit rate: a lower one is no original.
+    if (format == KEEP_ORIGINAL_AUDIO)
+        return QStringLiteral("bestaudio/best");
     const LabelTable::Lookup quality
         = labelTable(QStringLiteral("preferred_audio_quality"))
               .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
     const QString qualityToken
         = quality.found ? quality.token.value_or(QStringLiteral("bestaudio")) : QStringLiteral("bestaudio");
-    const std::optional<QString> format = audioConversion(settings);
     const QString filter = format ? QStringLiteral("[ext=%1]").arg(*format) : QString();
     return qualityToken + filter + QStringLiteral("/bestaudio/best");
 }
@@ -80,6 +84,8 @@ std::optional<QString> DownloadRules::audioConversion(const SettingsRecord &sett
               .lookup(settings.text(QStringLiteral("preferred_audio_format"), QStringLiteral("Any")));
     if (!format.found || !format.token || *format.token == QLatin1String("Any"))
         return std::nullopt;
+    if (*format.token == QLatin1String("original"))
+        return KEEP_ORIGINAL_AUDIO;
     return format.token;
 }
 
@@ -129,7 +135,8 @@ QStringList DownloadRules::containerOptions(const std::optional<QString> &contai
 
 QStringList DownloadRules::audioQualityOptions(const SettingsRecord &settings)
 {
-    if (!audioConversion(settings))
+    const std::optional<QString> conversion = audioConversion(settings);
+    if (!conversion || *conversion == KEEP_ORIGINAL_AUDIO)
         return {};
     static const QRegularExpression bitRate(QStringLiteral("\\A([0-9]+)k\\z"));
     const LabelTable::Lookup quality

@@ -12,9 +12,12 @@
 class DownloadRules
 {
 public:
-    // The yt-dlp format expression and audio conversion for a record's preferences.
+    // The yt-dlp format expression and audio conversion for a record's preferences. The
+    // conversion is yt-dlp's --audio-format; "original (no conversion)" is KEEP_ORIGINAL_AUDIO,
+    // which extracts the best audio stream as it is, in the container its codec belongs in.
     static QString audioFormatExpression(const SettingsRecord &settings);
     static std::optional<QString> audioConversion(const SettingsRecord &settings);
+    static const QString KEEP_ORIGINAL_AUDIO;
     // With a container chosen, audio that the container takes comes first.
     static QString videoFormatExpression(const std::optional<QString> &formatId, const QString &qualityToken,
         const std::optional<QString> &container = std::nullopt);

@@ -54,10 +54,7 @@ QStringList FileContentsRules::baseOptions() const
     // Marks are chapters: asking for them asks for chapters.
     const bool chapters = m_contents.embedChapters || m_contents.sponsorMode == FileContents::SponsorMode::Mark;
     if (m_contents.embedMetadata) {
-        // The handed-over metadata has no page address (DownloadMetadata): the address asked for
-        // stands in for it as the link.
-        options << QStringLiteral("--embed-metadata") << QStringLiteral("--parse-metadata")
-                << QStringLiteral("%(webpage_url,original_url)s:%(meta_comment)s");
+        options << QStringLiteral("--embed-metadata");
         if (!chapters)
             options << QStringLiteral("--no-embed-chapters");
     } else if (chapters) {
@@ -149,10 +146,10 @@ QStringList FileContentsRules::notes(
         else if (m_contents.embedSubtitles && !canHoldSubtitles(ext))
             notes << QStringLiteral("The %1 file cannot hold subtitles; they were left out.").arg(kind);
     }
-    if (m_contents.embedThumbnail && parts && parts->hasThumbnail && !canHoldThumbnail(ext))
-        notes << QStringLiteral("The %1 file cannot hold a cover picture; it was left out.").arg(kind);
-    else if (m_contents.embedThumbnail && thumbnailDropped)
+    if (m_contents.embedThumbnail && thumbnailDropped)
         notes << QStringLiteral("The cover picture could not be embedded in the %1 file; it was left out.").arg(kind);
+    else if (m_contents.embedThumbnail && parts && parts->hasThumbnail && thumbnailOptions().isEmpty())
+        notes << QStringLiteral("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(kind));
     if (m_contents.embedChapters && parts && parts->hasChapters && !canHoldChapters(ext))
         notes << QStringLiteral("The %1 file cannot hold chapters; they were left out.").arg(kind);
     if (sponsorDropped) {

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -119,10 +121,11 @@ struct Store
 const QByteArray ACCOUNT_COOKIE_KEYS = ", \"account_cookies\": \"Login window\", \"account_cookies_browser\": \"\", "
                                        "\"account_cookies_profile\": \"\", \"account_cookies_file\": \"\"";
 // What lands in the file, as Save appends it after those, for the defaults.
-const QByteArray FILE_CONTENTS_KEYS = ", \"subtitles\": \"\", \"subtitles_automatic\": false, \"subtitles_placement\": "
-                                      "\"Embed in the file\", \"embed_thumbnail\": true, \"embed_metadata\": true, "
-                                      "\"embed_chapters\": true, \"sponsor_segments\": \"Off\", \"sponsor_categories\": "
-                                      "\"sponsor, selfpromo, interaction, intro, outro, preview, music_offtopic\"";
+const QByteArray FILE_CONTENTS_KEYS
+    = ", \"subtitles\": \"\", \"subtitles_automatic\": false, \"subtitles_placement\": "
+      "\"Embed in the file\", \"embed_thumbnail\": true, \"embed_metadata\": true, "
+      "\"embed_chapters\": true, \"sponsor_segments\": \"Off\", \"sponsor_categories\": "
+      "\"sponsor, selfpromo, interaction, intro, outro, preview, music_offtopic\"";
 
 } // namespace
 
@@ -166,6 +169,8 @@ private slots:
     void cookieFileCheckedWhenChosen();
     void saveRefusesIncompleteCookieChoice_data();
     void saveRefusesIncompleteCookieChoice();
+
+    void fileContentsShownAndSaved();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -334,9 +339,8 @@ void TestSettingsDialog::formComboItems_data()
                                    << QStringList {"32 kbps", "64 kbps", "128 kbps", "160 kbps", "192 kbps", "256 kbps",
                                           "320 kbps", "Best available"};
     QTest::newRow("audio format") << "pref_aud_format_dropdown"
-                                  << QStringList {
-                                         "Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac", "wav",
-                                         "original (no conversion)"};
+                                  << QStringList {"Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac",
+                                         "wav", "original (no conversion)"};
     QTest::newRow("proxy") << "proxy_server_type" << QStringList {"None", "HTTPS", "SOCKS4", "SOCKS5"};
     QTest::newRow("account cookies") << "account_cookies_source"
                                      << QStringList {"Login window", "From browser", "Cookie file", "None"};
@@ -822,7 +826,7 @@ void TestSettingsDialog::saveWritesCookieKeysAfterKnownOnes()
     QVERIFY2(file.endsWith("\"audio_only\": false, \"dont_show_login_prompt\": false, \"account_cookies\": "
                            "\"From browser\", \"account_cookies_browser\": \"Firefox\", \"account_cookies_profile\": "
                            "\"abc.default-release\", \"account_cookies_file\": \"\""
-            + FILE_CONTENTS_KEYS + "}"),
+                 + FILE_CONTENTS_KEYS + "}"),
         file.constData());
     QCOMPARE(store.manager->get_settings().keys().mid(0, 10), SettingsManager::load_default_settings().keys());
     const CookieSource source = CookieSource::fromSettings(store.manager->get_settings());
@@ -953,6 +957,51 @@ void TestSettingsDialog::saveRefusesIncompleteCookieChoice()
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QCOMPARE(store.file(), before);
     QVERIFY(dialog.isVisible());
+}
+
+// What lands in the file shows as the record reads (a category the server does not know is
+// dropped), the categories count only while segments are marked or removed, and Save stores the
+// group's keys while the hidden segment server address stays as it was.
+void TestSettingsDialog::fileContentsShownAndSaved()
+{
+    Store store("{\"subtitles\": \"en, de\", \"subtitles_automatic\": true, \"subtitles_placement\": \"Save beside "
+                "the file\", \"embed_thumbnail\": false, \"sponsor_segments\": \"Remove\", \"sponsor_categories\": "
+                "\"outro, bogus, intro\", \"sponsor_segment_server\": \"http://127.0.0.1:9\"}");
+    SettingsDialog dialog(*store.manager);
+    QCOMPARE(child<QLineEdit>(&dialog, "subtitles_edit")->text(), "en, de");
+    QVERIFY(child<QCheckBox>(&dialog, "subtitles_automatic_check")->isChecked());
+    QVERIFY(child<QRadioButton>(&dialog, "subtitles_beside_radio")->isChecked());
+    QVERIFY(!child<QCheckBox>(&dialog, "embed_thumbnail_check")->isChecked());
+    QVERIFY(child<QCheckBox>(&dialog, "embed_metadata_check")->isChecked());
+    QVERIFY(child<QCheckBox>(&dialog, "embed_chapters_check")->isChecked());
+    QComboBox *sponsor = combo(&dialog, "sponsor_segments_dropdown");
+    QCOMPARE(sponsor->currentText(), "Remove");
+    QStringList checked;
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>(QRegularExpression(QStringLiteral("^sponsor_category_")))) {
+        QVERIFY(box->isEnabled());
+        if (box->isChecked())
+            checked << box->objectName();
+    }
+    QCOMPARE(checked, QStringList({"sponsor_category_intro", "sponsor_category_outro"}));
+
+    sponsor->setCurrentText("Off");
+    QVERIFY(!child<QCheckBox>(&dialog, "sponsor_category_intro")->isEnabled());
+    sponsor->setCurrentText("Mark as chapters");
+    QVERIFY(child<QCheckBox>(&dialog, "sponsor_category_intro")->isEnabled());
+    child<QCheckBox>(&dialog, "sponsor_category_sponsor")->click();
+    child<QLineEdit>(&dialog, "subtitles_edit")->setText(" all ");
+    child<QRadioButton>(&dialog, "subtitles_embed_radio")->click();
+    child<QCheckBox>(&dialog, "embed_chapters_check")->click();
+    QVERIFY(dialog.save_settings());
+
+    const SettingsRecord &saved = store.manager->get_settings();
+    QCOMPARE(saved.text("subtitles"), std::optional<QString>("all"));
+    QCOMPARE(saved.text("subtitles_placement"), std::optional<QString>("Embed in the file"));
+    QCOMPARE(saved.flag("embed_chapters", true), false);
+    QCOMPARE(saved.text("sponsor_segments"), std::optional<QString>("Mark as chapters"));
+    QCOMPARE(saved.text("sponsor_categories"), std::optional<QString>("sponsor, intro, outro"));
+    QCOMPARE(saved.text("sponsor_segment_server"), std::optional<QString>("http://127.0.0.1:9"));
+    QVERIFY(store.file().contains("\"sponsor_categories\": \"sponsor, intro, outro\""));
 }
 
 QTEST_MAIN(TestSettingsDialog)

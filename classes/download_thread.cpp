@@ -194,7 +194,10 @@ DownloadResult DownloadThread::work()
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
     const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
-    const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
+    // A format chosen for this video decides alone whether it is a picture or sound alone.
+    const std::optional<QString> chosenFormat = DownloadRules::chosenFormat(user_settings);
+    const bool audioOnly = chosenFormat ? DownloadRules::chosenFormatIsAudio(user_settings)
+                                        : user_settings.flag(QStringLiteral("audio_only"), false);
     QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
     // yt-dlp never touches the download directory itself: it finishes the file in the working
     // folder, and placeFinishedFile moves it under its final name.
@@ -204,7 +207,9 @@ DownloadResult DownloadThread::work()
     // while they hold their space, a full disk after ffmpeg's run still shows (see below).
     options << QStringLiteral("--keep-video");
     std::optional<QString> container;
-    if (audioOnly) {
+    if (audioOnly && chosenFormat) {
+        // Taken as it is offered.
+    } else if (audioOnly) {
         m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
             m_shaping << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
@@ -258,7 +263,11 @@ DownloadResult DownloadThread::work()
     QStringList format; // --format and the expression, also for a run from the address
     bool givenMetadata = false; // whether the run read the probe's metadata instead of the address
     YtDlpRun run;
-    if (audioOnly) {
+    if (chosenFormat) {
+        format = {QStringLiteral("--format"), *chosenFormat};
+        prepareWorkingFolder(format);
+        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+    } else if (audioOnly) {
         format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         prepareWorkingFolder(format);
         run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);

@@ -36,7 +36,11 @@ QStringList FileContentsRules::baseOptions() const
         options << QStringLiteral("--write-subs");
         if (m_contents.automaticSubtitles)
             options << QStringLiteral("--write-auto-subs");
-        options << QStringLiteral("--sub-langs") << m_contents.subtitleLanguages.join(QLatin1Char(','));
+        QStringList languages = m_contents.subtitleLanguages;
+        // The service lists a live stream's chat as a subtitle: no text a player shows.
+        if (languages.contains(QLatin1String("all")) && !languages.contains(QLatin1String("-live_chat")))
+            languages << QStringLiteral("-live_chat");
+        options << QStringLiteral("--sub-langs") << languages.join(QLatin1Char(','));
         // Embedded ones keep their format (WebVTT is the only one webm takes); beside the file
         // SRT is what players read.
         if (m_contents.embedSubtitles)

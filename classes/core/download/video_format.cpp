@@ -62,7 +62,7 @@ QString VideoFormat::codecsText() const
 QString VideoFormat::sizeText() const
 {
     if (size)
-        return DownloadProgress::bytesText(*size);
+        return (sizeApproximate ? QStringLiteral("~") : QString()) + DownloadProgress::bytesText(*size);
     if (bitRate)
         return QStringLiteral("%1 kbit/s").arg(std::lround(*bitRate));
     return QString();
@@ -102,8 +102,10 @@ QList<VideoFormat> VideoFormat::listOf(const QJsonObject &information)
         format.vcodec = textOf(object, "vcodec");
         format.acodec = textOf(object, "acodec");
         format.size = numberOf(object, "filesize");
-        if (!format.size)
+        if (!format.size) {
             format.size = numberOf(object, "filesize_approx");
+            format.sizeApproximate = format.size.has_value();
+        }
         format.bitRate = numberOf(object, "tbr");
         if (format.id.isEmpty() || (!format.hasVideo() && !format.hasAudio()))
             continue;

@@ -18,7 +18,8 @@ struct VideoFormat
     std::optional<double> fps;
     QString vcodec; // "none": no picture; empty: not stated
     QString acodec; // "none": no sound; empty: not stated
-    std::optional<double> size; // bytes, exact or approximate
+    std::optional<double> size; // bytes
+    bool sizeApproximate = false;
     std::optional<double> bitRate; // kbit/s
 
     bool hasVideo() const { return vcodec != QLatin1String("none"); }

@@ -207,15 +207,14 @@ DownloadResult DownloadThread::work()
     // while they hold their space, a full disk after ffmpeg's run still shows (see below).
     options << QStringLiteral("--keep-video");
     std::optional<QString> container;
-    if (audioOnly && chosenFormat) {
-        // Taken as it is offered.
-    } else if (audioOnly) {
+    // A chosen sound-only format is taken as it is offered.
+    if (audioOnly && !chosenFormat) {
         m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
             m_shaping << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
             m_shaping += DownloadRules::audioQualityOptions(user_settings);
         }
-    } else {
+    } else if (!audioOnly) {
         container = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(user_settings));
         m_shaping += DownloadRules::containerOptions(container);
     }
@@ -225,8 +224,7 @@ DownloadResult DownloadThread::work()
     const FileContentsRules contents(FileContents::fromSettings(user_settings), audioOnly,
         audioOnly ? FileContentsRules::audioConversionExt(m_conversion) : container);
     options += contents.baseOptions();
-    QStringList thumbnail = contents.thumbnailOptions();
-    QStringList sponsor = contents.sponsorOptions();
+    OptionalSteps extras {contents.thumbnailOptions(), contents.sponsorOptions()};
     std::optional<FileContentsRules::Parts> parts;
 
     YtDlp::Options how;
@@ -266,38 +264,22 @@ DownloadResult DownloadThread::work()
     if (chosenFormat) {
         format = {QStringLiteral("--format"), *chosenFormat};
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     } else if (audioOnly) {
         format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     } else {
-        run = downloadVideo(options + thumbnail + sponsor, cookies.options(), proxy, how, format, givenMetadata);
+        run = downloadVideo(options + extras.options(), cookies.options(), proxy, how, format, givenMetadata);
     }
     if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     }
-    // A cover picture that the container refused, or a segment server out of reach, fails the
-    // whole run in yt-dlp: the file is made once more without that step (what was transferred is
-    // reused), at most once for each.
-    bool thumbnailDropped = false;
-    bool sponsorDropped = false;
-    while (run.failure && run.failure->kind == YtDlpFailure::Kind::Downloader) {
-        const QString errors = run.errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + run.failure->message;
-        if (!sponsor.isEmpty() && FileContentsRules::isSponsorServerFailure(errors)) {
-            sponsor.clear();
-            sponsorDropped = true;
-        } else if (!thumbnail.isEmpty() && FileContentsRules::isThumbnailFailure(errors)) {
-            thumbnail.clear();
-            thumbnailDropped = true;
-        } else {
-            break;
-        }
-        printDiagnostic(QStringLiteral("%1: %2; making the file without it").arg(url, run.failure->message));
+    while (dropFailedStep(run, extras)) {
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + thumbnail + sponsor + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     }
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
@@ -310,7 +292,8 @@ DownloadResult DownloadThread::work()
     placeFinishedFile(home);
     placeSubtitleFiles(home);
     m_working->remove();
-    QStringList notes = contents.notes(QFileInfo(m_downloaded_file).suffix(), parts, thumbnailDropped, sponsorDropped);
+    QStringList notes
+        = contents.notes(QFileInfo(m_downloaded_file).suffix(), parts, extras.thumbnailDropped, extras.sponsorDropped);
     if (const QString note = containerNote(container); !note.isEmpty())
         notes.prepend(note);
     for (const QString &note : std::as_const(notes))
@@ -373,6 +356,27 @@ void DownloadThread::placeFinishedFile(const QString &directory)
     if (const std::optional<QString> problem = m_working->moveOut(name))
         throw JobFailure {DOWNLOAD_ERROR, *problem};
     m_downloaded_file = QDir(directory).filePath(name);
+}
+
+// A cover picture that the container refused, or a segment server out of reach, fails the whole
+// run in yt-dlp: the file is made once more without that step (what was transferred is reused),
+// at most once for each.
+bool DownloadThread::dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) const
+{
+    if (!run.failure || run.failure->kind != YtDlpFailure::Kind::Downloader)
+        return false;
+    const QString errors = run.errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + run.failure->message;
+    if (!steps.sponsor.isEmpty() && FileContentsRules::isSponsorServerFailure(errors)) {
+        steps.sponsor.clear();
+        steps.sponsorDropped = true;
+    } else if (!steps.thumbnail.isEmpty() && FileContentsRules::isThumbnailFailure(errors)) {
+        steps.thumbnail.clear();
+        steps.thumbnailDropped = true;
+    } else {
+        return false;
+    }
+    printDiagnostic(QStringLiteral("%1: %2; making the file without it").arg(url, run.failure->message));
+    return true;
 }
 
 // Subtitles saved beside the file (<name>.<language>.srt) follow it out of the working folder.

@@ -131,6 +131,10 @@ void TestFileContentsSettings::askedOfYtDlp_data()
     QTest::newRow("tags without chapters")
         << record({{"embed_chapters", "false"}}) << false << QString()
         << QStringList {"--embed-metadata", "--no-embed-chapters"} << QStringList {"--embed-chapters"};
+    QTest::newRow("marks without a category: chapters as set")
+        << record({{"embed_metadata", "false"}, {"embed_chapters", "false"}, {"sponsor_segments", "Mark as chapters"},
+               {"sponsor_categories", ""}})
+        << false << QString() << QStringList {} << QStringList {"--embed-chapters", "--sponsorblock-mark"};
     QTest::newRow("no category: no server asked")
         << record({{"sponsor_segments", "Remove"}, {"sponsor_categories", ""}}) << false << QString() << QStringList {}
         << QStringList {"--sponsorblock-remove", "--sponsorblock-api"};

@@ -56,7 +56,8 @@ QStringList FileContentsRules::baseOptions() const
                 << QStringLiteral("before_dl:VELMORA_PARTS null\t%(chapters.0.start_time)s\t%(thumbnails.0.url)s");
     }
     // Marks are chapters: asking for them asks for chapters.
-    const bool chapters = m_contents.embedChapters || m_contents.sponsorMode == FileContents::SponsorMode::Mark;
+    const bool chapters = m_contents.embedChapters
+        || (m_contents.sponsorMode == FileContents::SponsorMode::Mark && !sponsorOptions().isEmpty());
     if (m_contents.embedMetadata) {
         options << QStringLiteral("--embed-metadata");
         if (!chapters)

@@ -361,29 +361,34 @@ void TestDownloadFileContents::tagsAndChapters()
 void TestDownloadFileContents::sponsorSegments_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("serviceVideo");
     QTest::addColumn<bool>("serverUp");
     QTest::addColumn<QStringList>("chapters");
     QTest::addColumn<double>("length");
     QTest::addColumn<QString>("note");
-    QTest::newRow("marked as chapters") << "Mark as chapters" << true
+    QTest::newRow("marked as chapters") << "Mark as chapters" << true << true
                                         << QStringList {"clip", "[SponsorBlock]: Sponsor", "clip"} << 5.0 << QString();
-    QTest::newRow("removed") << "Remove" << true << QStringList {} << 4.0 << QString();
-    QTest::newRow("not in the categories") << "Remove" << true << QStringList {} << 5.0 << QString();
-    QTest::newRow("server down: saved unmarked, and said")
-        << "Mark as chapters" << false << QStringList {} << 5.0 << "could not be reached; no segments were marked";
+    QTest::newRow("removed") << "Remove" << true << true << QStringList {} << 4.0 << QString();
+    QTest::newRow("not in the categories") << "Remove" << true << true << QStringList {} << 5.0 << QString();
+    QTest::newRow("not a service video: said")
+        << "Remove" << false << true << QStringList {} << 5.0 << "known for YouTube videos only";
+    QTest::newRow("server down: saved unmarked, and said") << "Mark as chapters" << true << false << QStringList {}
+                                                           << 5.0 << "could not be reached; no segments were marked";
     QTest::newRow("server down: saved uncut, and said")
-        << "Remove" << false << QStringList {} << 5.0 << "could not be reached; no segments were removed";
+        << "Remove" << true << false << QStringList {} << 5.0 << "could not be reached; no segments were removed";
 }
 
 void TestDownloadFileContents::sponsorSegments()
 {
     QFETCH(QString, mode);
+    QFETCH(bool, serviceVideo);
     QFETCH(bool, serverUp);
     QFETCH(QStringList, chapters);
     QFETCH(double, length);
     QFETCH(QString, note);
 
-    patchMetadata(AS_SERVICE_VIDEO);
+    if (serviceVideo)
+        patchMetadata(AS_SERVICE_VIDEO);
     // A port nothing listens on stands for a server out of reach.
     const QString server = serverUp ? sponsorServer(2.0, 3.0) : QStringLiteral("http://127.0.0.1:1");
     const bool inCategories = QTest::currentDataTag() != QLatin1String("not in the categories");
@@ -399,7 +404,7 @@ void TestDownloadFileContents::sponsorSegments()
         QCOMPARE(m_result.note, QString());
     else
         QVERIFY2(m_result.note.contains(note), qPrintable(m_result.note));
-    if (serverUp) {
+    if (serviceVideo && serverUp) {
         bool asked = false;
         for (const QJsonObject &request : m_server->requests())
             asked |= request.value(QStringLiteral("path")).toString().contains(QLatin1String("/api/skipSegments/"));

@@ -47,13 +47,15 @@ QStringList FileContentsRules::baseOptions() const
             options << QStringLiteral("--embed-subs");
         else
             options << QStringLiteral("--convert-subs") << QStringLiteral("srt");
+        options << QStringLiteral("--print")
+                << QStringLiteral(
+                       "before_dl:VELMORA_PARTS "
+                       "%(requested_subtitles)j\t%(chapters.0.start_time)s\t%(thumbnails.0.url)s\t%(extractor_key)s");
+    } else {
         options
             << QStringLiteral("--print")
             << QStringLiteral(
-                   "before_dl:VELMORA_PARTS %(requested_subtitles)j\t%(chapters.0.start_time)s\t%(thumbnails.0.url)s");
-    } else {
-        options << QStringLiteral("--print")
-                << QStringLiteral("before_dl:VELMORA_PARTS null\t%(chapters.0.start_time)s\t%(thumbnails.0.url)s");
+                   "before_dl:VELMORA_PARTS null\t%(chapters.0.start_time)s\t%(thumbnails.0.url)s\t%(extractor_key)s");
     }
     // Marks are chapters: asking for them asks for chapters.
     const bool chapters = m_contents.embedChapters
@@ -134,36 +136,57 @@ FileContentsRules::Parts FileContentsRules::parseParts(const QString &fields)
     parts.subtitleLanguages = QJsonDocument::fromJson(subtitles.toUtf8()).object().keys();
     parts.hasChapters = present(1);
     parts.hasThumbnail = present(2);
+    parts.extractor = fields.section(QLatin1Char('\t'), 3, 3);
     return parts;
 }
 
 QStringList FileContentsRules::notes(
     const QString &ext, const std::optional<Parts> &parts, bool thumbnailDropped, bool sponsorDropped) const
 {
-    QStringList notes;
     const QString kind = ext.isEmpty() ? QStringLiteral("saved") : ext;
-    if (!m_contents.subtitleLanguages.isEmpty()) {
-        if (m_audioOnly && m_contents.embedSubtitles)
-            notes << QStringLiteral("Subtitles are never embedded in audio files; none were saved.");
-        else if (parts && parts->subtitleLanguages.isEmpty())
-            notes << QStringLiteral("The video has no subtitles in %1; it was saved without them.")
-                         .arg(m_contents.subtitleLanguages.join(QStringLiteral(", ")));
-        else if (m_contents.embedSubtitles && !canHoldSubtitles(ext))
-            notes << QStringLiteral("The %1 file cannot hold subtitles; they were left out.").arg(kind);
-    }
+    return subtitleNotes(kind, parts) + pictureAndChapterNotes(kind, parts, thumbnailDropped)
+        + sponsorNotes(kind, parts, sponsorDropped);
+}
+
+QStringList FileContentsRules::subtitleNotes(const QString &ext, const std::optional<Parts> &parts) const
+{
+    if (m_contents.subtitleLanguages.isEmpty())
+        return {};
+    if (m_audioOnly && m_contents.embedSubtitles)
+        return {QStringLiteral("Subtitles are never embedded in audio files; none were saved.")};
+    if (parts && parts->subtitleLanguages.isEmpty())
+        return {QStringLiteral("The video has no subtitles in %1; it was saved without them.")
+                    .arg(m_contents.subtitleLanguages.join(QStringLiteral(", ")))};
+    if (m_contents.embedSubtitles && !canHoldSubtitles(ext))
+        return {QStringLiteral("The %1 file cannot hold subtitles; they were left out.").arg(ext)};
+    return {};
+}
+
+QStringList FileContentsRules::pictureAndChapterNotes(
+    const QString &ext, const std::optional<Parts> &parts, bool thumbnailDropped) const
+{
+    QStringList notes;
     if (m_contents.embedThumbnail && thumbnailDropped)
-        notes << QStringLiteral("The cover picture could not be embedded in the %1 file; it was left out.").arg(kind);
+        notes << QStringLiteral("The cover picture could not be embedded in the %1 file; it was left out.").arg(ext);
     else if (m_contents.embedThumbnail && parts && parts->hasThumbnail && thumbnailOptions().isEmpty())
-        notes << QStringLiteral("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(kind));
+        notes << QStringLiteral("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(ext));
     if (m_contents.embedChapters && parts && parts->hasChapters && !canHoldChapters(ext))
-        notes << QStringLiteral("The %1 file cannot hold chapters; they were left out.").arg(kind);
-    if (sponsorDropped) {
-        notes << (m_contents.sponsorMode == FileContents::SponsorMode::Remove
-                ? QStringLiteral("The sponsor segment server could not be reached; no segments were removed.")
-                : QStringLiteral("The sponsor segment server could not be reached; no segments were marked."));
-    } else if (m_contents.sponsorMode == FileContents::SponsorMode::Mark && !sponsorOptions().isEmpty()
-        && !canHoldChapters(ext)) {
-        notes << QStringLiteral("The %1 file cannot hold chapters; sponsor segments were not marked.").arg(kind);
-    }
+        notes << QStringLiteral("The %1 file cannot hold chapters; they were left out.").arg(ext);
     return notes;
+}
+
+QStringList FileContentsRules::sponsorNotes(const QString &ext, const std::optional<Parts> &parts, bool dropped) const
+{
+    if (dropped)
+        return {m_contents.sponsorMode == FileContents::SponsorMode::Remove
+                ? QStringLiteral("The sponsor segment server could not be reached; no segments were removed.")
+                : QStringLiteral("The sponsor segment server could not be reached; no segments were marked.")};
+    if (sponsorOptions().isEmpty())
+        return {};
+    // yt-dlp asks the segment server about the service's videos alone.
+    if (parts && parts->extractor != QLatin1String("Youtube"))
+        return {QStringLiteral("Sponsor segments are known for YouTube videos only; none were looked up.")};
+    if (m_contents.sponsorMode == FileContents::SponsorMode::Mark && !canHoldChapters(ext))
+        return {QStringLiteral("The %1 file cannot hold chapters; sponsor segments were not marked.").arg(ext)};
+    return {};
 }

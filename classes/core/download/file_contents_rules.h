@@ -35,12 +35,13 @@ public:
     static bool canHoldSubtitles(const QString &ext);
 
     // The VELMORA_PARTS line's fields: the subtitles yt-dlp took (its requested_subtitles) and
-    // whether the video has chapters and a picture.
+    // whether the video has chapters and a picture, and which extractor read it.
     struct Parts
     {
         QStringList subtitleLanguages;
         bool hasChapters = false;
         bool hasThumbnail = false;
+        QString extractor; // yt-dlp's extractor key ("Youtube" for the service's videos)
     };
     static Parts parseParts(const QString &fields);
 
@@ -51,6 +52,10 @@ public:
 
 private:
     bool wantsSubtitles() const;
+    QStringList subtitleNotes(const QString &ext, const std::optional<Parts> &parts) const;
+    QStringList pictureAndChapterNotes(
+        const QString &ext, const std::optional<Parts> &parts, bool thumbnailDropped) const;
+    QStringList sponsorNotes(const QString &ext, const std::optional<Parts> &parts, bool dropped) const;
 
     FileContents m_contents;
     bool m_audioOnly = false;

@@ -138,8 +138,9 @@ void TestDownloadRules::audioExpression_data()
                                 << "320k[ext=vorbis]/bestaudio/best" << OptionalText("vorbis");
     QTest::newRow("keys missing") << record({}) << "bestaudio/bestaudio/best" << OptionalText();
     // The original stream whatever the quality setting, extracted without a second encoding.
-    QTest::newRow("original 128") << record({{"preferred_audio_format", "original (no conversion)"},
-        {"preferred_audio_quality", "128 kbps"}}) << "bestaudio/best" << OptionalText("best");
+    QTest::newRow("original 128") << record(
+        {{"preferred_audio_format", "original (no conversion)"}, {"preferred_audio_quality", "128 kbps"}})
+                                  << "bestaudio/best" << OptionalText("best");
     QTest::newRow("unknown labels") << record({{"preferred_audio_format", "MP3"}, {"preferred_audio_quality", "999"}})
                                     << "bestaudio/bestaudio/best" << OptionalText();
 }

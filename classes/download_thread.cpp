@@ -359,8 +359,8 @@ void DownloadThread::placeFinishedFile(const QString &directory)
 }
 
 // A cover picture that the container refused, or a segment server out of reach, fails the whole
-// run in yt-dlp: the file is made once more without that step (what was transferred is reused),
-// at most once for each.
+// run in yt-dlp: the file is made once more without that step (split streams already transferred
+// are reused; the working folder drops a file under the final name), at most once for each.
 bool DownloadThread::dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) const
 {
     if (!run.failure || run.failure->kind != YtDlpFailure::Kind::Downloader)

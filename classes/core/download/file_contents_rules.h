@@ -11,7 +11,7 @@
 // what the row is told when part of it could not be had. The cover picture and the sponsor
 // segments are kept apart: yt-dlp fails the whole download when either fails (a container it
 // cannot embed a picture in, a segment server out of reach), so the job runs once more without
-// them and says so.
+// that one and says so.
 class FileContentsRules
 {
 public:

@@ -10,6 +10,7 @@
 #include "core/download/download_progress.h"
 #include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
+#include "core/download/file_contents_rules.h"
 #include "core/download/file_naming.h"
 #include "core/download/progress_text.h"
 #include "core/process/diagnostics.h"
@@ -193,7 +194,10 @@ DownloadResult DownloadThread::work()
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
     const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
-    const bool audioOnly = user_settings.flag(QStringLiteral("audio_only"), false);
+    // A format chosen for this video decides alone whether it is a picture or sound alone.
+    const std::optional<QString> chosenFormat = DownloadRules::chosenFormat(user_settings);
+    const bool audioOnly = chosenFormat ? DownloadRules::chosenFormatIsAudio(user_settings)
+                                        : user_settings.flag(QStringLiteral("audio_only"), false);
     QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
     // yt-dlp never touches the download directory itself: it finishes the file in the working
     // folder, and placeFinishedFile moves it under its final name.
@@ -206,17 +210,25 @@ DownloadResult DownloadThread::work()
     if (rate_limit)
         options << QStringLiteral("--limit-rate") << QString::number(*rate_limit);
     std::optional<QString> container;
-    if (audioOnly) {
+    // A chosen sound-only format is taken as it is offered.
+    if (audioOnly && !chosenFormat) {
         m_conversion = DownloadRules::audioConversion(user_settings);
         if (const std::optional<QString> conversion = m_conversion) {
             m_shaping << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << *conversion;
             m_shaping += DownloadRules::audioQualityOptions(user_settings);
         }
-    } else {
+    } else if (!audioOnly) {
         container = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(user_settings));
         m_shaping += DownloadRules::containerOptions(container);
     }
     options += m_shaping;
+    // What goes into the file besides the streams changes only the finished file, never the
+    // transfers: it stays out of the working folder's record, so partial files resume whatever it is.
+    const FileContentsRules contents(FileContents::fromSettings(user_settings), audioOnly,
+        audioOnly ? FileContentsRules::audioConversionExt(m_conversion) : container);
+    options += contents.baseOptions();
+    OptionalSteps extras {contents.thumbnailOptions(), contents.sponsorOptions()};
+    std::optional<FileContentsRules::Parts> parts;
 
     YtDlp::Options how;
     how.workingDirectory = home;
@@ -225,7 +237,7 @@ DownloadResult DownloadThread::work()
     QElapsedTimer clock;
     clock.start();
     m_clock = &clock;
-    how.onStdoutLine = [this, &progress](const QByteArray &bytes) {
+    how.onStdoutLine = [this, &progress, &parts](const QByteArray &bytes) {
         const DownloadOutputLine line = DownloadOutputLine::parse(bytes);
         switch (line.kind) {
         case DownloadOutputLine::Kind::Progress:
@@ -241,6 +253,9 @@ DownloadResult DownloadThread::work()
             if (m_conversion)
                 reportStage(progress, QStringLiteral("converting"));
             break;
+        case DownloadOutputLine::Kind::Parts:
+            parts = FileContentsRules::parseParts(line.text);
+            break;
         case DownloadOutputLine::Kind::Other:
             break;
         }
@@ -249,17 +264,25 @@ DownloadResult DownloadThread::work()
     QStringList format; // --format and the expression, also for a run from the address
     bool givenMetadata = false; // whether the run read the probe's metadata instead of the address
     YtDlpRun run;
-    if (audioOnly) {
+    if (chosenFormat) {
+        format = {QStringLiteral("--format"), *chosenFormat};
+        prepareWorkingFolder(format);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
+    } else if (audioOnly) {
         format = {QStringLiteral("--format"), DownloadRules::audioFormatExpression(user_settings)};
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     } else {
-        run = downloadVideo(options, cookies.options(), proxy, how, format, givenMetadata);
+        run = downloadVideo(options + extras.options(), cookies.options(), proxy, how, format, givenMetadata);
     }
     if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
         prepareWorkingFolder(format);
-        run = YtDlp::run(options + format, {url}, how);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
+    }
+    while (dropFailedStep(run, extras)) {
+        prepareWorkingFolder(format);
+        run = YtDlp::run(options + extras.options() + format, {url}, how);
     }
     m_clock = nullptr;
     if (const std::optional<YtDlpFailure> failure = cookies.failureOf(run))
@@ -270,8 +293,15 @@ DownloadResult DownloadThread::work()
         throw JobFailure {DOWNLOAD_ERROR,
             DownloadDiskCheck::noSpaceMessage(home, QStringLiteral("ffmpeg could not finish writing the file."))};
     placeFinishedFile(home);
+    placeSubtitleFiles(home);
     m_working->remove();
-    return DownloadResult::completedWith(index, m_downloaded_file, containerNote(container));
+    QStringList notes
+        = contents.notes(QFileInfo(m_downloaded_file).suffix(), parts, extras.thumbnailDropped, extras.sponsorDropped);
+    if (const QString note = containerNote(container); !note.isEmpty())
+        notes.prepend(note);
+    for (const QString &note : std::as_const(notes))
+        printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
+    return DownloadResult::completedWith(index, m_downloaded_file, notes.join(QLatin1Char(' ')));
 }
 
 // The download's yt-dlp is started before the format probe, with a format expression fixed in
@@ -331,6 +361,36 @@ void DownloadThread::placeFinishedFile(const QString &directory)
     m_downloaded_file = QDir(directory).filePath(name);
 }
 
+// A cover picture that the container refused, or a segment server out of reach, fails the whole
+// run in yt-dlp: the file is made once more without that step (split streams already transferred
+// are reused; the working folder drops a file under the final name), at most once for each.
+bool DownloadThread::dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) const
+{
+    if (!run.failure || run.failure->kind != YtDlpFailure::Kind::Downloader)
+        return false;
+    const QString errors = run.errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + run.failure->message;
+    if (!steps.sponsor.isEmpty() && FileContentsRules::isSponsorServerFailure(errors)) {
+        steps.sponsor.clear();
+        steps.sponsorDropped = true;
+    } else if (!steps.thumbnail.isEmpty() && FileContentsRules::isThumbnailFailure(errors)) {
+        steps.thumbnail.clear();
+        steps.thumbnailDropped = true;
+    } else {
+        return false;
+    }
+    printDiagnostic(QStringLiteral("%1: %2; making the file without it").arg(url, run.failure->message));
+    return true;
+}
+
+// Subtitles saved beside the file (<name>.<language>.srt) follow it out of the working folder.
+void DownloadThread::placeSubtitleFiles(const QString &directory)
+{
+    for (const QString &name : m_working->filesOf(QStringLiteral(".srt"))) {
+        if (const std::optional<QString> problem = m_working->moveOut(name))
+            printDiagnostic(QStringLiteral("%1 (subtitles in %2)").arg(*problem, QDir::toNativeSeparators(directory)));
+    }
+}
+
 void DownloadThread::cancel()
 {
     m_cancelled = true;
@@ -351,7 +411,6 @@ QString DownloadThread::containerNote(const std::optional<QString> &container) c
     const QString note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
                                         "saved as %2.")
                              .arg(*container, saved);
-    printDiagnostic(QStringLiteral("%1: %2").arg(url, note));
     return note;
 }
 

@@ -82,6 +82,16 @@ protected:
     void run() override;
 
 private:
+    // The steps of a download that yt-dlp lets fail the whole run, and whether they were left out.
+    struct OptionalSteps
+    {
+        QStringList thumbnail;
+        QStringList sponsor;
+        bool thumbnailDropped = false;
+        bool sponsorDropped = false;
+        QStringList options() const { return thumbnail + sponsor; }
+    };
+
     bool acquirePermit();
     // Runs the download under the permit and turns however it ended into the result.
     DownloadResult outcome();
@@ -95,6 +105,9 @@ private:
     DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
     // Moves the file yt-dlp finished in the working folder under its final name in directory.
     void placeFinishedFile(const QString &directory);
+    void placeSubtitleFiles(const QString &directory);
+    // Whether run failed in one of steps (then left out of steps): the run is to be made again.
+    bool dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) const;
     // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
     QString containerNote(const std::optional<QString> &container) const;
     // Readies the working folder for a run that asks yt-dlp for format (and m_shaping): the

@@ -4,6 +4,7 @@
 #include "core/account/login_state.h"
 #include "core/catalogue/video_entry.h"
 #include "core/download/progress_payload.h"
+#include "core/download/video_format.h"
 #include "core/settings/settings_record.h"
 #include "gui/list_model.h"
 
@@ -146,6 +147,8 @@ private:
     DownloadQueue *download_queue = nullptr;
     // Address -> a remark for the row of a completed download (a container that could not be had).
     QHash<QString, QString> download_notes;
+    // Address -> the format chosen for its downloads with "Choose format…" (none: as in settings).
+    QHash<QString, VideoFormat> format_choices;
     SettingsManager *settings_manager = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     YoutubeLoginDialog *youtube_login_dialog = nullptr;
@@ -237,6 +240,9 @@ private:
     void open_row_file(int row);
     void show_row_in_folder(int row);
     void copy_row_link(int row);
+    // "Choose format…": the formats of the row's video, read off the window's thread.
+    void choose_row_format(int row);
+    void set_row_format(const QString &url, const std::optional<VideoFormat> &format);
     // Cancels the downloads of the selected rows (the Delete key).
     void cancel_selected_rows();
     void cancel_all_downloads();

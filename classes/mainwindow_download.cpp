@@ -4,6 +4,7 @@
 
 #include "core/download/download_progress.h"
 #include "core/download/download_queue.h"
+#include "core/download/download_rules.h"
 #include "core/download/file_naming.h"
 #include "core/download/service_refusal.h"
 #include "core/download/speed_limit.h"
@@ -200,7 +201,16 @@ bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> 
     // Waiting until the queue starts it (which it may do at once).
     const RowState before = model->state(link);
     model->setState(link, {RowState::Stage::Waiting, QString(), QString()});
-    if (download_queue->enqueue(link, row, model->title(row), settings, fileName))
+    std::shared_ptr<const SettingsRecord> preferences = settings;
+    if (const auto chosen = format_choices.constFind(link); chosen != format_choices.cend()) {
+        // The row's own format, in a copy of the preferences for its job alone.
+        SettingsRecord own = *settings;
+        DownloadRules::chooseFormat(own,
+            chosen->expression(DownloadRules::chosenContainer(DownloadRules::videoContainerToken(own))),
+            chosen->audioOnly());
+        preferences = std::make_shared<const SettingsRecord>(std::move(own));
+    }
+    if (download_queue->enqueue(link, row, model->title(row), preferences, fileName))
         return true;
     model->setState(link, before);
     return false;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "core/account/login_cookie_source.h"
 #include "core/download/download_queue.h"
 #include "gui/notice_bar.h"
+#include "format_dialog.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
@@ -81,6 +83,9 @@ QMenu *MainWindow::row_context_menu(int row)
         add(QStringLiteral("Show in folder"), &MainWindow::show_row_in_folder);
     }
     add(QStringLiteral("Copy link"), &MainWindow::copy_row_link);
+    // A choice while it downloads would apply only to a later download: offered between them.
+    if (!download_queue->isActive(url))
+        add(tr("Choose format…"), &MainWindow::choose_row_format);
     return menu;
 }
 
@@ -116,8 +121,11 @@ QString MainWindow::row_file(int row) const
     const QDir directory = info.dir();
     // The name never holds wildcard characters, so it can serve as a pattern as it is.
     const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    // <name>.<extension> alone: subtitles beside the file are <name>.<language>.srt.
+    const qsizetype stemLength = info.fileName().size() + 1;
     for (const QString &name : names) {
-        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl")))
+        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl"))
+            && !name.mid(stemLength).contains(QLatin1Char('.')))
             return directory.filePath(name);
     }
     return QString();
@@ -140,6 +148,29 @@ void MainWindow::show_row_in_folder(int row)
 void MainWindow::copy_row_link(int row)
 {
     QGuiApplication::clipboard()->setText(model->url(row));
+}
+
+void MainWindow::choose_row_format(int row)
+{
+    const QString url = model->url(row);
+    const SettingsRecord settings = SettingsManager::instance().get_settings();
+    const AccountCookies cookies(CookieSource::fromSettings(settings), login_state->snapshot());
+    const auto current = format_choices.constFind(url);
+    auto *dialog = new FormatDialog(url, model->title(row), cookies, settings,
+        current == format_choices.cend() ? std::nullopt : std::optional<VideoFormat>(*current), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FormatDialog::chosen, this,
+        [this, url](const std::optional<VideoFormat> &format) { set_row_format(url, format); });
+    dialog->open();
+}
+
+void MainWindow::set_row_format(const QString &url, const std::optional<VideoFormat> &format)
+{
+    if (format)
+        format_choices.insert(url, *format);
+    else
+        format_choices.remove(url);
+    model->setFormatNote(url, format ? tr("Format chosen: %1").arg(format->summary()) : QString());
 }
 
 void MainWindow::cancel_selected_rows()

@@ -5,11 +5,14 @@
 #include "core/account/login_browser_profiles.h"
 #include "core/account/login_cookie_source.h"
 #include "core/download/speed_limit.h"
+#include "core/settings/file_contents.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
@@ -74,12 +77,14 @@ SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     ui->speed_limit_edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}(\\.[0-9]{0,3})?")), this));
 
+    setup_file_contents();
     default_directory = SettingsManager::set_default_directory();
     populate_ui_from_settings();
     // Populating may not change an index or the check box, so the toggles may not have run yet.
     toggle_proxy_fields();
     toggle_video_fields();
     toggle_cookie_fields();
+    toggle_sponsor_fields();
 }
 
 SettingsDialog::~SettingsDialog()
@@ -108,6 +113,63 @@ void SettingsDialog::populate_ui_from_settings()
     const bool known = SpeedLimit::parse(limit).has_value();
     ui->speed_limit_edit->setText(known ? limit.section(QLatin1Char(' '), 0, 0) : QString());
     set_dropdown_index(ui->speed_limit_unit, known ? limit.section(QLatin1Char(' '), 1) : SpeedLimit::KIB);
+    populate_file_contents(record);
+}
+
+void SettingsDialog::setup_file_contents()
+{
+    // Shown translated, stored as the label.
+    for (const QString &label : FileContents::sponsorModeLabels())
+        ui->sponsor_segments_dropdown->addItem(
+            QCoreApplication::translate("FileContents", label.toUtf8().constData()), label);
+    const QList<FileContents::Category> &categories = FileContents::categories();
+    for (int i = 0; i < categories.size(); ++i) {
+        auto *check
+            = new QCheckBox(QCoreApplication::translate("FileContents", categories.at(i).label.toUtf8().constData()),
+                ui->file_contents_group);
+        check->setObjectName(QStringLiteral("sponsor_category_") + categories.at(i).name);
+        ui->sponsor_categories_grid->addWidget(check, i / 2, i % 2);
+        sponsor_category_checks.append(check);
+    }
+    connect(
+        ui->sponsor_segments_dropdown, &QComboBox::currentIndexChanged, this, &SettingsDialog::toggle_sponsor_fields);
+}
+
+void SettingsDialog::populate_file_contents(const SettingsRecord &record)
+{
+    // Shown as read, so that what the downloads do is what the window shows.
+    const FileContents contents = FileContents::fromSettings(record);
+    ui->subtitles_edit->setText(record.text(FileContents::KEY_SUBTITLES, {}));
+    ui->subtitles_automatic_check->setChecked(contents.automaticSubtitles);
+    ui->subtitles_embed_radio->setChecked(contents.embedSubtitles);
+    ui->subtitles_beside_radio->setChecked(!contents.embedSubtitles);
+    ui->embed_thumbnail_check->setChecked(contents.embedThumbnail);
+    ui->embed_metadata_check->setChecked(contents.embedMetadata);
+    ui->embed_chapters_check->setChecked(contents.embedChapters);
+    ui->sponsor_segments_dropdown->setCurrentIndex(
+        std::max(0, ui->sponsor_segments_dropdown->findData(FileContents::labelOf(contents.sponsorMode))));
+    const QList<FileContents::Category> &categories = FileContents::categories();
+    for (int i = 0; i < categories.size(); ++i)
+        sponsor_category_checks.at(i)->setChecked(contents.sponsorCategories.contains(categories.at(i).name));
+}
+
+void SettingsDialog::toggle_sponsor_fields()
+{
+    const bool used = ui->sponsor_segments_dropdown->currentData().toString()
+        != FileContents::labelOf(FileContents::SponsorMode::Off);
+    for (QCheckBox *check : std::as_const(sponsor_category_checks))
+        check->setEnabled(used);
+}
+
+QString SettingsDialog::sponsorCategoriesOnScreen() const
+{
+    QStringList names;
+    const QList<FileContents::Category> &categories = FileContents::categories();
+    for (int i = 0; i < categories.size(); ++i) {
+        if (sponsor_category_checks.at(i)->isChecked())
+            names.append(categories.at(i).name);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
@@ -212,6 +274,15 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.account_cookies_profile = ui->account_cookies_profile->text().trimmed();
     values.account_cookies_file = ui->account_cookies_file->text();
     values.download_speed_limit = SpeedLimit::text(ui->speed_limit_edit->text(), ui->speed_limit_unit->currentText());
+    values.subtitles = ui->subtitles_edit->text().trimmed();
+    values.subtitles_automatic = ui->subtitles_automatic_check->isChecked();
+    values.subtitles_placement
+        = ui->subtitles_beside_radio->isChecked() ? FileContents::SAVE_SUBTITLES_BESIDE : FileContents::EMBED_SUBTITLES;
+    values.embed_thumbnail = ui->embed_thumbnail_check->isChecked();
+    values.embed_metadata = ui->embed_metadata_check->isChecked();
+    values.embed_chapters = ui->embed_chapters_check->isChecked();
+    values.sponsor_segments = ui->sponsor_segments_dropdown->currentData().toString();
+    values.sponsor_categories = sponsorCategoriesOnScreen();
     return values;
 }
 
@@ -235,6 +306,14 @@ bool SettingsDialog::update_settings(const Values &values)
     // A file that never had a limit stays as it was while none is set.
     if (!values.download_speed_limit.isEmpty() || record.contains(SpeedLimit::KEY))
         record.setText(SpeedLimit::KEY, values.download_speed_limit);
+    record.setText(FileContents::KEY_SUBTITLES, values.subtitles);
+    record.setFlag(FileContents::KEY_AUTOMATIC_SUBTITLES, values.subtitles_automatic);
+    record.setText(FileContents::KEY_SUBTITLE_PLACEMENT, values.subtitles_placement);
+    record.setFlag(FileContents::KEY_EMBED_THUMBNAIL, values.embed_thumbnail);
+    record.setFlag(FileContents::KEY_EMBED_METADATA, values.embed_metadata);
+    record.setFlag(FileContents::KEY_EMBED_CHAPTERS, values.embed_chapters);
+    record.setText(FileContents::KEY_SPONSOR_SEGMENTS, values.sponsor_segments);
+    record.setText(FileContents::KEY_SPONSOR_CATEGORIES, values.sponsor_categories);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {

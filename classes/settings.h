@@ -5,8 +5,10 @@
 #include <QString>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class SettingsManager;
+class SettingsRecord;
 namespace Ui {
 class Settings;
 }
@@ -37,6 +39,15 @@ public:
         QString account_cookies_file;
         // SpeedLimit's text: "500 KiB/s", "2 MiB/s"; empty: none.
         QString download_speed_limit;
+        // What lands in the file besides the streams (FileContents).
+        QString subtitles;
+        bool subtitles_automatic = false;
+        QString subtitles_placement;
+        bool embed_thumbnail = true;
+        bool embed_metadata = true;
+        bool embed_chapters = true;
+        QString sponsor_segments;
+        QString sponsor_categories;
     };
 
     // Over the process-wide store.
@@ -60,6 +71,8 @@ public slots:
     void toggle_video_fields();
     // Shows the browser fields for "From browser" and the file fields for "Cookie file".
     void toggle_cookie_fields();
+    // The sponsor categories matter only when segments are marked or removed.
+    void toggle_sponsor_fields();
     void browse_directory();
     // Chooses a cookie file; one that is not a Netscape cookie file is refused with a message.
     void browse_cookie_file();
@@ -67,10 +80,14 @@ public slots:
 
 private:
     Values valuesOnScreen() const;
+    void setup_file_contents();
+    void populate_file_contents(const SettingsRecord &record);
+    QString sponsorCategoriesOnScreen() const;
     // Why the account cookie choice on screen cannot be saved; nullopt when it can.
     std::optional<QString> cookieChoiceProblem(const Values &values) const;
 
     SettingsManager *settings_manager = nullptr;
     Ui::Settings *ui = nullptr;
     QString default_directory;
+    QList<QCheckBox *> sponsor_category_checks; // in the order of FileContents::categories()
 };

@@ -48,7 +48,8 @@ const QList<LabelTable> &settings_map()
                 {QStringLiteral("aac"), Token(QStringLiteral("aac"))},
                 {QStringLiteral("opus"), Token(QStringLiteral("opus"))},
                 {QStringLiteral("flac"), Token(QStringLiteral("flac"))},
-                {QStringLiteral("wav"), Token(QStringLiteral("wav"))}}},
+                {QStringLiteral("wav"), Token(QStringLiteral("wav"))},
+                {QStringLiteral("original (no conversion)"), Token(QStringLiteral("original"))}}},
     };
     return tables;
 }

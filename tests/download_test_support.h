@@ -52,11 +52,13 @@ public:
     QList<int> completions;
 };
 
-// record with the given pairs set: "audio_only" as a flag ("true" or "false"), everything else as text.
+// record with the given pairs set: the on/off keys as flags ("true" or "false"), everything else as text.
 inline SettingsRecord withEntries(SettingsRecord record, const QList<QPair<QString, QString>> &entries)
 {
+    const QStringList flags {QStringLiteral("audio_only"), QStringLiteral("embed_thumbnail"),
+        QStringLiteral("embed_metadata"), QStringLiteral("embed_chapters"), QStringLiteral("subtitles_automatic")};
     for (const auto &[key, value] : entries) {
-        if (key == QLatin1String("audio_only"))
+        if (flags.contains(key))
             record.setFlag(key, value == QLatin1String("true"));
         else
             record.setText(key, value);
@@ -64,8 +66,9 @@ inline SettingsRecord withEntries(SettingsRecord record, const QList<QPair<QStri
     return record;
 }
 
-// A download job's settings: any container and format, 1080p, best audio, video mode; extra
-// pairs override ("audio_only" takes "true" or "false").
+// A download job's settings: any container and format, 1080p, best audio, video mode, the streams
+// alone (no picture, tags or chapters embedded); extra pairs override ("audio_only" takes "true"
+// or "false").
 inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QString, QString>> &extra = {})
 {
     SettingsRecord record;
@@ -75,6 +78,8 @@ inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QS
     record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
     record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
     record.setFlag(QStringLiteral("audio_only"), false);
+    for (const char *key : {"embed_thumbnail", "embed_metadata", "embed_chapters"})
+        record.setFlag(QLatin1String(key), false);
     return withEntries(record, extra);
 }
 

@@ -166,12 +166,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         if (role == Qt::ToolTipRole) {
             // A complete row keeps only the remark of the download that completed it.
             const auto state = m_states.constFind(url(index.row()));
-            if (state == m_states.cend())
-                return QVariant();
-            if (!row.complete)
-                return QVariant(state->toolTip);
-            return state->stage == RowState::Stage::Done && !state->toolTip.isEmpty() ? QVariant(state->toolTip)
-                                                                                      : QVariant();
+            QString tip;
+            if (state != m_states.cend() && (!row.complete || state->stage == RowState::Stage::Done))
+                tip = state->toolTip;
+            const QString format = m_formatNotes.value(url(index.row()));
+            if (!format.isEmpty())
+                tip = tip.isEmpty() ? format : tip + QLatin1Char('\n') + format;
+            if (tip.isEmpty())
+                return state != m_states.cend() && !row.complete ? QVariant(QString()) : QVariant();
+            return tip;
         }
         return {};
     default:
@@ -354,6 +357,15 @@ void ListModel::setState(const QString &url, const RowState &state)
     }
     // One notice for the whole column: the view repaints what it shows, whichever rows hold url.
     emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void ListModel::setFormatNote(const QString &url, const QString &note)
+{
+    if (note.isEmpty())
+        m_formatNotes.remove(url);
+    else
+        m_formatNotes.insert(url, note);
+    emitColumnChanged(ProgressColumn, {Qt::ToolTipRole});
 }
 
 ListModel::StateBatch::StateBatch(ListModel &model)

@@ -84,6 +84,9 @@ public:
 
     RowState state(const QString &url) const { return m_states.value(url); }
     void setState(const QString &url, const RowState &state);
+    // A line the rows of url add to their "Progress" tool tip whatever their state (the format
+    // chosen for the video); empty: none. Kept across rebuilds, as the states are.
+    void setFormatNote(const QString &url, const QString &note);
 
     // While one lives, setState sends no notice; the last to end sends one for the "Progress"
     // column, so that queueing or cancelling 10,000 downloads repaints the list once.
@@ -125,6 +128,7 @@ private:
     QHash<int, QString> m_editedUrls;
     qsizetype m_checkedCount = 0;
     QHash<QString, RowState> m_states;
+    QHash<QString, QString> m_formatNotes;
     QHash<QString, QString> m_paths;
     QHash<QString, QString> m_pathsByUrl;
     QString m_directory; // where the last search looked

@@ -379,7 +379,7 @@ void TestDownloadDisk::containerAndBitRate()
     QCOMPARE(entries(downloads), QStringList {QFileInfo(file).fileName()});
     QCOMPARE(reports->results.size(), 1);
     QCOMPARE(reports->results.first().file, file);
-    QCOMPARE(!reports->results.first().containerNote.isEmpty(), noted);
+    QCOMPARE(!reports->results.first().note.isEmpty(), noted);
     const QStringList found = streams(file);
     for (const QString &codec : std::as_const(codecs))
         QVERIFY2(found.contains(codec), qPrintable(found.join(QLatin1Char('|'))));

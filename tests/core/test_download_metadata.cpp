@@ -156,6 +156,8 @@ void TestDownloadMetadata::handedOverTextIsAsciiWithoutPageAddress()
     const QJsonObject object = QJsonDocument::fromJson(*narrowed).object();
     QCOMPARE(object.value(QStringLiteral("title")).toString(), QStringLiteral("Tëst ☃ 𝄞"));
     QVERIFY(!object.contains(QStringLiteral("webpage_url")));
+    // Still the link of the embedded tags.
+    QCOMPARE(object.value(QStringLiteral("meta_comment")).toString(), "http://127.0.0.1:9/watch");
     QStringList ids;
     for (const QJsonValue &format : object.value(QStringLiteral("formats")).toArray())
         ids << format.toObject().value(QStringLiteral("format_id")).toString();

@@ -137,6 +137,10 @@ void TestDownloadRules::audioExpression_data()
         {{"preferred_audio_format", "ogg / oga [Vorbis]"}, {"preferred_audio_quality", "320 kbps"}})
                                 << "320k[ext=vorbis]/bestaudio/best" << OptionalText("vorbis");
     QTest::newRow("keys missing") << record({}) << "bestaudio/bestaudio/best" << OptionalText();
+    // The original stream whatever the quality setting, extracted without a second encoding.
+    QTest::newRow("original 128") << record(
+        {{"preferred_audio_format", "original (no conversion)"}, {"preferred_audio_quality", "128 kbps"}})
+                                  << "bestaudio/best" << OptionalText("best");
     QTest::newRow("unknown labels") << record({{"preferred_audio_format", "MP3"}, {"preferred_audio_quality", "999"}})
                                     << "bestaudio/bestaudio/best" << OptionalText();
 }
@@ -267,6 +271,9 @@ void TestDownloadRules::audioQuality_data()
         << record({{"preferred_audio_format", "mp3"}, {"preferred_audio_quality", "Best available"}}) << QStringList {};
     QTest::newRow("no conversion: nothing to apply it to")
         << record({{"preferred_audio_format", "Any"}, {"preferred_audio_quality", "128 kbps"}}) << QStringList {};
+    QTest::newRow("original: copied, never encoded at a bit rate")
+        << record({{"preferred_audio_format", "original (no conversion)"}, {"preferred_audio_quality", "128 kbps"}})
+        << QStringList {};
 }
 
 void TestDownloadRules::audioQuality()

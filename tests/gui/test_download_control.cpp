@@ -213,7 +213,7 @@ void TestDownloadControl::cancelledRunningDownloadStartsOverOnRetry()
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("velmora-unfinished-*")}, QDir::AllEntries | QDir::Hidden),
         QStringList());
     QVERIFY(model()->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
-    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
+    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link", "Choose format…"}));
 
     const qsizetype before = m_server->requests().size();
     QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Retry")));
@@ -240,7 +240,7 @@ void TestDownloadControl::retryOfAFailedRow()
     QVERIFY(failed.wait(60000));
     QTRY_VERIFY(idle());
     QCOMPARE(text(0), QStringLiteral("Download error"));
-    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link"}));
+    QCOMPARE(menuTexts(0), QStringList({"Retry", "Copy link", "Choose format…"}));
     const auto requestsFor = [&] {
         int count = 0;
         for (const QJsonObject &request : m_server->requests())
@@ -267,13 +267,15 @@ void TestDownloadControl::menuOffersWhatTheRowStateAllows_data()
     QTest::addColumn<int>("stage");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<QStringList>("actions");
-    QTest::newRow("fresh") << int(RowState::Stage::None) << false << QStringList {"Copy link"};
-    QTest::newRow("failed") << int(RowState::Stage::Failed) << false << QStringList {"Retry", "Copy link"};
-    QTest::newRow("cancelled") << int(RowState::Stage::Cancelled) << false << QStringList {"Retry", "Copy link"};
+    QTest::newRow("fresh") << int(RowState::Stage::None) << false << QStringList {"Copy link", "Choose format…"};
+    QTest::newRow("failed") << int(RowState::Stage::Failed) << false
+                            << QStringList {"Retry", "Copy link", "Choose format…"};
+    QTest::newRow("cancelled") << int(RowState::Stage::Cancelled) << false
+                               << QStringList {"Retry", "Copy link", "Choose format…"};
     QTest::newRow("complete") << int(RowState::Stage::None) << true
-                              << QStringList {"Open file", "Show in folder", "Copy link"};
+                              << QStringList {"Open file", "Show in folder", "Copy link", "Choose format…"};
     QTest::newRow("downloaded now") << int(RowState::Stage::Done) << true
-                                    << QStringList {"Open file", "Show in folder", "Copy link"};
+                                    << QStringList {"Open file", "Show in folder", "Copy link", "Choose format…"};
 }
 
 void TestDownloadControl::menuOffersWhatTheRowStateAllows()

@@ -73,6 +73,7 @@ private slots:
     void percentages();
     void progressCellIsDrawnAsABar();
     void completedRowReadsCompleteAfterRebuild();
+    void completedRowTellsWhatTheFileLacks();
     void quittingDuringDownloadsLeavesNoProcess();
 
 private:
@@ -304,6 +305,25 @@ void TestDownloadWindow::completedRowReadsCompleteAfterRebuild()
     QVERIFY(QFile::exists(
         QDir(m_dir->path())
             .filePath(DownloadThread::sanitize_filename(QStringLiteral("Split Streams")) + QStringLiteral(".mp4"))));
+}
+
+// Subtitles in none of the wanted languages: the video is saved all the same, and its row's tool
+// tip says so, also once the list is rebuilt from the disk.
+void TestDownloadWindow::completedRowTellsWhatTheFileLacks()
+{
+    SettingsRecord &settings = SettingsManager::instance().get_settings();
+    settings.setFlag(QStringLiteral("audio_only"), false);
+    settings.setText(QStringLiteral("subtitles"), QStringLiteral("fr"));
+    setRows({{QStringLiteral("Page"),
+        m_server->url(QStringLiteral("/watch?v=clip.mp4&sub=en|en.vtt&image=cover.jpg&title=Page"))}});
+    check(0);
+    m_window->dl_vids();
+    QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 120000);
+    settings.setText(QStringLiteral("subtitles"), QString());
+    QTRY_COMPARE(text(0, 3), QStringLiteral("Complete"));
+    const auto toolTip = [this] { return model()->data(model()->index(0, 3), Qt::ToolTipRole).toString(); };
+    QTRY_VERIFY2(toolTip().contains(QStringLiteral("The video has no subtitles in fr")), qPrintable(toolTip()));
+    QVERIFY(QFile::exists(QDir(m_dir->path()).filePath(QStringLiteral("Page.mp4"))));
 }
 
 void TestDownloadWindow::quittingDuringDownloadsLeavesNoProcess()

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -118,6 +120,12 @@ struct Store
 // HOME without browser profiles.
 const QByteArray ACCOUNT_COOKIE_KEYS = ", \"account_cookies\": \"Login window\", \"account_cookies_browser\": \"\", "
                                        "\"account_cookies_profile\": \"\", \"account_cookies_file\": \"\"";
+// What lands in the file, as Save appends it after those, for the defaults.
+const QByteArray FILE_CONTENTS_KEYS
+    = ", \"subtitles\": \"\", \"subtitles_automatic\": false, \"subtitles_placement\": "
+      "\"Embed in the file\", \"embed_thumbnail\": true, \"embed_metadata\": true, "
+      "\"embed_chapters\": true, \"sponsor_segments\": \"Off\", \"sponsor_categories\": "
+      "\"sponsor, selfpromo, interaction, intro, outro, preview, music_offtopic\"";
 
 } // namespace
 
@@ -162,6 +170,8 @@ private slots:
     void cookieFileCheckedWhenChosen();
     void saveRefusesIncompleteCookieChoice_data();
     void saveRefusesIncompleteCookieChoice();
+
+    void fileContentsShownAndSaved();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -280,7 +290,7 @@ void TestSettingsDialog::formRows()
     ui.setupUi(&form);
     QCOMPARE(form.objectName(), "Settings");
     QCOMPARE(form.windowTitle(), "Settings");
-    QCOMPARE(form.size(), QSize(954, 582));
+    QCOMPARE(form.size(), QSize(1424, 582));
     QCOMPARE(form.font().family(), "Arial");
     QCOMPARE(form.font().pointSize(), 12);
 
@@ -333,8 +343,8 @@ void TestSettingsDialog::formComboItems_data()
                                    << QStringList {"32 kbps", "64 kbps", "128 kbps", "160 kbps", "192 kbps", "256 kbps",
                                           "320 kbps", "Best available"};
     QTest::newRow("audio format") << "pref_aud_format_dropdown"
-                                  << QStringList {
-                                         "Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac", "wav"};
+                                  << QStringList {"Any", "mp3", "ogg / oga [Vorbis]", "m4a", "aac", "opus", "flac",
+                                         "wav", "original (no conversion)"};
     QTest::newRow("proxy") << "proxy_server_type" << QStringList {"None", "HTTPS", "SOCKS4", "SOCKS5"};
     QTest::newRow("account cookies") << "account_cookies_source"
                                      << QStringList {"Login window", "From browser", "Cookie file", "None"};
@@ -367,7 +377,9 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
         ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
         ui.speed_limit_edit, ui.speed_limit_unit, ui.account_cookies_source, ui.account_cookies_browser,
-        ui.account_cookies_profile, ui.account_cookies_file, ui.account_cookies_browse};
+        ui.account_cookies_profile, ui.account_cookies_file, ui.account_cookies_browse, ui.subtitles_edit,
+        ui.subtitles_automatic_check, ui.subtitles_embed_radio, ui.subtitles_beside_radio, ui.embed_thumbnail_check,
+        ui.embed_metadata_check, ui.embed_chapters_check, ui.sponsor_segments_dropdown};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
@@ -558,7 +570,7 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
               "\"preferred_audio_quality\": \"Best available\", \"proxy_server_type\": "
               "\"None\", \"proxy_server_addr\": \"\", \"proxy_server_port\": \"\", "
               "\"audio_only\": false, \"dont_show_login_prompt\": false"
-            + ACCOUNT_COOKIE_KEYS + "}";
+            + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QTest::newRow("login prompt flag, unknown keys, missing keys")
         << QByteArray("{\"theme\": \"dark\", \"preferred_video_quality\": \"720p (HD)\", \"dont_show_login_prompt\": "
                       "true, \"window\": {\"w\": 3, \"tags\": [\"a\", \"\\u00e9\"]}, \"audio_only\": true}")
@@ -568,7 +580,7 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
             + "\", \"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
               "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", \"proxy_server_addr\": "
               "\"\", \"proxy_server_port\": \"\""
-            + ACCOUNT_COOKIE_KEYS + "}";
+            + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QTest::newRow("non-ASCII directory, proxy as typed")
         << QByteArray("{\"download_directory\": \"/srv/V\\u00eddeos \\ud83c\\udfac\", \"proxy_server_type\": "
                       "\"SOCKS5\", \"proxy_server_addr\": \" 10.0.0.1 \", \"proxy_server_port\": \"-1\"}")
@@ -577,14 +589,14 @@ void TestSettingsDialog::saveWritesExpectedFile_data()
                       "\"preferred_video_format\": \"Any\", \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_quality\": \"144p\", \"preferred_audio_quality\": \"32 kbps\", "
                       "\"audio_only\": false"
-               + ACCOUNT_COOKIE_KEYS + "}");
+               + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
     QTest::newRow("empty directory, wrong types")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": \"yes\", \"preferred_audio_format\": 3}")
         << QByteArray("{\"download_directory\": \"\", \"audio_only\": false, \"preferred_audio_format\": \"Any\", "
                       "\"preferred_video_format\": \"Any\", \"preferred_video_quality\": \"144p\", "
                       "\"preferred_audio_quality\": \"32 kbps\", \"proxy_server_type\": \"None\", "
                       "\"proxy_server_addr\": \"\", \"proxy_server_port\": \"\""
-               + ACCOUNT_COOKIE_KEYS + "}");
+               + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
 }
 
 // Save without edits, twice: every other key kept in place, missing keys appended in order, same bytes each time.
@@ -629,7 +641,7 @@ void TestSettingsDialog::saveStoresEditsAndLeavesWindowOpen()
                                 "\"preferred_audio_quality\": \"320 kbps\", \"proxy_server_type\": \"HTTPS\", "
                                 "\"proxy_server_addr\": \"127.0.0.1\", \"proxy_server_port\": \"3128\", "
                                 "\"audio_only\": true, \"dont_show_login_prompt\": true"
-        + ACCOUNT_COOKIE_KEYS + "}";
+        + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}";
     QCOMPARE(store.file(), expected);
 }
 
@@ -845,7 +857,8 @@ void TestSettingsDialog::saveWritesCookieKeysAfterKnownOnes()
     const QByteArray file = store.file();
     QVERIFY2(file.endsWith("\"audio_only\": false, \"dont_show_login_prompt\": false, \"account_cookies\": "
                            "\"From browser\", \"account_cookies_browser\": \"Firefox\", \"account_cookies_profile\": "
-                           "\"abc.default-release\", \"account_cookies_file\": \"\"}"),
+                           "\"abc.default-release\", \"account_cookies_file\": \"\""
+                 + FILE_CONTENTS_KEYS + "}"),
         file.constData());
     QCOMPARE(store.manager->get_settings().keys().mid(0, 10), SettingsManager::load_default_settings().keys());
     const CookieSource source = CookieSource::fromSettings(store.manager->get_settings());
@@ -875,7 +888,7 @@ void TestSettingsDialog::earlierSettingsFileReadUnchanged()
 
     SettingsDialog dialog(*store.manager);
     QVERIFY(dialog.save_settings());
-    QCOMPARE(store.file(), earlier.chopped(1) + ACCOUNT_COOKIE_KEYS + "}");
+    QCOMPARE(store.file(), earlier.chopped(1) + ACCOUNT_COOKIE_KEYS + FILE_CONTENTS_KEYS + "}");
 }
 
 void TestSettingsDialog::cookieFileCheckedWhenChosen_data()
@@ -976,6 +989,51 @@ void TestSettingsDialog::saveRefusesIncompleteCookieChoice()
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QCOMPARE(store.file(), before);
     QVERIFY(dialog.isVisible());
+}
+
+// What lands in the file shows as the record reads (a category the server does not know is
+// dropped), the categories count only while segments are marked or removed, and Save stores the
+// group's keys while the hidden segment server address stays as it was.
+void TestSettingsDialog::fileContentsShownAndSaved()
+{
+    Store store("{\"subtitles\": \"en, de\", \"subtitles_automatic\": true, \"subtitles_placement\": \"Save beside "
+                "the file\", \"embed_thumbnail\": false, \"sponsor_segments\": \"Remove\", \"sponsor_categories\": "
+                "\"outro, bogus, intro\", \"sponsor_segment_server\": \"http://127.0.0.1:9\"}");
+    SettingsDialog dialog(*store.manager);
+    QCOMPARE(child<QLineEdit>(&dialog, "subtitles_edit")->text(), "en, de");
+    QVERIFY(child<QCheckBox>(&dialog, "subtitles_automatic_check")->isChecked());
+    QVERIFY(child<QRadioButton>(&dialog, "subtitles_beside_radio")->isChecked());
+    QVERIFY(!child<QCheckBox>(&dialog, "embed_thumbnail_check")->isChecked());
+    QVERIFY(child<QCheckBox>(&dialog, "embed_metadata_check")->isChecked());
+    QVERIFY(child<QCheckBox>(&dialog, "embed_chapters_check")->isChecked());
+    QComboBox *sponsor = combo(&dialog, "sponsor_segments_dropdown");
+    QCOMPARE(sponsor->currentText(), "Remove");
+    QStringList checked;
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>(QRegularExpression(QStringLiteral("^sponsor_category_")))) {
+        QVERIFY(box->isEnabled());
+        if (box->isChecked())
+            checked << box->objectName();
+    }
+    QCOMPARE(checked, QStringList({"sponsor_category_intro", "sponsor_category_outro"}));
+
+    sponsor->setCurrentText("Off");
+    QVERIFY(!child<QCheckBox>(&dialog, "sponsor_category_intro")->isEnabled());
+    sponsor->setCurrentText("Mark as chapters");
+    QVERIFY(child<QCheckBox>(&dialog, "sponsor_category_intro")->isEnabled());
+    child<QCheckBox>(&dialog, "sponsor_category_sponsor")->click();
+    child<QLineEdit>(&dialog, "subtitles_edit")->setText(" all ");
+    child<QRadioButton>(&dialog, "subtitles_embed_radio")->click();
+    child<QCheckBox>(&dialog, "embed_chapters_check")->click();
+    QVERIFY(dialog.save_settings());
+
+    const SettingsRecord &saved = store.manager->get_settings();
+    QCOMPARE(saved.text("subtitles"), std::optional<QString>("all"));
+    QCOMPARE(saved.text("subtitles_placement"), std::optional<QString>("Embed in the file"));
+    QCOMPARE(saved.flag("embed_chapters", true), false);
+    QCOMPARE(saved.text("sponsor_segments"), std::optional<QString>("Mark as chapters"));
+    QCOMPARE(saved.text("sponsor_categories"), std::optional<QString>("sponsor, intro, outro"));
+    QCOMPARE(saved.text("sponsor_segment_server"), std::optional<QString>("http://127.0.0.1:9"));
+    QVERIFY(store.file().contains("\"sponsor_categories\": \"sponsor, intro, outro\""));
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -133,6 +133,14 @@ std::optional<YtDlpFailure> VideoProbe::extract(const QString &url, const Accoun
     return CatalogueRun::normalised(*run.failure);
 }
 
+std::optional<QJsonObject> VideoProbe::information(
+    const QString &url, std::optional<YtDlpFailure> &failure, const AccountCookies &cookies)
+{
+    const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J"),
+        QStringLiteral("--no-playlist"), QStringLiteral("--socket-timeout"), QStringLiteral("20")};
+    return CatalogueRun::runForRecord(options, url, cookies, failure);
+}
+
 QStringList VideoProbe::metadataOptions()
 {
     return {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J"),

@@ -18,6 +18,12 @@ public:
     // Full extraction of one address; the failure yt-dlp reported, or nullopt when it succeeded.
     static std::optional<YtDlpFailure> extract(const QString &url, const AccountCookies &cookies = {});
 
+    // Full information of one address (its formats included), for a choice among them; none,
+    // with the failure yt-dlp reported, when it cannot be had. Other failures (a stop request
+    // among them) are thrown.
+    static std::optional<QJsonObject> information(
+        const QString &url, std::optional<YtDlpFailure> &failure, const AccountCookies &cookies = {});
+
     // Flat information of each address, all in one run. `onResult` is called once per address,
     // in order, as the results arrive: with the information, or without it and the error text.
     using ResultHandler = std::function<void(int index, const std::optional<QJsonObject> &info, const QString &error)>;

@@ -75,6 +75,13 @@ std::optional<QByteArray> DownloadMetadata::handedOver(
         }
         *formats = std::move(kept);
     }
+    // The page address is still the link embedded with the tags, which yt-dlp takes from
+    // meta_ fields before its own.
+    const auto page = info.find("webpage_url");
+    if (page != info.end() && page->is_string()) {
+        info["meta_comment"] = *page;
+        info["meta_purl"] = *page;
+    }
     info.erase("webpage_url");
     return QByteArray::fromStdString(info.dump(-1, ' ', true, Json::error_handler_t::replace));
 }

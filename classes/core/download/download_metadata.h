@@ -19,7 +19,7 @@
 // or there is no video to keep), it is not handed over: the waiting run is stopped and the
 // download runs with the full expression. The address of the video page is taken out: yt-dlp
 // would extract it again with the fixed expression after a failure; the job's own fallback uses
-// the full one instead.
+// the full one instead. It stays as the link that embedded tags carry (meta_comment, meta_purl).
 class DownloadMetadata
 {
 public:

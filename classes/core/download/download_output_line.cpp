@@ -10,6 +10,7 @@ const QByteArray PROGRESS_MARK = QByteArrayLiteral("VELMORA_PROG ");
 const QByteArray FILE_MARK = QByteArrayLiteral("VELMORA_FILE ");
 const QByteArray POSTPROC_MARK = QByteArrayLiteral("VELMORA_POSTPROC ");
 const QByteArray STREAMS_MARK = QByteArrayLiteral("VELMORA_STREAMS ");
+const QByteArray PARTS_MARK = QByteArrayLiteral("VELMORA_PARTS ");
 
 // A path that yt-dlp printed JSON-quoted.
 QString jsonText(const QByteArray &quoted)
@@ -41,6 +42,8 @@ DownloadOutputLine DownloadOutputLine::parse(const QByteArray &line)
         return {Kind::Progress, QString::fromUtf8(line.mid(PROGRESS_MARK.size()))};
     if (line.startsWith(STREAMS_MARK))
         return {Kind::Streams, QString::fromUtf8(line.mid(STREAMS_MARK.size()))};
+    if (line.startsWith(PARTS_MARK))
+        return {Kind::Parts, QString::fromUtf8(line.mid(PARTS_MARK.size()))};
     if (line.startsWith(FILE_MARK))
         return {Kind::File, jsonText(line.mid(FILE_MARK.size()))};
     if (line.startsWith(POSTPROC_MARK))

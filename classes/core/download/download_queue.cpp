@@ -251,8 +251,8 @@ void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResu
     switch (result.outcome) {
     case DownloadResult::Outcome::Completed:
         job->completed = true;
-        if (!result.containerNote.isEmpty())
-            emit jobNote(job->url, result.containerNote);
+        if (!result.note.isEmpty())
+            emit jobNote(job->url, result.note);
         emit jobCompleted(job->url, result.index, result.file);
         break;
     case DownloadResult::Outcome::Failed:

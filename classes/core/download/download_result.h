@@ -9,9 +9,9 @@ struct DownloadResult
 {
     enum class Outcome { Completed, Failed, Stopped };
 
-    static DownloadResult completedWith(int index, const QString &file, const QString &containerNote)
+    static DownloadResult completedWith(int index, const QString &file, const QString &note)
     {
-        return {Outcome::Completed, index, file, containerNote, QString(), QString()};
+        return {Outcome::Completed, index, file, note, QString(), QString()};
     }
     static DownloadResult failedWith(int index, const QString &error, const QString &message)
     {
@@ -30,11 +30,12 @@ struct DownloadResult
     Outcome outcome = Outcome::Stopped;
     // The row the job was started for.
     int index = 0;
-    // Completed: the path of the finished file as yt-dlp reported it, and a sentence for the row's
-    // tool tip when it was saved in another container than the one chosen (the service offered
-    // none that could be made into it).
+    // Completed: the path of the finished file as yt-dlp reported it, and sentences for the row's
+    // tool tip about what it lacks of what was asked for: another container than the one chosen
+    // (the service offered none that could be made into it), subtitles, a cover picture, chapters
+    // or sponsor segments that could not be had.
     QString file;
-    QString containerNote;
+    QString note;
     // Failed: the kind the row shows ("Download error", "Network error", "Unexpected error") and
     // yt-dlp's message (the cell's tool tip, and what the advice after a failure is chosen by).
     QString error;

@@ -52,7 +52,38 @@ QString videoWithAudio(const QString &video, const std::optional<QString> &conta
 
 } // namespace
 
+namespace {
+
+// Keys of a job's copy of the preferences only; the settings file never holds them.
+const QString CHOSEN_FORMAT_KEY = QStringLiteral("job_chosen_format");
+const QString CHOSEN_FORMAT_AUDIO_KEY = QStringLiteral("job_chosen_format_audio_only");
+
+} // namespace
+
+void DownloadRules::chooseFormat(SettingsRecord &jobSettings, const QString &expression, bool audioOnly)
+{
+    jobSettings.setText(CHOSEN_FORMAT_KEY, expression);
+    jobSettings.setFlag(CHOSEN_FORMAT_AUDIO_KEY, audioOnly);
+}
+
+std::optional<QString> DownloadRules::chosenFormat(const SettingsRecord &jobSettings)
+{
+    const std::optional<QString> expression = jobSettings.text(CHOSEN_FORMAT_KEY);
+    return expression && !expression->isEmpty() ? expression : std::nullopt;
+}
+
+bool DownloadRules::chosenFormatIsAudio(const SettingsRecord &jobSettings)
+{
+    return jobSettings.flag(CHOSEN_FORMAT_AUDIO_KEY, false);
+}
+
+QString DownloadRules::withBestAudio(const QString &video, const std::optional<QString> &container)
+{
+    return videoWithAudio(video, container);
+}
+
 const QString DownloadRules::OUTPUT_NAME_VARIABLE = QStringLiteral("VELMORA_FILE_NAME");
+const QString DownloadRules::KEEP_ORIGINAL_AUDIO = QStringLiteral("best");
 
 std::optional<QString> DownloadRules::chosenContainer(const std::optional<QString> &token)
 {
@@ -63,12 +94,15 @@ std::optional<QString> DownloadRules::chosenContainer(const std::optional<QStrin
 
 QString DownloadRules::audioFormatExpression(const SettingsRecord &settings)
 {
+    const std::optional<QString> format = audioConversion(settings);
+    // The original is the best stream whatever its bit rate: a lower one is no original.
+    if (format == KEEP_ORIGINAL_AUDIO)
+        return QStringLiteral("bestaudio/best");
     const LabelTable::Lookup quality
         = labelTable(QStringLiteral("preferred_audio_quality"))
               .lookup(settings.text(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available")));
     const QString qualityToken
         = quality.found ? quality.token.value_or(QStringLiteral("bestaudio")) : QStringLiteral("bestaudio");
-    const std::optional<QString> format = audioConversion(settings);
     const QString filter = format ? QStringLiteral("[ext=%1]").arg(*format) : QString();
     return qualityToken + filter + QStringLiteral("/bestaudio/best");
 }
@@ -80,6 +114,8 @@ std::optional<QString> DownloadRules::audioConversion(const SettingsRecord &sett
               .lookup(settings.text(QStringLiteral("preferred_audio_format"), QStringLiteral("Any")));
     if (!format.found || !format.token || *format.token == QLatin1String("Any"))
         return std::nullopt;
+    if (*format.token == QLatin1String("original"))
+        return KEEP_ORIGINAL_AUDIO;
     return format.token;
 }
 
@@ -129,7 +165,8 @@ QStringList DownloadRules::containerOptions(const std::optional<QString> &contai
 
 QStringList DownloadRules::audioQualityOptions(const SettingsRecord &settings)
 {
-    if (!audioConversion(settings))
+    const std::optional<QString> conversion = audioConversion(settings);
+    if (!conversion || *conversion == KEEP_ORIGINAL_AUDIO)
         return {};
     static const QRegularExpression bitRate(QStringLiteral("\\A([0-9]+)k\\z"));
     const LabelTable::Lookup quality

@@ -12,12 +12,18 @@
 class DownloadRules
 {
 public:
-    // The yt-dlp format expression and audio conversion for a record's preferences.
+    // The yt-dlp format expression and audio conversion for a record's preferences. The
+    // conversion is yt-dlp's --audio-format; "original (no conversion)" is KEEP_ORIGINAL_AUDIO,
+    // which extracts the best audio stream as it is, in the container its codec belongs in.
     static QString audioFormatExpression(const SettingsRecord &settings);
     static std::optional<QString> audioConversion(const SettingsRecord &settings);
+    static const QString KEEP_ORIGINAL_AUDIO;
     // With a container chosen, audio that the container takes comes first.
     static QString videoFormatExpression(const std::optional<QString> &formatId, const QString &qualityToken,
         const std::optional<QString> &container = std::nullopt);
+    // video paired with the best audio; with a container chosen, audio that the container takes
+    // as it is comes first.
+    static QString withBestAudio(const QString &video, const std::optional<QString> &container);
     // The expression of a download started before the probe has chosen: with the narrowed
     // metadata it is given (DownloadMetadata), it picks what videoFormatExpression picks for the
     // probe's choice.
@@ -43,6 +49,13 @@ public:
     static QString outputPattern();
     static QString outputNameValue(const QString &fileName);
     static const QString OUTPUT_NAME_VARIABLE;
+
+    // A format chosen for one video (VideoFormat::expression) in place of the preferences'
+    // choice, kept in the job's own copy of them; audioOnly: the format has no picture (then
+    // nothing is converted). chosenFormat(): the expression, none when the preferences choose.
+    static void chooseFormat(SettingsRecord &jobSettings, const QString &expression, bool audioOnly);
+    static std::optional<QString> chosenFormat(const SettingsRecord &jobSettings);
+    static bool chosenFormatIsAudio(const SettingsRecord &jobSettings);
 
     // The options of every download run but the format and the output: the lines the job reads
     // (DownloadOutputLine), the cookies and the proxy.

@@ -138,6 +138,19 @@ bool DownloadWorkingFolder::holdsFile(const QString &name) const
     return m_folder.isOpen() && m_folder.kind(name) == FolderHandle::EntryKind::File;
 }
 
+QStringList DownloadWorkingFolder::filesOf(const QString &suffix) const
+{
+    QStringList names;
+    if (!m_folder.isOpen())
+        return names;
+    const QString prefix = m_fileName + QLatin1Char('.');
+    for (const QString &entry : workFiles()) {
+        if (entry.startsWith(prefix) && entry.endsWith(suffix) && m_folder.kind(entry) == FolderHandle::EntryKind::File)
+            names.append(entry);
+    }
+    return names;
+}
+
 bool DownloadWorkingFolder::holdsSingleStreams() const
 {
     if (!m_folder.isOpen())

@@ -52,6 +52,8 @@ public:
 
     // Whether name is a regular file in the folder.
     bool holdsFile(const QString &name) const;
+    // The real files in the folder named <file name>.<anything><suffix> (subtitles beside the file).
+    QStringList filesOf(const QString &suffix) const;
     // yt-dlp that cannot merge (no ffmpeg) leaves the single streams and reports success.
     bool holdsSingleStreams() const;
     // Moves the finished file name from the folder to the download directory under the same

@@ -28,6 +28,8 @@ class Ui_MainWindow;
 class Ui_aboutDialog;
 class CheckBoxDelegate;
 class DownloadQueue;
+class DownloadHistory;
+class DownloadHistoryWindow;
 class GetListThread;
 class SettingsManager;
 class YoutubeLoginDialog;
@@ -235,6 +237,13 @@ private:
     // start-up does not wait for the web engine.
     void start_login_browser();
     bool login_browser_started = false;
+
+    // --- download history (mainwindow_history.cpp)
+    // Records every completed download, shows earlier ones in the list and adds Help › "Download history".
+    void setup_download_history();
+    void show_download_history();
+    DownloadHistory *download_history = nullptr;
+    QPointer<DownloadHistoryWindow> history_window;
 
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.

@@ -17,7 +17,9 @@ void MainWindow::setup_download_history()
 
     auto *action = new QAction(tr("Download history"), this);
     action->setObjectName(QStringLiteral("actionDownload_history"));
-    ui->menuHelp->insertAction(ui->actionAbout, action);
+    // Last in Help, after yt-dlp's actions.
+    ui->menuHelp->addSeparator();
+    ui->menuHelp->addAction(action);
     connect(action, &QAction::triggered, this, &MainWindow::show_download_history);
 }
 

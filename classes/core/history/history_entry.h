@@ -20,4 +20,7 @@ struct HistoryEntry
     bool operator==(const HistoryEntry &other) const = default;
 };
 
+// Moved in memory as its members are: a list of 100,000 grows without copying each entry.
+Q_DECLARE_TYPEINFO(HistoryEntry, Q_RELOCATABLE_TYPE);
+
 using HistoryEntries = QList<HistoryEntry>;

@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     setup_download_history();
     connect_signals();
     initialize_settings();
+    setup_clipboard_paste();
     setup_select_all_checkbox();
     initialize_youtube_login();
 }

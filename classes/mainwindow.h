@@ -245,6 +245,11 @@ private:
     DownloadHistory *download_history = nullptr;
     QPointer<DownloadHistoryWindow> history_window;
 
+    // --- clipboard (mainwindow_clipboard.cpp)
+    // With the setting on, the address field takes the service's addresses copied while this
+    // window is in front.
+    void setup_clipboard_paste();
+
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.
     void setup_engine();

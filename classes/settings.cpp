@@ -4,6 +4,7 @@
 
 #include "core/account/login_browser_profiles.h"
 #include "core/account/login_cookie_source.h"
+#include "gui/clipboard_address_paste.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
@@ -99,6 +100,7 @@ void SettingsDialog::populate_ui_from_settings()
     set_dropdown_index(ui->account_cookies_browser, record.text(CookieSource::KEY_BROWSER, {}));
     ui->account_cookies_profile->setText(record.text(CookieSource::KEY_PROFILE, {}));
     ui->account_cookies_file->setText(record.text(CookieSource::KEY_FILE, {}));
+    ui->check_paste_clipboard->setChecked(record.flag(ClipboardAddressPaste::SETTING_KEY, false));
 }
 
 void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
@@ -202,6 +204,7 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.account_cookies_browser = ui->account_cookies_browser->currentText();
     values.account_cookies_profile = ui->account_cookies_profile->text().trimmed();
     values.account_cookies_file = ui->account_cookies_file->text();
+    values.paste_clipboard_addresses = ui->check_paste_clipboard->isChecked();
     return values;
 }
 
@@ -222,6 +225,9 @@ bool SettingsDialog::update_settings(const Values &values)
     record.setText(CookieSource::KEY_BROWSER, values.account_cookies_browser);
     record.setText(CookieSource::KEY_PROFILE, values.account_cookies_profile);
     record.setText(CookieSource::KEY_FILE, values.account_cookies_file);
+    // Off by default: a file of a user who never turned it on keeps its keys as they were.
+    if (values.paste_clipboard_addresses || record.contains(ClipboardAddressPaste::SETTING_KEY))
+        record.setFlag(ClipboardAddressPaste::SETTING_KEY, values.paste_clipboard_addresses);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {

@@ -35,6 +35,8 @@ public:
         QString account_cookies_browser;
         QString account_cookies_profile;
         QString account_cookies_file;
+        // "Paste YouTube addresses from the clipboard"; stored once the user has turned it on.
+        bool paste_clipboard_addresses = false;
     };
 
     // Over the process-wide store.

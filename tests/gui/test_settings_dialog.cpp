@@ -362,7 +362,7 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
         ui.pref_vid_format_dropdown, ui.pref_aud_quality_dropdown, ui.pref_aud_format_dropdown, ui.proxy_server_type,
         ui.proxy_server_addr, ui.proxy_server_port, ui.save_downloads_edit, ui.browse_btn, ui.check_audio_only,
         ui.account_cookies_source, ui.account_cookies_browser, ui.account_cookies_profile, ui.account_cookies_file,
-        ui.account_cookies_browse};
+        ui.account_cookies_browse, ui.check_paste_clipboard};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)

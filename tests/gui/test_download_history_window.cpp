@@ -11,6 +11,7 @@
 #include "settings_manager.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -226,6 +227,8 @@ void TestDownloadHistoryWindow::windowListsSearchesAndRemoves()
     QCOMPARE(text(0), QStringLiteral("Downloaded earlier"));
 
     QDialog *window = openHistoryWindow();
+    QAbstractItemModelTester tester(part<QTreeView>(window, QStringLiteral("historyView"))->model(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(shownTitles(window), (QStringList {"Cooking rice", "Garden tour", "Cooking pasta"}));
     QCOMPARE(part<QLabel>(window, QStringLiteral("messageLabel"))->text(), QStringLiteral("3 videos"));
 

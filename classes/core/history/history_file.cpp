@@ -99,7 +99,7 @@ QByteArray HistoryFile::serialize(const HistoryEntries &entries)
         object[KEY_TITLE] = utf8(entry.title);
         object[KEY_PATH] = utf8(entry.path);
         object[KEY_SIZE] = entry.size;
-        object[KEY_DATE] = utf8(entry.date.toUTC().toString(Qt::ISODate));
+        object[KEY_DATE] = utf8(entry.date.toUTC().toString(Qt::ISODateWithMs));
         // A title is the service's text: anything not UTF-8 in it is replaced, never an exception.
         const std::string line = object.dump(-1, ' ', false, Json::error_handler_t::replace);
         bytes.append(line.data(), qsizetype(line.size()));

@@ -38,8 +38,8 @@ DownloadHistoryWindow::DownloadHistoryWindow(DownloadHistory *history, QWidget *
     m_model->setObjectName(QStringLiteral("historyModel"));
     ui->historyView->setModel(m_model);
     QHeaderView *header = ui->historyView->header();
-    header->resizeSection(HistoryModel::TitleColumn, 280);
-    header->resizeSection(HistoryModel::DateColumn, 150);
+    header->resizeSection(HistoryModel::TitleColumn, 260);
+    header->resizeSection(HistoryModel::DateColumn, 200);
     header->resizeSection(HistoryModel::FileColumn, 280);
 
     m_searchDelay.setSingleShot(true);

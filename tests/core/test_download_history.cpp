@@ -97,6 +97,10 @@ void TestDownloadHistory::everyCharacterSurvivesTheFile()
         {QStringLiteral("zzzzzzzzzzz"), WATCH_URL_PREFIX + QStringLiteral("zzzzzzzzzzz"), QString(), QString(), -1,
             QDateTime()}};
     QVERIFY(!HistoryFile::write(historyPath(), entries));
+#ifndef Q_OS_WIN
+    QCOMPARE(QFile::permissions(historyPath()) & ~(QFile::ReadUser | QFile::WriteUser),
+        QFile::ReadOwner | QFile::WriteOwner);
+#endif
     const QByteArray bytes = readAll(historyPath());
     QCOMPARE(bytes.count('\n'), 3); // one line per entry, a line break in a title included
     const HistoryFile::Loaded loaded = HistoryFile::load(historyPath());

@@ -156,9 +156,12 @@ std::optional<QString> HistoryFile::write(const QString &path, const HistoryEntr
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const QByteArray bytes = serialize(entries);
+    // What was downloaded is the user's alone: the temporary file is owner-only before the first
+    // byte, and stays so through the rename.
     // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
     // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return file.errorString();
     return std::nullopt;
 }

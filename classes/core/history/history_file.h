@@ -37,6 +37,7 @@ public:
     // file, too large or unreadable is moved aside and the history starts empty.
     static Loaded load(const QString &path);
 
-    // Replaces the file at path with entries, never leaving it half-written; the reason on failure.
+    // Replaces the file at path with entries, never leaving it half-written, readable by the user
+    // alone; the reason on failure.
     static std::optional<QString> write(const QString &path, const HistoryEntries &entries);
 };

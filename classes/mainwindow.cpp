@@ -44,8 +44,10 @@ MainWindow::MainWindow(QWidget *parent)
     setup_about_dialog();
     setup_engine();
     init_download_structs();
+    setup_download_history();
     connect_signals();
     initialize_settings();
+    setup_clipboard_paste();
     setup_select_all_checkbox();
     initialize_youtube_login();
 }

@@ -29,6 +29,8 @@ class Ui_MainWindow;
 class Ui_aboutDialog;
 class CheckBoxDelegate;
 class DownloadQueue;
+class DownloadHistory;
+class DownloadHistoryWindow;
 class GetListThread;
 class SettingsManager;
 class YoutubeLoginDialog;
@@ -274,6 +276,18 @@ private:
     QString window_icon_path;
     bool start_finished = false;
     static constexpr int FINISH_START_LATEST_MS = 1000;
+
+    // --- download history (mainwindow_history.cpp)
+    // Records every completed download, shows earlier ones in the list and adds Help › "Download history".
+    void setup_download_history();
+    void show_download_history();
+    DownloadHistory *download_history = nullptr;
+    QPointer<DownloadHistoryWindow> history_window;
+
+    // --- clipboard (mainwindow_clipboard.cpp)
+    // With the setting on, the address field takes the service's addresses copied while this
+    // window is in front.
+    void setup_clipboard_paste();
 
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.

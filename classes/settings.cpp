@@ -6,6 +6,7 @@
 #include "core/account/login_cookie_source.h"
 #include "core/download/speed_limit.h"
 #include "core/settings/file_contents.h"
+#include "gui/clipboard_address_paste.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
@@ -113,6 +114,7 @@ void SettingsDialog::populate_ui_from_settings()
     const bool known = SpeedLimit::parse(limit).has_value();
     ui->speed_limit_edit->setText(known ? limit.section(QLatin1Char(' '), 0, 0) : QString());
     set_dropdown_index(ui->speed_limit_unit, known ? limit.section(QLatin1Char(' '), 1) : SpeedLimit::KIB);
+    ui->check_paste_clipboard->setChecked(record.flag(ClipboardAddressPaste::SETTING_KEY, false));
     populate_file_contents(record);
 }
 
@@ -283,6 +285,7 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.embed_chapters = ui->embed_chapters_check->isChecked();
     values.sponsor_segments = ui->sponsor_segments_dropdown->currentData().toString();
     values.sponsor_categories = sponsorCategoriesOnScreen();
+    values.paste_clipboard_addresses = ui->check_paste_clipboard->isChecked();
     return values;
 }
 
@@ -314,6 +317,9 @@ bool SettingsDialog::update_settings(const Values &values)
     record.setFlag(FileContents::KEY_EMBED_CHAPTERS, values.embed_chapters);
     record.setText(FileContents::KEY_SPONSOR_SEGMENTS, values.sponsor_segments);
     record.setText(FileContents::KEY_SPONSOR_CATEGORIES, values.sponsor_categories);
+    // Off by default: a file of a user who never turned it on keeps its keys as they were.
+    if (values.paste_clipboard_addresses || record.contains(ClipboardAddressPaste::SETTING_KEY))
+        record.setFlag(ClipboardAddressPaste::SETTING_KEY, values.paste_clipboard_addresses);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {

@@ -48,6 +48,8 @@ public:
         bool embed_chapters = true;
         QString sponsor_segments;
         QString sponsor_categories;
+        // "Paste YouTube addresses from the clipboard"; stored once the user has turned it on.
+        bool paste_clipboard_addresses = false;
     };
 
     // Over the process-wide store.

@@ -11,6 +11,9 @@
 #include "core/process/network_proxy.h"
 
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,32 @@ YouTubeURLValidator::Form YouTubeURLValidator::form_of(const QString &input, QSt
         }
     }
     return Form::None;
+}
+
+bool YouTubeURLValidator::is_service_address(const QString &text)
+{
+    // Longer than any address the service gives out; text with white space inside is no address.
+    constexpr qsizetype LONGEST = 2048;
+    const QString address = text.trimmed();
+    if (address.isEmpty() || address.size() > LONGEST
+        || std::any_of(address.cbegin(), address.cend(), [](QChar c) { return c.isSpace(); }))
+        return false;
+    const Form form = form_of(address);
+    if (form == Form::Watch || form == Form::Shorts)
+        return true;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return false;
+    static const QRegularExpression host(QStringLiteral("\\A(?:(?:www|m)\\.)?%1\\z").arg(escaped(SERVICE_DOMAIN)),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!host.match(url.host()).hasMatch())
+        return false;
+    static const QRegularExpression path(
+        QStringLiteral("\\A/(?:playlist\\z|channel/[A-Za-z0-9_-]+|@[^/]+|c/[^/]+|user/[^/]+)"));
+    if (!path.match(url.path()).hasMatch())
+        return false;
+    return !url.path().startsWith(QLatin1String("/playlist")) || QUrlQuery(url).hasQueryItem(QStringLiteral("list"));
 }
 
 bool YouTubeURLValidator::check_existence(const QString &videoId, const AccountCookies &cookies)

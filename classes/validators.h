@@ -30,6 +30,11 @@ public:
     // The video id of a watch-form, Shorts-form or bare-id input, without asking the service.
     enum class Form { None, Watch, Shorts, BareId };
     static Form form_of(const QString &input, QString *videoId = nullptr);
+
+    // Whether text (surrounding white space aside) is an address of the service that "Fetch"
+    // lists: a watch or Shorts address, a playlist, or a channel (/channel/, /@handle, /c/, /user/)
+    // on the service's domain, over http(s). A bare id is no address.
+    static bool is_service_address(const QString &text);
 };
 
 struct PlaylistListing;

@@ -2,9 +2,11 @@
 #include "gui/list_model.h"
 
 #include "core/download/completion_index.h"
+#include "core/history/download_history.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -160,10 +162,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         if (role == Qt::DisplayRole) {
             if (row.complete)
                 return COMPLETE_TEXT;
+            if (earlierDownload(index.row()))
+                return tr("Downloaded earlier");
             const auto state = m_states.constFind(url(index.row()));
             return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
         }
         if (role == Qt::ToolTipRole) {
+            if (const HistoryEntry *earlier = earlierDownload(index.row()))
+                return earlierToolTip(*earlier);
             // A complete row keeps only the remark of the download that completed it.
             const auto state = m_states.constFind(url(index.row()));
             QString tip;
@@ -343,6 +349,38 @@ void ListModel::markComplete(const QString &url)
         m_rows[row].complete = true;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
+}
+
+void ListModel::setHistory(const DownloadHistory *history)
+{
+    if (m_history)
+        disconnect(m_history, nullptr, this, nullptr);
+    m_history = history;
+    if (m_history) {
+        connect(m_history, &DownloadHistory::changed, this, [this] {
+            emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+        });
+    }
+    emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+const HistoryEntry *ListModel::earlierDownload(int row) const
+{
+    if (!m_history || row < 0 || row >= m_rows.size() || m_rows.at(row).complete)
+        return nullptr;
+    // What a download of the row shows now (waiting, progress, a failure) comes first.
+    const auto state = m_states.constFind(url(row));
+    if (state != m_states.cend() && state->stage != RowState::Stage::Done)
+        return nullptr;
+    return m_history->findByUrl(url(row));
+}
+
+QString ListModel::earlierToolTip(const HistoryEntry &entry) const
+{
+    const QString date = QLocale().toString(entry.date.toLocalTime(), QLocale::ShortFormat);
+    if (entry.imported())
+        return tr("Listed in a download archive imported on %1").arg(date);
+    return tr("Downloaded on %1 to %2").arg(date, entry.path);
 }
 
 void ListModel::setState(const QString &url, const RowState &state)

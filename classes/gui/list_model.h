@@ -12,6 +12,9 @@
 #include <functional>
 #include <optional>
 
+class DownloadHistory;
+struct HistoryEntry;
+
 // Where one video's download stands. It belongs to the video (its watch address), not to a row,
 // so that a rebuild of the list shows it again.
 struct RowState
@@ -74,6 +77,13 @@ public:
     // Marks the rows of url complete now (a download of it just finished).
     void markComplete(const QString &url);
 
+    // The videos downloaded before: a row whose video the history holds but whose file is not
+    // where it would be saved reads "Downloaded earlier" (not greyed, still checkable).
+    void setHistory(const DownloadHistory *history);
+    // The history's entry for the row when it reads "Downloaded earlier" (no download of it under
+    // way or ended otherwise since); nullptr otherwise.
+    const HistoryEntry *earlierDownload(int row) const;
+
     // Title text -> path without extension, for every title of every list shown so far.
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
     // Address -> path without extension (two videos of one title have different paths).
@@ -121,6 +131,7 @@ private:
     void applyRecheck();
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
+    QString earlierToolTip(const HistoryEntry &entry) const;
 
     VideoList m_videos; // shared with the window's kept list
     QList<Row> m_rows;
@@ -132,6 +143,7 @@ private:
     QHash<QString, QString> m_paths;
     QHash<QString, QString> m_pathsByUrl;
     QString m_directory; // where the last search looked
+    const DownloadHistory *m_history = nullptr;
     int m_stateBatches = 0;
     bool m_stateChangedInBatch = false;
     quint64 m_generation = 0;

@@ -379,7 +379,7 @@ void TestSettingsDialog::formFocusOrderIsCreationOrder()
         ui.speed_limit_edit, ui.speed_limit_unit, ui.account_cookies_source, ui.account_cookies_browser,
         ui.account_cookies_profile, ui.account_cookies_file, ui.account_cookies_browse, ui.subtitles_edit,
         ui.subtitles_automatic_check, ui.subtitles_embed_radio, ui.subtitles_beside_radio, ui.embed_thumbnail_check,
-        ui.embed_metadata_check, ui.embed_chapters_check, ui.sponsor_segments_dropdown};
+        ui.embed_metadata_check, ui.embed_chapters_check, ui.sponsor_segments_dropdown, ui.check_paste_clipboard};
     QList<QWidget *> chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)

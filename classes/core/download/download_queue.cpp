@@ -253,6 +253,7 @@ void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResu
         job->completed = true;
         if (!result.note.isEmpty())
             emit jobNote(job->url, result.note);
+        emit jobFileSaved(job->url, job->title, result.file);
         emit jobCompleted(job->url, result.index, result.file);
         break;
     case DownloadResult::Outcome::Failed:

@@ -112,6 +112,8 @@ signals:
     void jobStarted(const QString &url);
     void jobProgress(const QString &url, const ProgressPayload &payload);
     void jobCompleted(const QString &url, int index, const QString &file);
+    // A completed job's file with the address and title it was downloaded for; before jobCompleted.
+    void jobFileSaved(const QString &url, const QString &title, const QString &file);
     // A completed job's remark for its row (what could not be had of what was asked for); before jobCompleted.
     void jobNote(const QString &url, const QString &note);
     // A failed job, as its row shows it: the error kind and yt-dlp's message.

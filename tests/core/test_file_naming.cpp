@@ -277,6 +277,9 @@ void TestFileNaming::complete_data()
     QTest::newRow("other titles only") << QStringList {"Outro.mp4", "Intra.mp4", "Intrn.mp4.part"} << "Intro" << false;
     QTest::newRow("hidden file counts for the empty name") << QStringList {".mp4"} << "" << true;
     QTest::newRow("partial of the empty name") << QStringList {".mp4", "a.part"} << "" << false;
+    QTest::newRow("subtitles beside a deleted video")
+        << QStringList {"Intro.en.srt", "Intro.de.vtt"} << "Intro" << false;
+    QTest::newRow("video with its subtitles") << QStringList {"Intro.mp4", "Intro.en.srt"} << "Intro" << true;
     QTest::newRow("name with non-ASCII letters")
         << QStringList {QString::fromUtf8("Caf\u00e9.mp4")} << QString::fromUtf8("Caf\u00e9") << true;
 #ifdef Q_OS_WIN

@@ -9,6 +9,9 @@ namespace {
 
 const QString PART_SUFFIX = QStringLiteral(".part");
 const QString YTDL_SUFFIX = QStringLiteral(".ytdl");
+// Subtitles saved beside a download (<name>.<language>.srt, or .vtt when not converted) are no
+// download of their own: left behind by a deleted video, they must not make it read complete.
+const QString SUBTITLE_SUFFIXES[] = {QStringLiteral(".srt"), QStringLiteral(".vtt")};
 
 bool isSeparator(QChar c)
 {
@@ -91,7 +94,10 @@ CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory
         QString name = comparableName(entries.fileName(), m_platform);
         if (name.endsWith(partSuffix) || name.endsWith(ytdlSuffix))
             listing.partials.append(name);
-        listing.names.append(std::move(name));
+        const bool subtitles = std::any_of(std::cbegin(SUBTITLE_SUFFIXES), std::cend(SUBTITLE_SUFFIXES),
+            [&](const QString &suffix) { return name.endsWith(comparableName(suffix, m_platform)); });
+        if (!subtitles)
+            listing.names.append(std::move(name));
     }
     std::sort(listing.names.begin(), listing.names.end());
     std::sort(listing.partials.begin(), listing.partials.end());

@@ -10,7 +10,8 @@
 // Decides whether finished downloads lie at many paths without extension while listing each
 // directory only once. Answers exactly as DownloadThread::is_download_complete, which uses it.
 //
-// A path is complete when its directory holds an entry named <name>.<anything> and no entry named
+// A path is complete when its directory holds an entry named <name>.<anything> (other than
+// subtitles, ".srt" or ".vtt", which lie beside a download) and no entry named
 // <name><anything>.part or <name><anything>.ytdl (yt-dlp keeps those while it writes).
 class CompletionIndex
 {

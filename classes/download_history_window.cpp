@@ -3,6 +3,7 @@
 
 #include "core/history/download_history.h"
 #include "core/process/regular_file.h"
+#include "core/process/whole_file_save.h"
 #include "gui/history_model.h"
 #include "ui_download_history.h"
 
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QUrl>
 
@@ -183,9 +183,8 @@ void DownloadHistoryWindow::exportArchive()
         return;
     int leftOut = 0;
     const QByteArray bytes = m_history->exportArchive(&leftOut);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        showMessage(tr("Could not write %1: %2").arg(path, file.errorString()));
+    if (const std::optional<QString> reason = saveWholeFile(path, bytes)) {
+        showMessage(tr("Could not write %1: %2").arg(path, *reason));
         return;
     }
     QString text = tr("Exported %1 videos to %2.").arg(bytes.count('\n')).arg(path);

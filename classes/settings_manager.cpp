@@ -5,12 +5,12 @@
 #include "core/process/regular_file.h"
 
 #include "constants.h"
+#include "core/process/whole_file_save.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <limits>
 
@@ -116,19 +116,11 @@ SettingsRecord SettingsManager::read_settings_from_file()
 
 bool SettingsManager::save_settings_to_file(const SettingsRecord &record, QString *error) const
 {
-    QSaveFile file(config_file_path);
-    const QByteArray bytes = record.toFileBytes();
-    QString reason;
-    // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
-    // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty())
+    const std::optional<QString> reason = saveWholeFile(config_file_path, record.toFileBytes());
+    if (!reason)
         return true;
-    printDiagnostic(QStringLiteral("Could not write the settings file %1: %2").arg(config_file_path, reason));
+    printDiagnostic(QStringLiteral("Could not write the settings file %1: %2").arg(config_file_path, *reason));
     if (error)
-        *error = reason;
+        *error = *reason;
     return false;
 }

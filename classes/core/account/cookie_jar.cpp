@@ -2,9 +2,9 @@
 #include "core/account/cookie_jar.h"
 #include "core/process/diagnostics.h"
 #include "core/process/regular_file.h"
+#include "core/process/whole_file_save.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 CookieJar::CookieJar(const QString &filePath)
     : m_filePath(filePath)
@@ -87,21 +87,15 @@ bool CookieJar::load(qint64 now)
 
 bool CookieJar::save(qint64 now, QString *error) const
 {
-    QSaveFile file(m_filePath);
-    // Owner-only from the first byte on: the temporary file gets these permissions before any
-    // cookie is written, and keeps them through the rename.
-    // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
-    // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
-    const QByteArray contents = CookieFile::serialize(m_cookies, now);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(contents) == contents.size() && file.flush() && file.commit();
-    if (!written) {
-        printDiagnostic(QStringLiteral("Could not write the cookie file %1: %2").arg(m_filePath, file.errorString()));
+    // Owner-only from the first byte on.
+    const std::optional<QString> reason = saveWholeFile(
+        m_filePath, CookieFile::serialize(m_cookies, now), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (reason) {
+        printDiagnostic(QStringLiteral("Could not write the cookie file %1: %2").arg(m_filePath, *reason));
         if (error)
-            *error = file.errorString();
+            *error = *reason;
     }
-    return written;
+    return !reason;
 }
 
 std::optional<JarCookie> CookieJar::fromNetworkCookie(const QNetworkCookie &browserCookie)

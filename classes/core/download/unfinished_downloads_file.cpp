@@ -4,10 +4,10 @@
 #include "core/process/app_paths.h"
 #include "core/process/diagnostics.h"
 #include "core/process/regular_file.h"
+#include "core/process/whole_file_save.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -82,18 +82,12 @@ bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedD
                 {"settings", Json::parse(download.settings.toFileBytes().toStdString())}});
     }
     const QByteArray bytes = QByteArray::fromStdString(Json {{"version", FORMAT_VERSION}, {"downloads", list}}.dump());
-    QSaveFile file(path);
-    QString reason;
-    // flush() is checked on its own: commit() may report success for a file cut short by a full disk.
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty())
+    const std::optional<QString> reason = saveWholeFile(path, bytes);
+    if (!reason)
         return true;
-    printDiagnostic(QStringLiteral("Could not write the list of unfinished downloads %1: %2").arg(path, reason));
+    printDiagnostic(QStringLiteral("Could not write the list of unfinished downloads %1: %2").arg(path, *reason));
     if (why)
-        *why = reason;
+        *why = *reason;
     return false;
 }
 

@@ -2,11 +2,11 @@
 #include "core/history/history_file.h"
 
 #include "core/process/regular_file.h"
+#include "core/process/whole_file_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -154,14 +154,6 @@ HistoryFile::Loaded HistoryFile::load(const QString &path)
 std::optional<QString> HistoryFile::write(const QString &path, const HistoryEntries &entries)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray bytes = serialize(entries);
-    // What was downloaded is the user's alone: the temporary file is owner-only before the first
-    // byte, and stays so through the rename.
-    // flush() is checked on its own: Qt 6.4's commit() reports success when only the last write,
-    // made while closing, failed (a full disk), and the file is then replaced by a cut-short one.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    // What was downloaded is the user's alone.
+    return saveWholeFile(path, serialize(entries), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -273,7 +273,7 @@ DownloadResult DownloadThread::work()
         prepareWorkingFolder(format);
         run = YtDlp::run(options + extras.options() + format, {url}, how);
     } else {
-        run = downloadVideo(options + extras.options(), cookies.options(), proxy, how, format, givenMetadata);
+        run = downloadVideo(options, extras, cookies.options(), proxy, how, format, givenMetadata);
     }
     if (givenMetadata && DownloadInfoFile::is_stale(run)) {
         printDiagnostic(QStringLiteral("The metadata of %1 has expired; downloading from the address").arg(url));
@@ -309,16 +309,16 @@ DownloadResult DownloadThread::work()
 // probe instead of adding to every download, and the video is extracted once. The metadata is
 // narrowed so that the fixed expression picks what the probe chose (DownloadMetadata); when it
 // cannot be, the waiting program is stopped and the download runs with the full expression.
-YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QStringList &cookieOptions,
-    const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata)
+YtDlpRun DownloadThread::downloadVideo(const QStringList &options, OptionalSteps &steps,
+    const QStringList &cookieOptions, const std::optional<QString> &proxy, const YtDlp::Options &how,
+    QStringList &format, bool &givenMetadata)
 {
     const QString quality = DownloadRules::videoQualityToken(user_settings);
     const std::optional<QString> containerToken = DownloadRules::videoContainerToken(user_settings);
     const std::optional<QString> container = DownloadRules::chosenContainer(containerToken);
-    std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options
-            + QStringList {QStringLiteral("--format"), DownloadRules::handedOverFormatExpression(container),
-                QStringLiteral("--load-info-json"), QStringLiteral("-")},
-        {}, how);
+    const QStringList handedOverFormat {QStringLiteral("--format"),
+        DownloadRules::handedOverFormatExpression(container), QStringLiteral("--load-info-json"), QStringLiteral("-")};
+    std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options + steps.options() + handedOverFormat, {}, how);
 
     QByteArray probeJson;
     std::optional<QString> formatId;
@@ -332,14 +332,20 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, const QString
     format = {QStringLiteral("--format"), DownloadRules::videoFormatExpression(formatId, quality, container)};
     // The waiting program has touched nothing yet: it reads its metadata first.
     prepareWorkingFolder(format);
+    const bool pictureLeftOut = !container && leaveOutUnholdablePicture(probeJson, formatId, steps);
     if (const std::optional<QByteArray> metadata = DownloadMetadata::handedOver(probeJson, formatId, quality)) {
         givenMetadata = true;
+        // The waiting program asks for the picture: one without it reads the same metadata.
+        if (pictureLeftOut) {
+            waiting.reset();
+            waiting = YtDlp::start(options + steps.options() + handedOverFormat, {}, how);
+        }
         return waiting->finish(*metadata);
     }
     waiting.reset();
     DownloadInfoFile info(probeJson);
     givenMetadata = info.in_use();
-    return YtDlp::run(options + format + info.options(), info.addresses(url), how);
+    return YtDlp::run(options + steps.options() + format + info.options(), info.addresses(url), how);
 }
 
 // yt-dlp that cannot merge (ffmpeg missing) still exits with success and leaves the single
@@ -379,6 +385,24 @@ bool DownloadThread::dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) c
         return false;
     }
     printDiagnostic(QStringLiteral("%1: %2; making the file without it").arg(url, run.failure->message));
+    return true;
+}
+
+// yt-dlp fails the whole run, after the transfer and the merge, on a cover picture that the file
+// cannot hold (webm, which the service's VP9 and Opus streams make when any container will do).
+// When the probe tells that the file will be such, the picture is left out before the run.
+bool DownloadThread::leaveOutUnholdablePicture(
+    const QByteArray &probeJson, const std::optional<QString> &formatId, OptionalSteps &steps) const
+{
+    if (steps.thumbnail.isEmpty())
+        return false;
+    const std::optional<QString> ext = DownloadMetadata::resultExt(probeJson, formatId);
+    if (!ext || FileContentsRules::canHoldThumbnail(*ext))
+        return false;
+    steps.thumbnail.clear();
+    steps.thumbnailDropped = true;
+    printDiagnostic(
+        QStringLiteral("%1: a %2 file cannot hold a cover picture; making the file without it").arg(url, *ext));
     return true;
 }
 

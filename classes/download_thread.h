@@ -99,8 +99,11 @@ private:
     // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
     void reportProgress(DownloadProgress &progress, const QString &fields);
     void reportStage(DownloadProgress &progress, const QString &stage);
-    YtDlpRun downloadVideo(const QStringList &options, const QStringList &cookieOptions,
+    YtDlpRun downloadVideo(const QStringList &options, OptionalSteps &steps, const QStringList &cookieOptions,
         const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
+    // Takes the cover picture out of steps when the probe tells that the file cannot hold it.
+    bool leaveOutUnholdablePicture(
+        const QByteArray &probeJson, const std::optional<QString> &formatId, OptionalSteps &steps) const;
     // Prints the failure and makes it the result.
     DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
     // Moves the file yt-dlp finished in the working folder under its final name in directory.

@@ -37,14 +37,16 @@ bool ClipboardAddressPaste::userIsTyping() const
 void ClipboardAddressPaste::consider()
 {
     // What is copied while another program is in front waits until the window comes to the front.
-    if (!m_window || !m_field || !m_window->isActiveWindow())
+    // Off, the clipboard is not even read: what others copied is none of Velmora's business, and
+    // reading it waits for the program that holds it.
+    if (!m_window || !m_field || !m_window->isActiveWindow() || !m_enabled())
         return;
     const QString text = QGuiApplication::clipboard()->text();
     if (text == m_seen)
         return;
     m_seen = text;
     // Velmora's own copies ("Copy link") are meant for other programs.
-    if (!m_enabled() || userIsTyping() || QGuiApplication::clipboard()->ownsClipboard()
+    if (userIsTyping() || QGuiApplication::clipboard()->ownsClipboard()
         || !YouTubeURLValidator::is_service_address(text))
         return;
     const QString address = text.trimmed();

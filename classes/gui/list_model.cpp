@@ -168,13 +168,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
         }
         if (role == Qt::ToolTipRole) {
-            if (const HistoryEntry *earlier = earlierDownload(index.row()))
-                return earlierToolTip(*earlier);
             // A complete row keeps only the remark of the download that completed it.
             const auto state = m_states.constFind(url(index.row()));
             QString tip;
-            if (state != m_states.cend() && (!row.complete || state->stage == RowState::Stage::Done))
+            if (const HistoryEntry *earlier = earlierDownload(index.row()))
+                tip = earlierToolTip(*earlier);
+            else if (state != m_states.cend() && (!row.complete || state->stage == RowState::Stage::Done))
                 tip = state->toolTip;
+            // The format chosen for the next download, whatever the row reads now.
             const QString format = m_formatNotes.value(url(index.row()));
             if (!format.isEmpty())
                 tip = tip.isEmpty() ? format : tip + QLatin1Char('\n') + format;

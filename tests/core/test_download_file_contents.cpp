@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -286,7 +287,8 @@ void TestDownloadFileContents::coverPicture_data()
     QTest::newRow("mp3 cover") << pagePath() << on + Entries {{"audio_only", "true"}, {"preferred_audio_format", "mp3"}}
                                << "mp3" << true << QString();
     QTest::newRow("off") << pagePath() << Entries {{"embed_thumbnail", "false"}} << "mp4" << false << QString();
-    // yt-dlp fails a webm file's picture: the job makes the file again without it.
+    // yt-dlp would fail a webm file's picture after the transfer: the probe tells the file's
+    // container, and the picture is not asked for.
     QTest::newRow("webm: saved without, and said")
         << pagePath(QStringLiteral("clip.webm")) << on << "webm" << false << "could not be embedded in the webm file";
     // Known before the download: not even asked for.
@@ -303,9 +305,22 @@ void TestDownloadFileContents::coverPicture()
     QFETCH(bool, picture);
     QFETCH(QString, note);
 
+    const auto requestsOf = [this](const QString &prefix) {
+        const QList<QJsonObject> requests = m_server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [&prefix](const QJsonObject &request) {
+            return request.value(QStringLiteral("path")).toString().startsWith(prefix);
+        });
+    };
+    const QString video = QUrlQuery(QUrl(path).query()).queryItemValue(QStringLiteral("v"));
+    const qsizetype pagesBefore = requestsOf(QStringLiteral("/watch"));
+    const qsizetype transfersBefore = requestsOf(QLatin1Char('/') + video);
     const QString file = download(path, settings);
     QVERIFY(!file.isEmpty());
     QCOMPARE(entries(m_downloads), QStringList {QStringLiteral("Video.") + extension});
+    // One extraction and one transfer, whatever the container (yt-dlp's generic extractor reads
+    // the page twice, also in a single run from the address, as the audio rows make).
+    QCOMPARE(requestsOf(QStringLiteral("/watch")) - pagesBefore, 2);
+    QCOMPARE(requestsOf(QLatin1Char('/') + video) - transfersBefore, 1);
     const QJsonObject probed = probe(file);
     QCOMPARE(hasAttachedPicture(probed), picture);
     if (picture) {

@@ -83,6 +83,8 @@ private slots:
     void fixedExpressionChoosesAsTheFullOne_data();
     void fixedExpressionChoosesAsTheFullOne();
     void handedOverTextIsAsciiWithoutPageAddress();
+    void resultExtIsWhatYtDlpMakes_data();
+    void resultExtIsWhatYtDlpMakes();
 };
 
 void TestDownloadMetadata::fixedExpressionChoosesAsTheFullOne_data()
@@ -168,6 +170,71 @@ void TestDownloadMetadata::handedOverTextIsAsciiWithoutPageAddress()
         QVERIFY2(!DownloadMetadata::handedOver(unusable, QStringLiteral("137"), "1080p"), unusable.constData());
     // The probe's choice must be among the formats.
     QVERIFY(!DownloadMetadata::handedOver(info, QStringLiteral("999"), "1080p"));
+}
+
+void TestDownloadMetadata::resultExtIsWhatYtDlpMakes_data()
+{
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QString>("ext"); // empty: not told in advance
+
+    const QString audio = QStringLiteral("140,,none,mp4a.40.2,m4a;251,,none,opus,webm;");
+    QTest::newRow("VP9 with Opus") << audio + "248,1080,vp09.00.40.08,none,webm"
+                                   << "1080p"
+                                   << "webm";
+    QTest::newRow("AV1 in mp4 with Opus") << audio + "399,1080,av01.0.08M.08,none,mp4"
+                                          << "1080p"
+                                          << "webm";
+    QTest::newRow("H.264 with Opus") << audio + "137,1080,avc1.640028,none,mp4"
+                                     << "1080p"
+                                     << "mkv";
+    QTest::newRow("H.264 with AAC") << "140,,none,mp4a.40.2,m4a;137,1080,avc1.640028,none,mp4"
+                                    << "1080p"
+                                    << "mp4";
+    QTest::newRow("VP9 with AAC") << "140,,none,mp4a.40.2,m4a;248,1080,vp9,none,webm"
+                                  << "1080p"
+                                  << "mkv";
+    QTest::newRow("a plain webm file") << "0,,,,webm"
+                                       << "1080p"
+                                       << "webm";
+    QTest::newRow("a plain mp4 file") << GENERIC_FILE << "1080p" << QString();
+    QTest::newRow("combined formats only") << COMBINED_ONLY << "360p" << QString();
+    QTest::newRow("closest to 480p: a stream with sound") << YOUTUBE_LIKE << "480p" << QString();
+}
+
+// The probe's metadata as the probe has it (with its own selection), the prediction from it, and
+// the extension that the real yt-dlp gives the handed-over run.
+void TestDownloadMetadata::resultExtIsWhatYtDlpMakes()
+{
+    QFETCH(QString, formats);
+    QFETCH(QString, quality);
+    QFETCH(QString, ext);
+
+    QTemporaryFile file;
+    const QByteArray info = metadata(formats);
+    QVERIFY(file.open() && file.write(info) == info.size() && file.flush());
+    const YtDlpRun probe = YtDlp::run({QStringLiteral("--no-warnings"), QStringLiteral("--dump-single-json"),
+                                          QStringLiteral("--load-info-json"), file.fileName()},
+        {});
+    QVERIFY2(probe.ok(), probe.standardError.constData());
+    const std::optional<QString> formatId = find_best_format_by_resolution(
+        formats_from_metadata(QJsonDocument::fromJson(probe.standardOutput).object()), quality, "Any");
+    const std::optional<QString> predicted = DownloadMetadata::resultExt(probe.standardOutput, formatId);
+    QCOMPARE(predicted.value_or(QString()), ext);
+    if (!predicted)
+        return;
+
+    const std::optional<QByteArray> narrowed = DownloadMetadata::handedOver(probe.standardOutput, formatId, quality);
+    QVERIFY(narrowed);
+    YtDlp::Options how;
+    how.standardInput = *narrowed;
+    const YtDlpRun made = YtDlp::run(
+        {QStringLiteral("--simulate"), QStringLiteral("--no-warnings"), QStringLiteral("--print"),
+            QStringLiteral("%(ext)s"), QStringLiteral("--format"), DownloadRules::handedOverFormatExpression(),
+            QStringLiteral("--load-info-json"), QStringLiteral("-")},
+        {}, how);
+    QVERIFY2(made.ok(), made.standardError.constData());
+    QCOMPARE(QString::fromUtf8(made.standardOutput).trimmed(), ext);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadMetadata)

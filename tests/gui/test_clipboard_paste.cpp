@@ -28,6 +28,7 @@ private slots:
     void settingIsOffByDefaultAndSaved();
     void fieldTakesCopiedAddressesOnlyWhenAllowed();
     void addressCopiedElsewhereIsTakenWhenTheWindowComesToTheFront();
+    void clipboardIsNotReadWhileTheSettingIsOff();
 
 private:
     void setEnabled(bool enabled);
@@ -159,6 +160,27 @@ void TestClipboardPaste::addressCopiedElsewhereIsTakenWhenTheWindowComesToTheFro
     activate(m_window.get());
     QTest::qWait(0);
     QCOMPARE(field()->text(), QString());
+}
+
+// Off, the clipboard is left alone: nothing copied meanwhile counts as seen, so an address copied
+// before the setting is turned on is taken when the window next comes to the front.
+void TestClipboardPaste::clipboardIsNotReadWhileTheSettingIsOff()
+{
+    m_window = openMainWindow(m_dir->path());
+    activate(m_window.get());
+    const QString address = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+    copy(address);
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    activate(&elsewhere);
+    activate(m_window.get());
+    QTest::qWait(0);
+    QCOMPARE(field()->text(), QString());
+
+    setEnabled(true);
+    activate(&elsewhere);
+    activate(m_window.get());
+    QTRY_COMPARE_WITH_TIMEOUT(field()->text(), address, 60000);
 }
 
 QTEST_MAIN(TestClipboardPaste)

@@ -3,6 +3,9 @@
 // one probe with the settings' choice preselected, the choice downloaded, shown in the tool tip
 // across a rebuild and reset to the settings, and a probe that closing the dialog stops.
 #include "core/download/download_queue.h"
+#include "core/download/file_naming.h"
+#include "core/history/download_history.h"
+#include "core/history/history_file.h"
 #include "core/process/ytdlp.h"
 #include "fixture_server.h"
 #include "format_dialog.h"
@@ -82,6 +85,7 @@ private slots:
     void cleanup();
     void chosenFormatIsDownloadedAndShownUntilReset();
     void closingTheDialogStopsItsProbe();
+    void downloadedEarlierRowShowsItsChoice();
 
 private:
     void setRows(const VideoList &entries);
@@ -200,6 +204,31 @@ void TestFormatChoice::closingTheDialogStopsItsProbe()
     QTRY_VERIFY(!dialog);
     QTRY_VERIFY_WITH_TIMEOUT(ourYtDlps().isEmpty(), 60000);
     QCOMPARE(toolTip(0), QString());
+}
+
+// A row that reads "Downloaded earlier" tells of its file's past and of the format chosen for it.
+void TestFormatChoice::downloadedEarlierRowShowsItsChoice()
+{
+    const QString url = m_server->url(QStringLiteral("/dash/manifest.mpd"));
+    m_window.reset();
+    QVERIFY(!HistoryFile::write(DownloadHistory::defaultFilePath(),
+        {{FileNaming::videoId(url), url, QStringLiteral("Split"), QStringLiteral("/gone/Split.mp4"), 1000,
+            QDateTime::currentDateTimeUtc()}}));
+    m_window = openMainWindow(m_dir->path());
+    const auto forget = qScopeGuard([] { QFile::remove(DownloadHistory::defaultFilePath()); });
+    setRows({{QStringLiteral("Split"), url}});
+    QTRY_COMPARE_WITH_TIMEOUT(cellText(*m_window, 0, ListModel::ProgressColumn), "Downloaded earlier", 60000);
+
+    QPointer<FormatDialog> dialog = openDialog(0);
+    QVERIFY(dialog);
+    auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("format_list"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 60000);
+    list->setCurrentItem(list->topLevelItem(1));
+    dialog->findChild<QPushButton *>(QStringLiteral("format_use_button"))->click();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(cellText(*m_window, 0, ListModel::ProgressColumn), "Downloaded earlier");
+    QVERIFY2(toolTip(0).contains(QStringLiteral("/gone/Split.mp4")), qPrintable(toolTip(0)));
+    QVERIFY2(toolTip(0).contains(QStringLiteral("Format chosen: 640x360")), qPrintable(toolTip(0)));
 }
 
 QTEST_MAIN(TestFormatChoice)

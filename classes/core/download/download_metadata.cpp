@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_metadata.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -36,7 +40,82 @@ bool isVideoOnly(const Json &format)
     return !codecIsNone(format, "vcodec") && codecIsNone(format, "acodec");
 }
 
+std::string textOf(const Json &format, const char *field)
+{
+    const auto value = format.find(field);
+    return value != format.end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// A codec as yt-dlp compares it for a merge: "vp09.00.40.08" is "vp9", "av01.0.08M.08" is "av1".
+std::string codecFamily(const std::string &codec)
+{
+    std::string family = codec.substr(0, codec.find('.'));
+    std::erase(family, '0');
+    std::transform(family.begin(), family.end(), family.begin(), [](unsigned char c) { return std::tolower(c); });
+    return family;
+}
+
+// yt-dlp's container for one stream of video merged with one of audio (utils.get_compatible_ext
+// without preferences): the first whose codecs both take, else the video's extension when both
+// extensions are of one family, else mkv.
+std::string mergedExt(const Json &video, const Json &audio)
+{
+    static const std::vector<std::pair<std::string, std::set<std::string>>> codecs {
+        {"mp4", {"av1", "hevc", "avc1", "mp4a", "ac-4", "h264", "aacl", "ec-3"}},
+        {"webm", {"av1", "vp9", "vp8", "opus", "vrbs", "vp9x", "vp8x"}}};
+    const std::string vcodec = codecFamily(textOf(video, "vcodec"));
+    const std::string acodec = codecFamily(textOf(audio, "acodec"));
+    for (const auto &[ext, takes] : codecs) {
+        if (takes.count(vcodec) && takes.count(acodec))
+            return ext;
+    }
+    static const std::vector<std::set<std::string>> families {
+        {"mp3", "mp4", "m4a", "m4p", "m4b", "m4r", "m4v", "ismv", "isma", "mov"}, {"webm", "weba"}};
+    const std::string vext = textOf(video, "ext");
+    const std::string aext = textOf(audio, "ext");
+    if (vext == aext)
+        return vext;
+    for (const std::set<std::string> &family : families) {
+        if (family.count(vext) && family.count(aext))
+            return vext;
+    }
+    return "mkv";
+}
+
 } // namespace
+
+std::optional<QString> DownloadMetadata::resultExt(const QByteArray &metadata, const std::optional<QString> &formatId)
+{
+    const Json info = Json::parse(metadata.cbegin(), metadata.cend(), nullptr, false);
+    if (info.is_discarded() || !info.is_object())
+        return std::nullopt;
+    const auto formats = info.find("formats");
+    if (formats == info.end() || !formats->is_array() || formats->empty())
+        return std::nullopt;
+    const bool anyAudioOnly = std::any_of(formats->begin(), formats->end(), isAudioOnly);
+    if (!anyAudioOnly) {
+        // "best" of the whole list: whichever it is, a list of webm files makes a webm file.
+        const bool allWebm = std::all_of(formats->begin(), formats->end(),
+            [](const Json &format) { return format.is_object() && textOf(format, "ext") == "webm"; });
+        return allWebm ? std::optional<QString>(QStringLiteral("webm")) : std::nullopt;
+    }
+    if (!formatId)
+        return std::nullopt;
+    const std::string id = formatId->toStdString();
+    const auto video = std::find_if(formats->begin(), formats->end(),
+        [&id](const Json &format) { return format.is_object() && idOf(format) == id; });
+    // A chosen format with sound of its own is merged with more audio: yt-dlp makes that mkv.
+    if (video == formats->end() || !isVideoOnly(*video))
+        return std::nullopt;
+    const auto requested = info.find("requested_formats");
+    if (requested == info.end() || !requested->is_array())
+        return std::nullopt;
+    const auto audio = std::find_if(requested->begin(), requested->end(),
+        [](const Json &format) { return format.is_object() && isAudioOnly(format); });
+    if (audio == requested->end())
+        return std::nullopt;
+    return QString::fromStdString(mergedExt(*video, *audio));
+}
 
 std::optional<QByteArray> DownloadMetadata::handedOver(
     const QByteArray &metadata, const std::optional<QString> &formatId, const QString &qualityToken)

@@ -28,4 +28,11 @@ public:
     // with a "formats" list.
     static std::optional<QByteArray> handedOver(
         const QByteArray &metadata, const std::optional<QString> &formatId, const QString &qualityToken);
+
+    // The extension of the file that the handed-over run makes when no container is chosen, as far
+    // as the probe tells it: the stream of video alone that the probe chose, merged with the audio
+    // that the probe's own selection took (the same "bestaudio" among the same audio streams), in
+    // yt-dlp's container for the pair; or webm when every format is one. None when it cannot be
+    // told. A cover picture that the file cannot hold would fail the whole run.
+    static std::optional<QString> resultExt(const QByteArray &metadata, const std::optional<QString> &formatId);
 };

@@ -166,7 +166,8 @@ QStringList FileContentsRules::pictureAndChapterNotes(
     const QString &ext, const std::optional<Parts> &parts, bool thumbnailDropped) const
 {
     QStringList notes;
-    if (m_contents.embedThumbnail && thumbnailDropped)
+    // Left out before the run also when the video turns out to have no picture at all.
+    if (m_contents.embedThumbnail && thumbnailDropped && (!parts || parts->hasThumbnail))
         notes << QStringLiteral("The cover picture could not be embedded in the %1 file; it was left out.").arg(ext);
     else if (m_contents.embedThumbnail && parts && parts->hasThumbnail && thumbnailOptions().isEmpty())
         notes << QStringLiteral("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(ext));

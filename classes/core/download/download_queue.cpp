@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_queue.h"
 
+#include "core/account/login_cookie_source.h"
 #include "core/download/completion_index.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
@@ -444,6 +445,18 @@ void DownloadQueue::releaseHold()
     }
     settleSoon();
     emit countsChanged();
+}
+
+void DownloadQueue::useAccountCookiesOf(const SettingsRecord &settings)
+{
+    const CookieSource source = CookieSource::fromSettings(settings);
+    for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
+        // A run reads its preferences as it starts: one going on keeps what it started with.
+        SettingsRecord own = *job->settings;
+        source.writeTo(own);
+        job->settings = std::make_shared<const SettingsRecord>(std::move(own));
+    }
+    saveSoon();
 }
 
 void DownloadQueue::forget(const std::shared_ptr<Job> &job)

@@ -290,6 +290,9 @@ void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
         forget(job);
         emit jobCancelled(job->url);
     } else if (job->awaitsRetry) {
+        // A pause or a restart asked for while its refusal was on its way is moot: it has ended.
+        job->pausing = false;
+        job->restarting = false;
         job->state = Job::State::Paused;
         ++m_pausedCount;
     } else if (job->pausing) {

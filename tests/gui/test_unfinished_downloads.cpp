@@ -241,6 +241,21 @@ void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()
     QVERIFY(UnfinishedDownloadsFile::write(path, planted));
     QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
 
+    // Preferences nested far deeper than a settings record may be: a damaged file, read without harm.
+    QVERIFY(UnfinishedDownloadsFile::write(path, {good}));
+    const QByteArray written = contentsOf(path);
+    const QByteArray goodEntry = written.mid(written.indexOf('[') + 1).chopped(2);
+    const int depth = 200000;
+    const QByteArray deep = "{\"version\": 1, \"downloads\": [{\"url\": \"https://youtu.be/BBBBBBBBBBB\", "
+                            "\"title\": \"Deep\", \"file_name\": \"Deep\", \"settings\": "
+        + QByteArray("{\"a\": ").repeated(depth) + "1" + QByteArray("}").repeated(depth) + "}, " + goodEntry + "]}";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(deep);
+    }
+    QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>());
+
     for (const QByteArray &damaged : {QByteArray("{\"downloads\": [{\"url\": "), QByteArray("[]"), QByteArray()}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -231,6 +231,10 @@ void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()
         QStringLiteral("https://youtu.be/AAAAAAAAAAA"), QStringLiteral("Good"), QStringLiteral("Good"), settings};
     QVERIFY(UnfinishedDownloadsFile::write(path, {good}));
     QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
+#ifndef Q_OS_WIN
+    // The preferences in it may hold a proxy's password: the user's alone, whatever the folder.
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+#endif
 
     // Names that would lead out of the download directory, addresses that are no web address.
     QList<UnfinishedDownload> planted {good};

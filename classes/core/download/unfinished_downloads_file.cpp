@@ -87,7 +87,9 @@ bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedD
     QSaveFile file(path);
     QString reason;
     // flush() is checked on its own: commit() may report success for a file cut short by a full disk.
-    if (!file.open(QIODevice::WriteOnly))
+    // The preferences kept in it may hold a proxy's password: owner-only before the first byte,
+    // whatever the data folder allows.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         reason = file.errorString();
     else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         reason = file.errorString();

@@ -92,6 +92,7 @@ private slots:
     void refusalHoldsTheBatch();
     void speedLimitIsSharedByTheRunningJobs();
     void refusalsMetTogetherStillPauseAfterTheRetry();
+    void cancelAsItsPausedRunEndsLeavesNoPartialFiles();
 
 private:
     std::shared_ptr<const SettingsRecord> settings(bool audioOnly) const
@@ -423,6 +424,28 @@ void TestDownloadPause::refusalsMetTogetherStillPauseAfterTheRetry()
     QVERIFY(ytDlpChildren().isEmpty());
     queue.cancelAll();
     QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount() + queue.pausedCount(), 0, 60000);
+}
+
+// "Cancel" pressed while a pausing job's run has just ended (its stop done, the folder kept for the
+// pause): the cancelled job's partial files go all the same.
+void TestDownloadPause::cancelAsItsPausedRunEndsLeavesNoPartialFiles()
+{
+    DownloadQueue queue(&m_login);
+    QSignalSpy cancelled(&queue, &DownloadQueue::jobCancelled);
+    QSignalSpy paused(&queue, &DownloadQueue::jobPaused);
+    const QString path = QStringLiteral("/slow/20000/big.mp4?v=cancelAsPaused");
+    const QString url = m_server->url(path);
+    const QString folder = workingFolder(path);
+    QVERIFY(queue.enqueue(url, 0, QStringLiteral("Cancel As Paused"), settings(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(partialBytes(folder) > 0, 60000);
+    QCOMPARE(queue.runningJobs().size(), 1);
+    // Reached after the queue has taken the run's result, before it learns that the thread ended.
+    connect(queue.runningJobs().first(), &DownloadThread::finished, this, [&] { QVERIFY(queue.cancel(url)); });
+    QVERIFY(queue.pause(url));
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 60000);
+    QCOMPARE(paused.count(), 0);
+    QCOMPARE(queue.pausedCount() + queue.runningCount() + queue.waitingCount(), 0);
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(QDir(folder).entryList().join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadPause)

@@ -32,8 +32,8 @@ ProgressPayload failurePayload(const DownloadResult &result)
     return payload;
 }
 
-// A cancelled job that never ran has no programs: what an earlier run of its video left in the
-// working folder goes at once (unless another Velmora works in it).
+// A cancelled job that never ran, or whose run has ended, has no programs: what a run of its video
+// left in the working folder goes at once (unless another Velmora works in it).
 void discardWorkingFolder(const QString &url, const QString &fileName, const SettingsRecord &settings)
 {
     const QString directory = settings.text(QStringLiteral("download_directory"), QString());
@@ -287,6 +287,9 @@ void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
         forget(job);
         ++m_batchFailed;
     } else if (job->cancelled) {
+        // A cancel that came after its run had stopped for a pause (or a restart) found the
+        // partial files kept: they go now that nothing works in the folder.
+        discardWorkingFolder(job->url, job->fileName, *job->settings);
         forget(job);
         emit jobCancelled(job->url);
     } else if (job->awaitsRetry) {

@@ -103,6 +103,7 @@ void MainWindow::offer_resume_after_refusal(const QString &message)
         {{tr("Choose account cookies…"), [this] { show_account_cookie_settings(); }},
             {tr("Resume"), [this] {
                  notice_bar->dismiss();
+                 download_queue->useAccountCookiesOf(SettingsManager::instance().get_settings());
                  download_queue->releaseHold();
              }}});
     update_download_actions();

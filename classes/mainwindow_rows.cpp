@@ -198,8 +198,10 @@ void MainWindow::pause_all_downloads()
 void MainWindow::resume_all_downloads()
 {
     // The notice of a hold has been answered; any other stays.
-    if (download_queue->isHeld())
+    if (download_queue->isHeld()) {
         notice_bar->dismiss();
+        download_queue->useAccountCookiesOf(SettingsManager::instance().get_settings());
+    }
     const ListModel::StateBatch batch(*model);
     download_queue->resumeAll();
 }

@@ -7,6 +7,7 @@
 #include "core/download/speed_limit.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
+#include "download_thread.h"
 #include "fixture_server.h"
 
 #include <QSignalSpy>
@@ -90,6 +91,8 @@ private slots:
     void refusalHoldsTheBatch_data();
     void refusalHoldsTheBatch();
     void speedLimitIsSharedByTheRunningJobs();
+    void refusalsMetTogetherStillPauseAfterTheRetry();
+    void cancelAsItsPausedRunEndsLeavesNoPartialFiles();
 
 private:
     std::shared_ptr<const SettingsRecord> settings(bool audioOnly) const
@@ -383,6 +386,66 @@ void TestDownloadPause::speedLimitIsSharedByTheRunningJobs()
     QTRY_VERIFY_WITH_TIMEOUT(allRunAt(queue, std::nullopt, 3), 60000);
     queue.cancelAll();
     QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount(), 0, 60000);
+}
+
+// Two running jobs meet the refusal at once: the second one's result is already on its way when
+// the first one's hold asks it to pause. Retried, both are jobs like any other: they pause.
+void TestDownloadPause::refusalsMetTogetherStillPauseAfterTheRetry()
+{
+    DownloadQueue queue(&m_login);
+    QSignalSpy held(&queue, &DownloadQueue::held);
+    QSignalSpy progress(&queue, &DownloadQueue::jobProgress);
+    // The first request of each address is refused; the retry is served, slowly.
+    const QStringList urls {m_server->url(QStringLiteral("/refuse/429/1/slow/20000/big.mp4?together=1")),
+        m_server->url(QStringLiteral("/refuse/429/1/slow/20000/big.mp4?together=2"))};
+    bool first = true;
+    connect(&queue, &DownloadQueue::jobAwaitsRetry, this, [&](const QString &url) {
+        if (!std::exchange(first, false))
+            return;
+        // The other job's run ends with its own refusal before this one's hold is made.
+        for (DownloadThread *job : queue.runningJobs()) {
+            if (job->url != url)
+                QVERIFY(job->wait(60000));
+        }
+    });
+    for (int i = 0; i < int(urls.size()); ++i)
+        QVERIFY(queue.enqueue(urls.at(i), i, QStringLiteral("Together %1").arg(i), settings(true)));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pausedCount(), 2, 60000);
+    QCOMPARE(held.count(), 1);
+    QCOMPARE(queue.runningCount(), 0);
+
+    queue.releaseHold();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queue.runningCount() == 2 && urlsOf(progress).contains(urls.at(0)) && urlsOf(progress).contains(urls.at(1)),
+        60000);
+    queue.pauseAll();
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pausedCount(), 2, 60000);
+    QCOMPARE(queue.runningCount(), 0);
+    QVERIFY(ytDlpChildren().isEmpty());
+    queue.cancelAll();
+    QTRY_COMPARE_WITH_TIMEOUT(queue.runningCount() + queue.waitingCount() + queue.pausedCount(), 0, 60000);
+}
+
+// "Cancel" pressed while a pausing job's run has just ended (its stop done, the folder kept for the
+// pause): the cancelled job's partial files go all the same.
+void TestDownloadPause::cancelAsItsPausedRunEndsLeavesNoPartialFiles()
+{
+    DownloadQueue queue(&m_login);
+    QSignalSpy cancelled(&queue, &DownloadQueue::jobCancelled);
+    QSignalSpy paused(&queue, &DownloadQueue::jobPaused);
+    const QString path = QStringLiteral("/slow/20000/big.mp4?v=cancelAsPaused");
+    const QString url = m_server->url(path);
+    const QString folder = workingFolder(path);
+    QVERIFY(queue.enqueue(url, 0, QStringLiteral("Cancel As Paused"), settings(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(partialBytes(folder) > 0, 60000);
+    QCOMPARE(queue.runningJobs().size(), 1);
+    // Reached after the queue has taken the run's result, before it learns that the thread ended.
+    connect(queue.runningJobs().first(), &DownloadThread::finished, this, [&] { QVERIFY(queue.cancel(url)); });
+    QVERIFY(queue.pause(url));
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 60000);
+    QCOMPARE(paused.count(), 0);
+    QCOMPARE(queue.pausedCount() + queue.runningCount() + queue.waitingCount(), 0);
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(QDir(folder).entryList().join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadPause)

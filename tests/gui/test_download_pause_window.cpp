@@ -2,6 +2,7 @@
 // Pause and resume from the window (a row's menu, File › "Pause all downloads" and "Resume all
 // downloads") with the real yt-dlp against the local fixture server, and the notice when the
 // service asks who is downloading, with a stand-in yt-dlp that answers as YouTube's bot check does.
+#include "core/account/login_cookie_source.h"
 #include "core/download/download_queue.h"
 #include "core/process/ytdlp.h"
 #include "dialog_watcher.h"
@@ -46,6 +47,24 @@ QStringList loggedAddresses(const QString &log)
     return addresses;
 }
 
+// The argument lists of the stand-in's runs for url.
+QList<QStringList> loggedRunsOf(const QString &log, const QString &url)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QStringList> runs;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        QStringList arguments;
+        for (const QJsonValue &argument :
+            QJsonDocument::fromJson(line).object().value(QStringLiteral("argv")).toArray())
+            arguments << argument.toString();
+        if (arguments.contains(url))
+            runs.append(arguments);
+    }
+    return runs;
+}
+
 QString watch(const QString &id)
 {
     return QStringLiteral("https://www.youtube.com/watch?v=") + id;
@@ -66,6 +85,7 @@ private slots:
     void refusalStopsTheBatchAndAsks_data();
     void refusalStopsTheBatchAndAsks();
     void listingRefusalStopsTheDownloads();
+    void cookiesChosenAfterARefusalReachTheRetry();
 
 private:
     void setRows(const VideoList &entries)
@@ -114,6 +134,7 @@ void TestDownloadPauseWindow::cleanup()
     qunsetenv("FAKE_YTDLP_LOG");
     qunsetenv("FAKE_YTDLP_GATES");
     QTRY_VERIFY_WITH_TIMEOUT(ytDlpChildren().isEmpty(), 60000);
+    CookieSource().writeTo(SettingsManager::instance().get_settings());
 }
 
 void TestDownloadPauseWindow::rowMenuPausesAndResumes()
@@ -272,6 +293,65 @@ void TestDownloadPauseWindow::listingRefusalStopsTheDownloads()
     notice->button(QStringLiteral("Resume"))->click();
     QVERIFY(!queue()->isHeld());
     QTRY_COMPARE_WITH_TIMEOUT(queue()->runningCount(), 2, 60000);
+    action("actionCancel_all_downloads")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(queue()->runningCount() + queue()->waitingCount() + queue()->pausedCount() == 0, 60000);
+}
+
+// The notice's remedy is the account's cookies: the rows it resumes, the refused one first, run
+// with the cookies chosen meanwhile, not with the choice they were queued under.
+void TestDownloadPauseWindow::cookiesChosenAfterARefusalReachTheRetry()
+{
+    QTemporaryDir work;
+    const QString log = QDir(work.path()).filePath(QStringLiteral("runs.jsonl"));
+    const QString cookies = QDir(work.path()).filePath(QStringLiteral("exported cookies.txt"));
+    {
+        QFile file(cookies);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Netscape HTTP Cookie File\n"
+                   ".youtube.com\tTRUE\t/\tTRUE\t2000000000\tSID\tvalue\n");
+    }
+    qputenv("FAKE_YTDLP_LOG", log.toLocal8Bit());
+    qputenv("FAKE_YTDLP_GATES", work.path().toLocal8Bit()); // never opened
+    YtDlp::setProgramOverride(fixturePath(QStringLiteral("fake-yt-dlp")));
+    CookieSource {CookieSource::Kind::None, {}, {}, {}}.writeTo(SettingsManager::instance().get_settings());
+    const QString refused = watch(QStringLiteral("botsCCCCCCC"));
+    const QString held = watch(QStringLiteral("gateCCCCCC1"));
+    const QString waiting = watch(QStringLiteral("gateCCCCCC2"));
+    setRows({{QStringLiteral("Refused"), refused}, {QStringLiteral("Held"), held}});
+    checkAll();
+    m_window->dl_vids();
+    NoticeBar *notice = noticeBar(*m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->buttonTexts().contains(QStringLiteral("Resume")), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue()->pausedCount(), 2, 60000);
+    // One more row queued while the queue holds: it waits.
+    setRows({{QStringLiteral("Refused"), refused}, {QStringLiteral("Held"), held}, {QStringLiteral("Waits"), waiting}});
+    model()->setData(model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    m_window->dl_vids();
+    QCOMPARE(queue()->waitingCount(), 1);
+    QCOMPARE(loggedRunsOf(log, refused).size(), 1);
+    QVERIFY(!loggedRunsOf(log, refused).first().contains(QStringLiteral("--cookies")));
+
+    // The user picks an exported cookie file in the settings the notice opens, and saves.
+    bool saved = false;
+    QTimer::singleShot(0, [&saved, &cookies] {
+        QTRY_VERIFY(qobject_cast<SettingsDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<SettingsDialog *>(QApplication::activeModalWidget());
+        dialog->findChild<QComboBox *>(QStringLiteral("account_cookies_source"))
+            ->setCurrentText(QStringLiteral("Cookie file"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("account_cookies_file"))->setText(cookies);
+        dialog->findChild<QPushButton *>(QStringLiteral("save_button"))->click();
+        saved = CookieSource::fromSettings(SettingsManager::instance().get_settings()).kind == CookieSource::Kind::File;
+        dialog->reject();
+    });
+    notice->button(QStringLiteral("Choose account cookies…"))->click();
+    QVERIFY(saved);
+
+    notice->button(QStringLiteral("Resume"))->click();
+    for (const QString &url : {refused, held, waiting}) {
+        const int before = url == waiting ? 0 : 1;
+        QTRY_VERIFY_WITH_TIMEOUT(loggedRunsOf(log, url).size() > before, 60000);
+        QVERIFY2(loggedRunsOf(log, url).at(before).contains(QStringLiteral("--cookies")), qPrintable(url));
+    }
     action("actionCancel_all_downloads")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(queue()->runningCount() + queue()->waitingCount() + queue()->pausedCount() == 0, 60000);
 }

@@ -231,6 +231,10 @@ void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()
         QStringLiteral("https://youtu.be/AAAAAAAAAAA"), QStringLiteral("Good"), QStringLiteral("Good"), settings};
     QVERIFY(UnfinishedDownloadsFile::write(path, {good}));
     QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
+#ifndef Q_OS_WIN
+    // The preferences in it may hold a proxy's password: the user's alone, whatever the folder.
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+#endif
 
     // Names that would lead out of the download directory, addresses that are no web address.
     QList<UnfinishedDownload> planted {good};
@@ -240,6 +244,21 @@ void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()
         planted.append({url, QStringLiteral("Planted"), QStringLiteral("Planted"), settings});
     QVERIFY(UnfinishedDownloadsFile::write(path, planted));
     QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({good}));
+
+    // Preferences nested far deeper than a settings record may be: a damaged file, read without harm.
+    QVERIFY(UnfinishedDownloadsFile::write(path, {good}));
+    const QByteArray written = contentsOf(path);
+    const QByteArray goodEntry = written.mid(written.indexOf('[') + 1).chopped(2);
+    const int depth = 200000;
+    const QByteArray deep = "{\"version\": 1, \"downloads\": [{\"url\": \"https://youtu.be/BBBBBBBBBBB\", "
+                            "\"title\": \"Deep\", \"file_name\": \"Deep\", \"settings\": "
+        + QByteArray("{\"a\": ").repeated(depth) + "1" + QByteArray("}").repeated(depth) + "}, " + goodEntry + "]}";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(deep);
+    }
+    QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>());
 
     for (const QByteArray &damaged : {QByteArray("{\"downloads\": [{\"url\": "), QByteArray("[]"), QByteArray()}) {
         QFile file(path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_queue.h"
 
+#include "core/account/login_cookie_source.h"
 #include "core/download/completion_index.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
@@ -31,8 +32,8 @@ ProgressPayload failurePayload(const DownloadResult &result)
     return payload;
 }
 
-// A cancelled job that never ran has no programs: what an earlier run of its video left in the
-// working folder goes at once (unless another Velmora works in it).
+// A cancelled job that never ran, or whose run has ended, has no programs: what a run of its video
+// left in the working folder goes at once (unless another Velmora works in it).
 void discardWorkingFolder(const QString &url, const QString &fileName, const SettingsRecord &settings)
 {
     const QString directory = settings.text(QStringLiteral("download_directory"), QString());
@@ -286,9 +287,15 @@ void DownloadQueue::onThreadEnded(const std::shared_ptr<Job> &job)
         forget(job);
         ++m_batchFailed;
     } else if (job->cancelled) {
+        // A cancel that came after its run had stopped for a pause (or a restart) found the
+        // partial files kept: they go now that nothing works in the folder.
+        discardWorkingFolder(job->url, job->fileName, *job->settings);
         forget(job);
         emit jobCancelled(job->url);
     } else if (job->awaitsRetry) {
+        // A pause or a restart asked for while its refusal was on its way is moot: it has ended.
+        job->pausing = false;
+        job->restarting = false;
         job->state = Job::State::Paused;
         ++m_pausedCount;
     } else if (job->pausing) {
@@ -444,6 +451,18 @@ void DownloadQueue::releaseHold()
     }
     settleSoon();
     emit countsChanged();
+}
+
+void DownloadQueue::useAccountCookiesOf(const SettingsRecord &settings)
+{
+    const CookieSource source = CookieSource::fromSettings(settings);
+    for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
+        // A run reads its preferences as it starts: one going on keeps what it started with.
+        SettingsRecord own = *job->settings;
+        source.writeTo(own);
+        job->settings = std::make_shared<const SettingsRecord>(std::move(own));
+    }
+    saveSoon();
 }
 
 void DownloadQueue::forget(const std::shared_ptr<Job> &job)

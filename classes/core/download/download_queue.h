@@ -73,6 +73,9 @@ public:
     void hold(const QString &message);
     // Ends a hold: the jobs it paused and those that failed by the refusal wait again.
     void releaseHold();
+    // Every job takes the account cookie choice of settings for its next run: after a refusal the
+    // user names the account to go on with, and the jobs queued before must retry with it.
+    void useAccountCookiesOf(const SettingsRecord &settings);
     bool isHeld() const { return m_held; }
 
     // Bytes per second for all running jobs together; none: no limit.

@@ -17,6 +17,8 @@ using Json = nlohmann::ordered_json;
 constexpr int FORMAT_VERSION = 1;
 // Far more than any queue; a bigger file is not one of ours.
 constexpr qint64 MAX_FILE_BYTES = 256 * 1024 * 1024;
+// How deep an entry's settings lie in the file: the document, its list, the entry.
+constexpr int SETTINGS_DEPTH = 3;
 
 std::string utf8(const QString &text)
 {
@@ -82,7 +84,8 @@ bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedD
                 {"settings", Json::parse(download.settings.toFileBytes().toStdString())}});
     }
     const QByteArray bytes = QByteArray::fromStdString(Json {{"version", FORMAT_VERSION}, {"downloads", list}}.dump());
-    const std::optional<QString> reason = saveWholeFile(path, bytes);
+    // The preferences kept in it may hold a proxy's password: owner-only, whatever the data folder allows.
+    const std::optional<QString> reason = saveWholeFile(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!reason)
         return true;
     printDiagnostic(QStringLiteral("Could not write the list of unfinished downloads %1: %2").arg(path, *reason));
@@ -96,8 +99,19 @@ QList<UnfinishedDownload> UnfinishedDownloadsFile::read(const QString &path)
     const RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
     if (file.status != RegularFileRead::Status::Read)
         return {};
-    const Json document = Json::parse(file.contents.toStdString(), nullptr, false);
-    if (!document.is_object() || !document.contains("downloads") || !document.at("downloads").is_array()) {
+    // Nesting deeper than an entry's settings may hold is damage: writing such a value out again
+    // (as each entry's settings are, to be read as a record) recurses once per level.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            && depth >= SETTINGS_DEPTH + SettingsRecord::MAX_DEPTH) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    const Json document = Json::parse(file.contents.toStdString(), depthCheck, false);
+    if (tooDeep || !document.is_object() || !document.contains("downloads") || !document.at("downloads").is_array()) {
         printDiagnostic(QStringLiteral("The list of unfinished downloads %1 is damaged; it is ignored").arg(path));
         return {};
     }

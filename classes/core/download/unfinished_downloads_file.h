@@ -21,7 +21,7 @@ struct UnfinishedDownload
 
 // The file in the data folder that holds the queue's waiting, running and paused downloads, so
 // that a restart (or a crash) can offer to go on with them. Written whole with QSaveFile: a crash
-// leaves the previous list, never half of one.
+// leaves the previous list, never half of one. Readable by the user alone.
 namespace UnfinishedDownloadsFile {
 
 // "unfinished-downloads.json" in the application's data folder.

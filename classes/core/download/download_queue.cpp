@@ -75,10 +75,8 @@ void DownloadQueue::saveSoon()
         m_saveTimer.start();
 }
 
-void DownloadQueue::save()
+QList<QueuedDownload> DownloadQueue::queuedDownloads() const
 {
-    if (m_filePath.isEmpty())
-        return;
     QList<std::shared_ptr<Job>> jobs;
     for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
         if (!job->cancelled && !job->completed && !job->failed)
@@ -86,10 +84,46 @@ void DownloadQueue::save()
     }
     std::sort(jobs.begin(), jobs.end(),
         [](const std::shared_ptr<Job> &a, const std::shared_ptr<Job> &b) { return a->index < b->index; });
-    QList<UnfinishedDownload> downloads = m_carried;
+    QList<QueuedDownload> downloads;
+    downloads.reserve(jobs.size());
     for (const std::shared_ptr<Job> &job : std::as_const(jobs))
-        downloads.append({job->url, job->title, job->fileName, *job->settings});
-    UnfinishedDownloadsFile::write(m_filePath, downloads);
+        downloads.append({job->url, job->title, job->fileName, job->settings});
+    return downloads;
+}
+
+bool DownloadQueue::writing() const
+{
+    return m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void DownloadQueue::waitForWriting()
+{
+    if (m_writing.valid())
+        m_writing.wait();
+}
+
+void DownloadQueue::save()
+{
+    if (m_filePath.isEmpty())
+        return;
+    if (writing()) {
+        m_saveAgain = true;
+        return;
+    }
+    // Only the list of what to write is made here; the records of preferences are shared with the
+    // jobs (never changed once a job has them), and the carried list is shared with this queue.
+    m_writing
+        = std::async(std::launch::async, [this, path = m_filePath, carried = m_carried, queued = queuedDownloads()] {
+              UnfinishedDownloadsFile::write(path, carried, queued);
+              // This queue waits for the write before it goes, so it is there to be told.
+              QMetaObject::invokeMethod(
+                  this,
+                  [this] {
+                      if (std::exchange(m_saveAgain, false))
+                          save();
+                  },
+                  Qt::QueuedConnection);
+          });
 }
 
 QList<UnfinishedDownload> DownloadQueue::takeCarried()
@@ -114,6 +148,7 @@ void DownloadQueue::discardCarried()
 DownloadQueue::~DownloadQueue()
 {
     stopAll();
+    waitForWriting();
 }
 
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
@@ -456,11 +491,17 @@ void DownloadQueue::releaseHold()
 void DownloadQueue::useAccountCookiesOf(const SettingsRecord &settings)
 {
     const CookieSource source = CookieSource::fromSettings(settings);
+    // Jobs that shared their preferences share the new ones too.
+    QHash<const SettingsRecord *, std::shared_ptr<const SettingsRecord>> renewed;
     for (const std::shared_ptr<Job> &job : std::as_const(m_byUrl)) {
         // A run reads its preferences as it starts: one going on keeps what it started with.
-        SettingsRecord own = *job->settings;
-        source.writeTo(own);
-        job->settings = std::make_shared<const SettingsRecord>(std::move(own));
+        std::shared_ptr<const SettingsRecord> &own = renewed[job->settings.get()];
+        if (!own) {
+            SettingsRecord changed = *job->settings;
+            source.writeTo(changed);
+            own = std::make_shared<const SettingsRecord>(std::move(changed));
+        }
+        job->settings = own;
     }
     saveSoon();
 }
@@ -586,7 +627,11 @@ bool DownloadQueue::stopAll(QDeadlineTimer deadline)
     // What is left unfinished stays in the file for the next start, as it is now.
     if (!m_stopping) {
         m_saveTimer.stop();
-        save();
+        // The last word, written here and now: after a write still under way, which knew less.
+        waitForWriting();
+        m_saveAgain = false;
+        if (!m_filePath.isEmpty())
+            UnfinishedDownloadsFile::write(m_filePath, m_carried, queuedDownloads());
     }
     m_filePath.clear();
     m_stopping = true;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -178,6 +179,10 @@ private:
     void makeWaiting(const std::shared_ptr<Job> &job);
     QList<std::shared_ptr<Job>> pausedJobs() const;
     void saveSoon();
+    // The queue's unfinished jobs in the order of their rows, for the file.
+    QList<QueuedDownload> queuedDownloads() const;
+    bool writing() const;
+    void waitForWriting();
     void save();
     void start(const std::shared_ptr<Job> &job);
     void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
@@ -204,5 +209,9 @@ private:
     QTimer m_settle;
     QString m_filePath; // where the jobs are kept, if anywhere
     QTimer m_saveTimer;
+    // The file is written on a thread of its own (a long queue takes a while to write out), one
+    // write at a time; a change during a write is written once that one is done.
+    std::future<void> m_writing;
+    bool m_saveAgain = false;
     QList<UnfinishedDownload> m_carried;
 };

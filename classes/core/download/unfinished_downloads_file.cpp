@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <unordered_map>
 
 namespace {
 
@@ -19,6 +20,11 @@ constexpr int FORMAT_VERSION = 1;
 constexpr qint64 MAX_FILE_BYTES = 256 * 1024 * 1024;
 // How deep an entry's settings lie in the file: the document, its list, the entry.
 constexpr int SETTINGS_DEPTH = 3;
+
+Json settingsJson(const SettingsRecord &settings)
+{
+    return Json::parse(settings.toFileBytes().toStdString());
+}
 
 std::string utf8(const QString &text)
 {
@@ -70,7 +76,13 @@ QString UnfinishedDownloadsFile::defaultPath()
 
 bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedDownload> &downloads, QString *why)
 {
-    if (downloads.isEmpty()) {
+    return write(path, downloads, {}, why);
+}
+
+bool UnfinishedDownloadsFile::write(
+    const QString &path, const QList<UnfinishedDownload> &carried, const QList<QueuedDownload> &queued, QString *why)
+{
+    if (carried.isEmpty() && queued.isEmpty()) {
         if (!QFile::exists(path) || QFile::remove(path))
             return true;
         if (why)
@@ -78,10 +90,17 @@ bool UnfinishedDownloadsFile::write(const QString &path, const QList<UnfinishedD
         return false;
     }
     Json list = Json::array();
-    for (const UnfinishedDownload &download : downloads) {
-        list.push_back(
-            {{"url", utf8(download.url)}, {"title", utf8(download.title)}, {"file_name", utf8(download.fileName)},
-                {"settings", Json::parse(download.settings.toFileBytes().toStdString())}});
+    const auto entry = [](const QString &url, const QString &title, const QString &fileName, const Json &settings) {
+        return Json {{"url", utf8(url)}, {"title", utf8(title)}, {"file_name", utf8(fileName)}, {"settings", settings}};
+    };
+    for (const UnfinishedDownload &download : carried)
+        list.push_back(entry(download.url, download.title, download.fileName, settingsJson(download.settings)));
+    std::unordered_map<const SettingsRecord *, Json> converted;
+    for (const QueuedDownload &download : queued) {
+        auto it = converted.find(download.settings.get());
+        if (it == converted.end())
+            it = converted.emplace(download.settings.get(), settingsJson(*download.settings)).first;
+        list.push_back(entry(download.url, download.title, download.fileName, it->second));
     }
     const QByteArray bytes = QByteArray::fromStdString(Json {{"version", FORMAT_VERSION}, {"downloads", list}}.dump());
     // The preferences kept in it may hold a proxy's password: owner-only, whatever the data folder allows.

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 // One download of the queue as it is kept across a restart: what it needs to start again and find
 // its partial files (the working folder's record names the address, the file name and the options
@@ -19,6 +20,16 @@ struct UnfinishedDownload
     bool operator==(const UnfinishedDownload &other) const = default;
 };
 
+// A download of the running queue, handed over to be written: the jobs of one press share their
+// preferences, which are then converted once for all of them, not copied for each.
+struct QueuedDownload
+{
+    QString url;
+    QString title;
+    QString fileName;
+    std::shared_ptr<const SettingsRecord> settings;
+};
+
 // The file in the data folder that holds the queue's waiting, running and paused downloads, so
 // that a restart (or a crash) can offer to go on with them. Written whole with QSaveFile: a crash
 // leaves the previous list, never half of one. Readable by the user alone.
@@ -30,6 +41,9 @@ QString defaultPath();
 // False, with the reason in *why when given, when the file cannot be written; an empty list
 // removes it.
 bool write(const QString &path, const QList<UnfinishedDownload> &downloads, QString *why = nullptr);
+// The same for the downloads carried from an earlier run followed by those of the queue.
+bool write(const QString &path, const QList<UnfinishedDownload> &carried, const QList<QueuedDownload> &queued,
+    QString *why = nullptr);
 
 // The downloads of the file; none when it is missing or damaged. An entry whose address is not
 // http(s) or whose file name could lead out of the download directory is left out: the file is

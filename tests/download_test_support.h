@@ -10,10 +10,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QObject>
 #include <QProcess>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <unistd.h>
 
 // Collects a job's reports on the test's thread, in the order they arrive: its progress and its
@@ -51,6 +54,30 @@ public:
     // The rows of the completed results.
     QList<int> completions;
 };
+// The largest ".part" file in folder (0 when there is none).
+inline qint64 partialBytes(const QString &folder)
+{
+    qint64 most = 0;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files))
+        most = std::max(most, file.size());
+    return most;
+}
+
+// The first byte asked for by each request of path (with its query) the fixture server received,
+// -1 for one without a Range.
+inline QList<qint64> rangeStarts(const QList<QJsonObject> &requests, const QString &path)
+{
+    QList<qint64> starts;
+    for (const QJsonObject &request : requests) {
+        if (request.value(QStringLiteral("path")).toString() != path)
+            continue;
+        const QString range
+            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
+        starts.append(
+            range.startsWith(QLatin1String("bytes=")) ? range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() : -1);
+    }
+    return starts;
+}
 
 // record with the given pairs set: the on/off keys as flags ("true" or "false"), everything else as text.
 inline SettingsRecord withEntries(SettingsRecord record, const QList<QPair<QString, QString>> &entries)

@@ -34,30 +34,6 @@ QStringList streamTypes(const QString &path)
     return QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The largest ".part" file in folder (0 when there is none).
-qint64 partialBytes(const QString &folder)
-{
-    qint64 most = 0;
-    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files))
-        most = std::max(most, file.size());
-    return most;
-}
-
-// The first byte asked for by each request of path (with its query), -1 for one without a Range.
-QList<qint64> rangeStarts(const QList<QJsonObject> &requests, const QString &path)
-{
-    QList<qint64> starts;
-    for (const QJsonObject &request : requests) {
-        if (request.value(QStringLiteral("path")).toString() != path)
-            continue;
-        const QString range
-            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
-        starts.append(
-            range.startsWith(QLatin1String("bytes=")) ? range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() : -1);
-    }
-    return starts;
-}
-
 bool requested(const QList<QJsonObject> &requests, const QString &path)
 {
     return std::any_of(requests.cbegin(), requests.cend(),

@@ -57,15 +57,6 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return seen;
 }
 
-// The largest ".part" file in folder (0 when there is none).
-qint64 partialBytes(const QString &folder)
-{
-    qint64 most = 0;
-    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files))
-        most = std::max(most, file.size());
-    return most;
-}
-
 // Whether someone else holds the folder's lock (taken and given back at once when no one does).
 bool lockedElsewhere(const QString &folder)
 {
@@ -75,21 +66,6 @@ bool lockedElsewhere(const QString &folder)
     const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return busy;
-}
-
-// The first byte asked for by each request of path (with its query), -1 for one without a Range.
-QList<qint64> rangeStarts(const QList<QJsonObject> &requests, const QString &path)
-{
-    QList<qint64> starts;
-    for (const QJsonObject &request : requests) {
-        if (request.value(QStringLiteral("path")).toString() != path)
-            continue;
-        const QString range
-            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
-        starts.append(
-            range.startsWith(QLatin1String("bytes=")) ? range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() : -1);
-    }
-    return starts;
 }
 
 // Whether a process other than the one with id exception holds file open.

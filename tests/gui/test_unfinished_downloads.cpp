@@ -25,29 +25,6 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-qint64 partialBytes(const QString &folder)
-{
-    qint64 most = 0;
-    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files))
-        most = std::max(most, file.size());
-    return most;
-}
-
-// The largest first byte asked for by the requests of path.
-qint64 furthestRangeStart(const QList<QJsonObject> &requests, const QString &path)
-{
-    qint64 furthest = -1;
-    for (const QJsonObject &request : requests) {
-        if (request.value(QStringLiteral("path")).toString() != path)
-            continue;
-        const QString range
-            = request.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Range")).toString();
-        if (range.startsWith(QLatin1String("bytes=")))
-            furthest = std::max(furthest, range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong());
-    }
-    return furthest;
-}
-
 } // namespace
 
 class TestUnfinishedDownloads : public QObject
@@ -178,7 +155,8 @@ void TestUnfinishedDownloads::unfinishedDownloadsAfterARestart()
         QVERIFY2(contentsOf(file) == source, qPrintable(file));
     }
     // The paused row went on from its partial file.
-    QVERIFY(furthestRangeStart(m_server->requests().mid(requestsBefore), paths.first()) >= paused);
+    const QList<qint64> starts = rangeStarts(m_server->requests().mid(requestsBefore), paths.first());
+    QVERIFY(!starts.isEmpty() && *std::max_element(starts.cbegin(), starts.cend()) >= paused);
     QCOMPARE(workingFolders(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(UnfinishedDownloadsFile::defaultPath()), 60000);
 }

@@ -12,6 +12,8 @@
 #include "settings_manager.h"
 #include "window_fixture.h"
 
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +40,7 @@ private slots:
     void unfinishedDownloadsAfterARestart_data();
     void unfinishedDownloadsAfterARestart();
     void queueIsKeptAsItChanges();
+    void secondQueueLeavesTheListAlone();
     void damagedOrPlantedEntriesAreIgnored();
 
 private:
@@ -166,26 +169,28 @@ void TestUnfinishedDownloads::queueIsKeptAsItChanges()
 {
     const QString path = QDir(m_dir->path()).filePath(QStringLiteral("queue.json"));
     LoginState login;
-    DownloadQueue queue(&login);
-    queue.keepInFile(path);
-    QCOMPARE(queue.carriedCount(), 0);
     const auto settings = std::make_shared<const SettingsRecord>(jobSettings(m_dir->path(), {{"audio_only", "true"}}));
     const QString first = m_server->url(QStringLiteral("/slow/20000/big.mp4?kept=1"));
     const QString second = m_server->url(QStringLiteral("/slow/20000/big.mp4?kept=2"));
-    QVERIFY(queue.enqueue(first, 0, QStringLiteral("Kept 1"), settings));
-    QVERIFY(queue.enqueue(second, 1, QStringLiteral("Kept 2"), settings));
     const auto urls = [&path] {
         QStringList kept;
         for (const UnfinishedDownload &download : UnfinishedDownloadsFile::read(path))
             kept << download.url;
         return kept;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({first, second}), 60000);
-    QVERIFY(queue.pause(second));
-    QVERIFY(queue.cancel(first));
-    QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({second}), 60000);
-    queue.cancelAll();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 60000);
+    {
+        DownloadQueue queue(&login);
+        queue.keepInFile(path);
+        QCOMPARE(queue.carriedCount(), 0);
+        QVERIFY(queue.enqueue(first, 0, QStringLiteral("Kept 1"), settings));
+        QVERIFY(queue.enqueue(second, 1, QStringLiteral("Kept 2"), settings));
+        QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({first, second}), 60000);
+        QVERIFY(queue.pause(second));
+        QVERIFY(queue.cancel(first));
+        QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({second}), 60000);
+        queue.cancelAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 60000);
+    }
 
     // A new queue over the file carries what it held until it is taken.
     QVERIFY(
@@ -198,6 +203,59 @@ void TestUnfinishedDownloads::queueIsKeptAsItChanges()
     QCOMPARE(next.takeCarried().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(urls(), QStringList({second}), 60000);
     next.cancelAll();
+}
+
+// A second Velmora beside the first neither offers the first one's downloads nor writes the list;
+// the list is free again once the first has gone, also when it ended without letting go.
+void TestUnfinishedDownloads::secondQueueLeavesTheListAlone()
+{
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("queue.json"));
+    const auto settings = std::make_shared<const SettingsRecord>(jobSettings(m_dir->path(), {{"audio_only", "true"}}));
+    const UnfinishedDownload kept {m_server->url(QStringLiteral("/slow/20000/big.mp4?kept=1")),
+        QStringLiteral("Kept 1"), QStringLiteral("Kept_1"), *settings};
+    QVERIFY(UnfinishedDownloadsFile::write(path, {kept}));
+    LoginState login;
+    {
+        DownloadQueue first(&login);
+        first.keepInFile(path);
+        QCOMPARE(first.carriedCount(), 1);
+        {
+            DownloadQueue second(&login);
+            second.keepInFile(path);
+            QCOMPARE(second.carriedCount(), 0);
+            QVERIFY(second.enqueue(
+                m_server->url(QStringLiteral("/slow/20000/big.mp4?other=1")), 0, QStringLiteral("Other"), settings));
+            second.cancelAll();
+        }
+        QCOMPARE(UnfinishedDownloadsFile::read(path), QList<UnfinishedDownload>({kept}));
+    }
+    {
+        DownloadQueue next(&login);
+        next.keepInFile(path);
+        QCOMPARE(next.carriedCount(), 1);
+    }
+
+    // The lock of a Velmora that was killed names a process that is gone.
+    QByteArray lock;
+    {
+        QLockFile own(path + QStringLiteral(".lock"));
+        QVERIFY(own.tryLock());
+        QFile file(path + QStringLiteral(".lock"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        lock = file.readAll();
+    }
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted(60000));
+    const qint64 gone = ended.processId();
+    QVERIFY(ended.waitForFinished(60000));
+    QFile stale(path + QStringLiteral(".lock"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(gone) + lock.mid(lock.indexOf('\n')));
+    stale.close();
+    DownloadQueue afterKill(&login);
+    afterKill.keepInFile(path);
+    QCOMPARE(afterKill.carriedCount(), 1);
 }
 
 void TestUnfinishedDownloads::damagedOrPlantedEntriesAreIgnored()

@@ -64,6 +64,17 @@ DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
 
 void DownloadQueue::keepInFile(const QString &path)
 {
+    // One Velmora keeps the list: a second one started beside it would offer the first one's
+    // downloads, running ones among them, and overwrite the list with its own.
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // stale only when the process that took it has ended
+    if (!lock->tryLock()) {
+        printDiagnostic(
+            QStringLiteral("Another Velmora keeps the list of unfinished downloads %1; this one leaves it alone")
+                .arg(path));
+        return;
+    }
+    m_fileLock = std::move(lock);
     m_filePath = path;
     m_carried = UnfinishedDownloadsFile::read(path);
 }

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QLockFile>
 #include <QObject>
 #include <QSemaphore>
 #include <QSet>
@@ -208,6 +209,7 @@ private:
     std::optional<qint64> m_speedLimit;
     QTimer m_settle;
     QString m_filePath; // where the jobs are kept, if anywhere
+    std::unique_ptr<QLockFile> m_fileLock; // held while this queue keeps the file
     QTimer m_saveTimer;
     // The file is written on a thread of its own (a long queue takes a while to write out), one
     // write at a time; a change during a write is written once that one is done.

@@ -5,15 +5,12 @@
 // extracted the video (requests of the address beyond the one that fetches the media).
 //   bench_download_overhead [runs] [file]
 #include "download_thread.h"
+#include "fixture_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -61,20 +58,12 @@ double timeJob(const QString &url, const QString &title, const SettingsRecord &s
 }
 
 // Requests the server received for the address with the query `?bench=<tag>`.
-int requestsOf(const QString &server, const QString &tag)
+int requestsOf(const FixtureServer &server, const QString &tag)
 {
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(server + QStringLiteral("/log"))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    int count = 0;
-    for (const QByteArray &line : reply->readAll().split('\n')) {
-        const QString path = QJsonDocument::fromJson(line).object().value(QStringLiteral("path")).toString();
-        count += path.endsWith(QStringLiteral("?bench=") + tag);
-    }
-    reply->deleteLater();
-    return count;
+    const QList<QJsonObject> requests = server.requests();
+    return int(std::count_if(requests.cbegin(), requests.cend(), [&tag](const QJsonObject &request) {
+        return request.value(QStringLiteral("path")).toString().endsWith(QStringLiteral("?bench=") + tag);
+    }));
 }
 
 } // namespace
@@ -85,18 +74,12 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("big.mp4");
 
-    QProcess server;
-    server.start(QStringLiteral("python3"),
-        {QStringLiteral(VELMORA_TEST_FIXTURES "/media_server.py"), QStringLiteral("--media"),
-            QStringLiteral(VELMORA_TEST_MEDIA), QStringLiteral("--idle"), QStringLiteral("120")});
-    server.waitForReadyRead(20000);
-    const int port = server.readLine().trimmed().mid(5).toInt();
-    if (port <= 0) {
+    const FixtureServer server;
+    if (!server.isRunning()) {
         std::fprintf(stderr, "the media server did not start\n");
         return 1;
     }
-    const QString address = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    const QString url = QStringLiteral("%1/%2").arg(address, file);
+    const QString url = server.url(QLatin1Char('/') + file);
     const auto tagged = [&url](const QString &tag) { return url + QStringLiteral("?bench=") + tag; };
 
     QTemporaryDir dir;
@@ -115,7 +98,7 @@ int main(int argc, char *argv[])
     // extractions. A manifest's media are other addresses (its fragments): each request is one.
     const bool manifest = file.endsWith(QLatin1String(".mpd")) || file.endsWith(QLatin1String(".m3u8"));
     const int mediaFetches = manifest ? 0 : 1;
-    const auto extractions = [&](const QString &tag) { return double(requestsOf(address, tag) - mediaFetches); };
+    const auto extractions = [&](const QString &tag) { return double(requestsOf(server, tag) - mediaFetches); };
     for (int run = 0; run < runs; ++run) {
         const QString n = QString::number(run);
         alone.append(timeYtDlpAlone(tagged(QStringLiteral("alone") + n),
@@ -134,7 +117,5 @@ int main(int argc, char *argv[])
         median(videoExtractions));
     std::printf("  job, audio-only mode (download)     %.3f s   ratio %.2f   extractions %.0f\n", o, o / a,
         median(audioExtractions));
-    server.kill();
-    server.waitForFinished();
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "core/account/login_state.h"
 #include "core/download/download_queue.h"
 #include "core/download/file_naming.h"
+#include "fixture_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -123,17 +123,12 @@ int main(int argc, char *argv[])
     const qint64 limit = (argc > 2 ? std::max(1, atoi(argv[2])) : 2048) * qint64(1024);
     const QString file = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("big.mp4");
 
-    QProcess server;
-    server.start(QStringLiteral("python3"),
-        {QStringLiteral(VELMORA_TEST_FIXTURES "/media_server.py"), QStringLiteral("--media"),
-            QStringLiteral(VELMORA_TEST_MEDIA), QStringLiteral("--idle"), QStringLiteral("120")});
-    server.waitForReadyRead(20000);
-    const int port = server.readLine().trimmed().mid(5).toInt();
-    if (port <= 0) {
+    const FixtureServer server;
+    if (!server.isRunning()) {
         std::fprintf(stderr, "the media server did not start\n");
         return 1;
     }
-    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(file);
+    const QString url = server.url(QLatin1Char('/') + file);
 
     QTemporaryDir dir;
     SettingsRecord settings;
@@ -166,7 +161,5 @@ int main(int argc, char *argv[])
     std::printf("median total %.0f KiB/s (%+.1f %% of the limit); per download median %.0f KiB/s, min %.0f, max %.0f\n",
         total / kib, (total / double(limit) - 1) * 100, median(each) / kib,
         *std::min_element(each.cbegin(), each.cend()) / kib, *std::max_element(each.cbegin(), each.cend()) / kib);
-    server.kill();
-    server.waitForFinished();
     return 0;
 }

@@ -93,6 +93,22 @@ inline SettingsRecord withEntries(SettingsRecord record, const QList<QPair<QStri
     return record;
 }
 
+// Nothing embedded besides the streams (picture, tags, chapters), so that a file can be compared
+// with the source byte for byte.
+inline void askForTheStreamsAlone(SettingsRecord &record)
+{
+    for (const char *key : {"embed_thumbnail", "embed_metadata", "embed_chapters"})
+        record.setFlag(QLatin1String(key), false);
+}
+
+// The window's preferences of the pause and restart tests: audio alone, in any format, the streams alone.
+inline void askForPlainAudio(SettingsRecord &record)
+{
+    record.setFlag(QStringLiteral("audio_only"), true);
+    record.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
+    askForTheStreamsAlone(record);
+}
+
 // A download job's settings: any container and format, 1080p, best audio, video mode, the streams
 // alone (no picture, tags or chapters embedded); extra pairs override ("audio_only" takes "true"
 // or "false").
@@ -105,8 +121,7 @@ inline SettingsRecord jobSettings(const QString &directory, const QList<QPair<QS
     record.setText(QStringLiteral("preferred_video_quality"), QStringLiteral("1080p (Full HD)"));
     record.setText(QStringLiteral("preferred_audio_quality"), QStringLiteral("Best available"));
     record.setFlag(QStringLiteral("audio_only"), false);
-    for (const char *key : {"embed_thumbnail", "embed_metadata", "embed_chapters"})
-        record.setFlag(QLatin1String(key), false);
+    askForTheStreamsAlone(record);
     return withEntries(record, extra);
 }
 

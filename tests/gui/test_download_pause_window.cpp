@@ -118,12 +118,7 @@ void TestDownloadPauseWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    SettingsRecord &settings = SettingsManager::instance().get_settings();
-    settings.setFlag(QStringLiteral("audio_only"), true);
-    settings.setText(QStringLiteral("preferred_audio_format"), QStringLiteral("Any"));
-    // The streams alone, so that a resumed file can be compared with the source byte for byte.
-    for (const char *key : {"embed_thumbnail", "embed_metadata", "embed_chapters"})
-        settings.setFlag(QString::fromLatin1(key), false);
+    askForPlainAudio(SettingsManager::instance().get_settings());
     m_window = openMainWindow(m_dir->path());
 }
 

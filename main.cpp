@@ -3,8 +3,10 @@
 #include "core/process/child_guard.h"
 #include "core/process/diagnostics.h"
 #include "core/process/termination_signals.h"
+#include "core/text/display_language.h"
 #include "gui/web_engine_setup.h"
 #include "mainwindow.h"
+#include "settings_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +52,8 @@ int main(int argc, char *argv[])
     QObject::connect(&terminationSignals, &TerminationSignals::received, &app, [] { QApplication::quit(); });
     // Docks and task bars match the window to the installed velmora.desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    DisplayLanguage::install(DisplayLanguage::resolve(
+        SettingsManager::instance().get_settings().text(DisplayLanguage::SETTING_KEY, DisplayLanguage::SYSTEM)));
     MainWindow window;
     window.reinit_model();
     window.show();

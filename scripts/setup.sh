@@ -12,6 +12,8 @@ PACKAGES=(
   yt-dlp ffmpeg
   xvfb xauth libxcb1-dev
   fonts-liberation2  # metric-compatible with Arial, the family the window's styles name
+  fonts-dejavu-core fonts-droid-fallback  # Arabic and Japanese glyphs, for the translated windows
+  qt6-l10n-tools qt6-translations-l10n  # lrelease compiles the catalogues; Qt's own catalogues
   python3 ca-certificates
   clang libclang-rt-14-dev
   dbus-daemon

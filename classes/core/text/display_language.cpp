@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/text/display_language.h"
+
+#include "core/process/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+// Qt's own widgets turn right to left when the application's catalogue answers "RTL" here; the
+// text and the comment are Qt's, so that Velmora's catalogue does it without Qt's catalogues too.
+[[maybe_unused]] static const struct
+{
+    const char *source, *comment;
+} LAYOUT_DIRECTION = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+    "languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+const QString DisplayLanguage::SETTING_KEY = QStringLiteral("language");
+const QString DisplayLanguage::SYSTEM = QStringLiteral("System");
+
+namespace {
+
+const QString CATALOGUE_FOLDER = QStringLiteral(":/i18n");
+
+std::vector<std::unique_ptr<QTranslator>> &installedTranslators()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+// Qt's catalogues: beside the program on Windows (where the package puts them), else Qt's own folder.
+QStringList qtCatalogueFolders()
+{
+    return {QDir(applicationDirectory()).filePath(QStringLiteral("translations")),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool installCatalogue(const QString &name, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get())) {
+            installedTranslators().push_back(std::move(translator));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const QList<DisplayLanguage::Choice> &DisplayLanguage::shipped()
+{
+    static const QList<Choice> languages = {
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+        {QStringLiteral("ar"), QStringLiteral("العربية")},
+    };
+    return languages;
+}
+
+QString DisplayLanguage::resolve(const QString &setting, const QLocale &desktop)
+{
+    for (const Choice &language : shipped()) {
+        if (language.code == setting)
+            return language.code;
+    }
+    // "pt-BR" and "pt_BR" alike; a plain "pt" desktop gets the Brazilian catalogue, the only one.
+    for (QString wanted : desktop.uiLanguages()) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (wanted.startsWith(QLatin1String("en")))
+            return QStringLiteral("en");
+        for (const Choice &language : shipped()) {
+            if (wanted == language.code || wanted.section(QLatin1Char('_'), 0, 0) == language.code.section(QLatin1Char('_'), 0, 0))
+                return language.code;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+bool DisplayLanguage::install(const QString &code)
+{
+    uninstall();
+    if (code == QLatin1String("en"))
+        return true;
+    const bool found = installCatalogue(QStringLiteral("velmora_") + code, {CATALOGUE_FOLDER});
+    installCatalogue(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
+    return found;
+}
+
+void DisplayLanguage::uninstall()
+{
+    for (const std::unique_ptr<QTranslator> &translator : installedTranslators())
+        QCoreApplication::removeTranslator(translator.get());
+    installedTranslators().clear();
+}

@@ -56,7 +56,8 @@ velmora_check_release_notes(${CMAKE_SOURCE_DIR}/assets/desktop/org.example.velmo
   "<release version=\"([^\"]*)\"")
 velmora_check_release_notes(${CMAKE_SOURCE_DIR}/assets/debian/changelog "^velmora \\(([^)]*)\\)")
 
-install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Written by tools/translate_desktop_entry, with the menu texts of every shipped language.
+install(FILES ${velmora_staging}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/org.example.velmora.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcrypto, which shlibdeps adds.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, ca-certificates, fonts-liberation2")
 # Velmora can also run a yt-dlp of its own, so the system's is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "download videos from YouTube channels, playlists and single videos")
 # The summary above is the synopsis line; this is the long description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Velmora lists the videos of a YouTube channel, a playlist, a single video or

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot (docs/screenshot.png, or the path given): the window on a
+# Takes the README's screenshot (docs/screenshot.png, or the path given; a second argument names a
+# shipped language, "de" or "ar", for the window in that language): the window on a
 # 1280 x 800 virtual screen, listing a playlist served from 127.0.0.1 whose videos the real
 # yt-dlp is downloading. HOME and the XDG folders point at a temporary folder, so the user's own
 # settings, cookies and downloads are never touched.
@@ -7,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 output=$(realpath -m "${1:-docs/screenshot.png}")
+language=("${@:2:1}")
 
 scripts/setup.sh
 # Only what the screenshot needs: the driver program and the served media.
@@ -58,5 +60,5 @@ address="http://127.0.0.1:$port/feed.rss?${query}list=PLlocal"
 
 mkdir -p "$(dirname "$output")"
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  build/tools/velmora_screenshot "$address" "$work/downloads" "$output"
+  build/tools/velmora_screenshot "$address" "$work/downloads" "$output" "${language[@]}"
 echo "Saved $output"

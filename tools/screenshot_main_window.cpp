@@ -3,10 +3,13 @@
 // fetches the given playlist address, checks some rows and presses Download like a user, waits
 // until the downloads are under way and saves a grab of the window.
 //
-//   velmora_screenshot <playlist address> <download directory> <output.png>
+//   velmora_screenshot <playlist address> <download directory> <output.png> [language]
+//
+// The language is a shipped catalogue's code ("de", "ar"); English without one.
 //
 // scripts/screenshot.sh runs it under Xvfb against a local server with the real yt-dlp.
 #include "core/process/app_paths.h"
+#include "core/text/display_language.h"
 #include "download_thread.h"
 #include "gui/list_model.h"
 #include "mainwindow.h"
@@ -89,8 +92,10 @@ int main(int argc, char *argv[])
 {
     exportCertificateBundle(applicationDirectory());
     QApplication app(argc, argv);
-    if (argc != 4)
-        return fail("usage: velmora_screenshot <playlist address> <download directory> <output.png>");
+    if (argc != 4 && argc != 5)
+        return fail("usage: velmora_screenshot <playlist address> <download directory> <output.png> [language]");
+    if (argc == 5 && !DisplayLanguage::install(QString::fromLocal8Bit(argv[4])))
+        return fail("no catalogue for that language");
     const QString address = QString::fromLocal8Bit(argv[1]);
     const QString downloads = QString::fromLocal8Bit(argv[2]);
     const QString output = QString::fromLocal8Bit(argv[3]);

@@ -21,7 +21,7 @@ windows_kit_require() {
 }
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 nsis xvfb xauth ninja-build cmake
-  qt6-base-dev-tools nlohmann-json3-dev)
+  qt6-base-dev-tools nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 windows_packages_install() {
   "$(dirname "${BASH_SOURCE[0]}")/../setup.sh" "${WINDOWS_PACKAGES[@]}"

@@ -22,6 +22,12 @@ while IFS='|' read -r folder file; do
   cp "$folder/$file" "$stage/$file"
 done < <(windows_runtime_files)
 x86_64-w64-mingw32-strip --strip-debug "$stage/velmora.exe"
+# Qt's own catalogues (standard buttons and dialogs) for the shipped languages, which Velmora looks
+# for in translations/ beside itself; they are the same files on every platform.
+mkdir -p "$stage/translations"
+for language in $(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt); do
+  cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
+done
 
 # Every DLL that a staged file imports is staged or belongs to Windows itself.
 staged=$(cd "$stage" && find . -iname '*.dll' -printf '%f\n' | tr 'A-Z' 'a-z')

@@ -6,6 +6,7 @@
 #include "gui/list_view.h"
 #include "mainwindow.h"
 #include "offscreen_platform.h"
+#include "text_fit.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
@@ -260,18 +261,8 @@ void TestMainWindowLooks::buttonsShowTheirWholeText()
             QCOMPARE(drawnFamily, family);
         QVERIFY(button->font().bold());
 
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
-        QVERIFY2(text.width() <= contents.width() && text.height() <= contents.height(),
-            qPrintable(QStringLiteral("%1: text %2 x %3 in %4 x %5")
-                           .arg(button->text())
-                           .arg(text.width())
-                           .arg(text.height())
-                           .arg(contents.width())
-                           .arg(contents.height())));
+        const std::optional<QString> cut = buttonTextCut(button);
+        QVERIFY2(!cut, qPrintable(cut.value_or(QString())));
         QVERIFY(button->width() >= 100 && button->height() >= 40);
     }
 }

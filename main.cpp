@@ -25,8 +25,10 @@ QString describeWindowIcon(const QIcon &icon)
 
 // With VELMORA_STARTUP_CHECK set, the program reports where it found the files shipped beside it, once its
 // window is shown and has its icon, and quits: a check of an installation, used by the install test.
-void reportStartupCheck(const MainWindow &window, bool bundleExported)
+void reportStartupCheck(const MainWindow &window, bool bundleExported, const QString &language)
 {
+    printDiagnostic(QStringLiteral("startup check: language %1 %2")
+            .arg(language, window.layoutDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR")));
     printDiagnostic(QStringLiteral("startup check: window icon ") + describeWindowIcon(window.windowIcon()));
     printDiagnostic(QStringLiteral("startup check: certificate bundle ")
         + (bundleExported ? qEnvironmentVariable("SSL_CERT_FILE") : QStringLiteral("none")));
@@ -52,14 +54,15 @@ int main(int argc, char *argv[])
     QObject::connect(&terminationSignals, &TerminationSignals::received, &app, [] { QApplication::quit(); });
     // Docks and task bars match the window to the installed velmora.desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
-    DisplayLanguage::install(DisplayLanguage::resolve(
-        SettingsManager::instance().get_settings().text(DisplayLanguage::SETTING_KEY, DisplayLanguage::SYSTEM)));
+    const QString language = DisplayLanguage::resolve(
+        SettingsManager::instance().get_settings().text(DisplayLanguage::SETTING_KEY, DisplayLanguage::SYSTEM));
+    DisplayLanguage::install(language);
     MainWindow window;
     window.reinit_model();
     window.show();
     window.start_engine_check();
     if (qEnvironmentVariableIsSet("VELMORA_STARTUP_CHECK"))
         QObject::connect(&window, &MainWindow::start_finished_signal, &window,
-            [&window, bundleExported] { reportStartupCheck(window, bundleExported); });
+            [&window, bundleExported, language] { reportStartupCheck(window, bundleExported, language); });
     return app.exec();
 }

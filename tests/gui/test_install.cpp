@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed application: `cmake --install` into a temporary prefix, the tree moved elsewhere, and the
 // installed program started from there finds its window icon and certificate bundle beside itself.
+#include "core/text/display_language.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +23,9 @@ private slots:
     void programOnPathIsALinkThatSurvivesAMove();
     void installedProgramFindsItsShippedFiles_data();
     void installedProgramFindsItsShippedFiles();
+    void desktopEntrySpeaksEveryShippedLanguage();
+    void installedProgramSpeaksTheDesktopsLanguage_data();
+    void installedProgramSpeaksTheDesktopsLanguage();
     void validatorsAcceptTheDesktopFiles_data();
     void validatorsAcceptTheDesktopFiles();
 
@@ -121,6 +126,71 @@ void InstallTest::installedProgramFindsItsShippedFiles()
     QVERIFY2(lines.contains(QStringLiteral("startup check: window icon ") + icon), qPrintable(lines.join('\n')));
     QVERIFY2(
         lines.contains(QStringLiteral("startup check: certificate bundle ") + bundle), qPrintable(lines.join('\n')));
+}
+
+void InstallTest::desktopEntrySpeaksEveryShippedLanguage()
+{
+    QFile file(installed(QStringLiteral("share/applications/velmora.desktop")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const auto value = [&lines](const QString &key) {
+        for (const QString &line : lines) {
+            if (line.startsWith(key + u'='))
+                return line.mid(key.size() + 1);
+        }
+        return QString();
+    };
+    QCOMPARE(value(QStringLiteral("Comment")), QStringLiteral("Download videos from YouTube channels, playlists and single videos"));
+    for (const DisplayLanguage::Choice &language : DisplayLanguage::shipped()) {
+        for (const QString &key : {QStringLiteral("GenericName"), QStringLiteral("Comment"), QStringLiteral("Keywords")}) {
+            const QString translated = value(QStringLiteral("%1[%2]").arg(key, language.code));
+            QVERIFY2(!translated.isEmpty() && translated != value(key), qPrintable(key + u'[' + language.code + u']'));
+        }
+        QVERIFY(value(QStringLiteral("Keywords[%1]").arg(language.code)).endsWith(u';'));
+    }
+}
+
+void InstallTest::installedProgramSpeaksTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English desktop") << QStringLiteral("en_US") << QString() << QStringLiteral("en LTR");
+    QTest::newRow("German desktop") << QStringLiteral("de_DE") << QString() << QStringLiteral("de LTR");
+    QTest::newRow("Arabic desktop") << QStringLiteral("ar_EG") << QString() << QStringLiteral("ar RTL");
+    QTest::newRow("unshipped desktop language") << QStringLiteral("ko_KR") << QString() << QStringLiteral("en LTR");
+    QTest::newRow("chosen in the settings") << QStringLiteral("de_DE") << QStringLiteral("ja") << QStringLiteral("ja LTR");
+}
+
+// The real program from the installed tree: the desktop's language through the environment, or the setting's.
+void InstallTest::installedProgramSpeaksTheDesktopsLanguage()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (!setting.isEmpty()) {
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".config/velmora"))));
+        QFile settings(home.filePath(QStringLiteral(".config/velmora/user_settings.json")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral(R"({"language": "%1"})").arg(setting).toUtf8());
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), desktop + QStringLiteral(".UTF-8"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("VELMORA_STARTUP_CHECK"), QStringLiteral("1"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(installed(QStringLiteral("bin/velmora")), {});
+    QVERIFY(app.waitForFinished(180000));
+    QCOMPARE(app.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(app.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("startup check: language ") + expected), qPrintable(lines.join('\n')));
 }
 
 void InstallTest::validatorsAcceptTheDesktopFiles_data()

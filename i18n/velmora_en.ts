@@ -7,7 +7,7 @@
         <source>it has %n fields separated by tabs instead of 7</source>
         <extracomment>why a line of a cookie file is not a cookie</extracomment>
         <translation>
-            <numerusform>it has %n field separated by tabs instead of 7</numerusform>
+            <numerusform>it has %n fields separated by tabs instead of 7</numerusform>
             <numerusform>it has %n fields separated by tabs instead of 7</numerusform>
         </translation>
     </message>

@@ -34,10 +34,13 @@ struct KindLabel
 };
 
 constexpr KindLabel KIND_LABELS[] = {
+    //: where the account cookies come from: Velmora's own login window
     {CookieSource::Kind::LoginWindow, QT_TRANSLATE_NOOP("CookieSource", "Login window")},
+    //: where the account cookies come from: a web browser's own cookies
     {CookieSource::Kind::Browser, QT_TRANSLATE_NOOP("CookieSource", "From browser")},
+    //: where the account cookies come from: a cookie file the user exported
     {CookieSource::Kind::File, QT_TRANSLATE_NOOP("CookieSource", "Cookie file")},
-    //: no account cookies at all
+    //: where the account cookies come from: nowhere, no account is used
     {CookieSource::Kind::None, QT_TRANSLATE_NOOP("CookieSource", "None")},
 };
 

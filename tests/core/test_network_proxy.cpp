@@ -3,9 +3,25 @@
 // how messages show it.
 #include "core/process/network_proxy.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
+
+// Puts the proxy failure's sentence in another order, as a translation may.
+class ReorderingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "NetworkProxy") == 0
+            && qstrcmp(sourceText, "Connection through the proxy %1 failed: %2") == 0)
+            return QStringLiteral("Fehler: %2 (über den Proxy %1)");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 SettingsRecord proxySettings(const QString &type, const QString &address, const QString &port)
 {
@@ -26,6 +42,7 @@ private slots:
     void credentials_data();
     void credentials();
     void failuresNameTheProxyWithoutItsPassword();
+    void proxyFailuresAreRecognisedInTheLanguageInUse();
     void childEnvironmentLeavesOnlyOurs();
 };
 
@@ -113,6 +130,22 @@ void TestNetworkProxy::failuresNameTheProxyWithoutItsPassword()
     QCOMPARE(NetworkProxy::forYtDlp(QString()).arguments, QStringList({"--proxy", ""}));
     // Something that is not an address of ours loses whatever may be credentials.
     QCOMPARE(NetworkProxy::shown(QStringLiteral("alice:s3cret@10.0.0.1")), "***@10.0.0.1");
+}
+
+void TestNetworkProxy::proxyFailuresAreRecognisedInTheLanguageInUse()
+{
+    ReorderingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString refused
+        = QStringLiteral("Unable to download webpage: <urlopen error [Errno 111] Connection refused>");
+    const QString proxy = QStringLiteral("http://alice:s3cret@127.0.0.1:1");
+    const QString explained = NetworkProxy::explainFailure(refused, proxy);
+    QCOMPARE(explained, "Fehler: " + refused + " (über den Proxy http://alice:***@127.0.0.1:1)");
+    QVERIFY(NetworkProxy::namesProxy(explained));
+    QVERIFY(!NetworkProxy::namesProxy(refused));
+    // Explained once only, whichever language it was explained in.
+    QCOMPARE(NetworkProxy::explainFailure(explained, proxy), explained);
 }
 
 void TestNetworkProxy::childEnvironmentLeavesOnlyOurs()

@@ -5,6 +5,7 @@
 #include "core/account/login_browser_profiles.h"
 #include "core/process/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -16,7 +17,12 @@ const QString CookieSource::KEY_FILE = QStringLiteral("account_cookies_file");
 
 namespace {
 
-const QString WHERE_TO_CHOOSE = QStringLiteral("File > Settings > Account cookies");
+// Where the source is chosen, as messages name it.
+QString whereToChoose()
+{
+    //: the menu path of the setting: the File menu, its Settings item, the "Account cookies" group
+    return QCoreApplication::translate("AccountCookieSource", "File > Settings > Account cookies");
+}
 
 // A cookie file larger than this is not an account's cookies.
 constexpr qint64 MAX_COOKIE_FILE_BYTES = 16 * 1024 * 1024;
@@ -28,10 +34,14 @@ struct KindLabel
 };
 
 constexpr KindLabel KIND_LABELS[] = {
-    {CookieSource::Kind::LoginWindow, "Login window"},
-    {CookieSource::Kind::Browser, "From browser"},
-    {CookieSource::Kind::File, "Cookie file"},
-    {CookieSource::Kind::None, "None"},
+    //: where the account cookies come from: Velmora's own login window
+    {CookieSource::Kind::LoginWindow, QT_TRANSLATE_NOOP("CookieSource", "Login window")},
+    //: where the account cookies come from: a web browser's own cookies
+    {CookieSource::Kind::Browser, QT_TRANSLATE_NOOP("CookieSource", "From browser")},
+    //: where the account cookies come from: a cookie file the user exported
+    {CookieSource::Kind::File, QT_TRANSLATE_NOOP("CookieSource", "Cookie file")},
+    //: where the account cookies come from: nowhere, no account is used
+    {CookieSource::Kind::None, QT_TRANSLATE_NOOP("CookieSource", "None")},
 };
 
 QString nativePath(const QString &path)
@@ -45,12 +55,17 @@ std::optional<QString> cookieLineProblem(QByteArray line)
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
     const QList<QByteArray> fields = line.split('\t');
     if (fields.size() != 7)
-        return QStringLiteral("it has %1 fields separated by tabs instead of 7").arg(fields.size());
+        //: why a line of a cookie file is not a cookie
+        return QCoreApplication::translate(
+            "AccountCookieSource", "it has %n fields separated by tabs instead of 7", nullptr, int(fields.size()));
     const bool domainFlag = fields[1] == "TRUE";
+    //: why a line of a cookie file is not a cookie
     if (domainFlag != fields[0].startsWith('.'))
-        return QStringLiteral("its second field must be TRUE exactly when the domain begins with a dot");
+        return QCoreApplication::translate(
+            "AccountCookieSource", "its second field must be TRUE exactly when the domain begins with a dot");
     if (!digits.match(QString::fromLatin1(fields[4])).hasMatch())
-        return QStringLiteral("its expiry \"%1\" is not a number").arg(QString::fromUtf8(fields[4]));
+        return QCoreApplication::translate("AccountCookieSource", "its expiry \"%1\" is not a number")
+            .arg(QString::fromUtf8(fields[4]));
     return std::nullopt;
 }
 
@@ -112,63 +127,72 @@ QString CookieSource::description() const
 {
     switch (kind) {
     case Kind::LoginWindow:
-        return QStringLiteral("the login window's cookie file");
+        return tr("the login window's cookie file");
     case Kind::Browser:
         if (profile.trimmed().isEmpty())
-            return QStringLiteral("the browser %1").arg(browser);
-        return QStringLiteral("the browser %1 (profile \"%2\")").arg(browser, profile.trimmed());
+            return tr("the browser %1").arg(browser);
+        return tr("the browser %1 (profile \"%2\")").arg(browser, profile.trimmed());
     case Kind::File:
-        return QStringLiteral("the cookie file %1").arg(nativePath(file));
+        return tr("the cookie file %1").arg(nativePath(file));
     case Kind::None:
         break;
     }
-    return QStringLiteral("no account");
+    return tr("no account");
 }
 
 QString CookieSource::menuText() const
 {
     switch (kind) {
     case Kind::Browser:
-        return QStringLiteral("YouTube account: cookies from %1").arg(browser);
+        return tr("YouTube account: cookies from %1").arg(browser);
     case Kind::File:
-        return QStringLiteral("YouTube account: cookie file");
+        return tr("YouTube account: cookie file");
     case Kind::None:
-        return QStringLiteral("YouTube account: none");
+        return tr("YouTube account: none");
     case Kind::LoginWindow:
         break;
     }
-    return QStringLiteral("YouTube login");
+    return tr("YouTube login");
 }
 
 std::optional<QString> cookieFileProblem(const QString &path)
 {
     const QString shown = nativePath(path);
     if (path.isEmpty())
-        return QStringLiteral("No cookie file is chosen.");
+        return QCoreApplication::translate("AccountCookieSource", "No cookie file is chosen.");
     // Only a regular file is read: a FIFO chosen by mistake would block the job for ever.
     const RegularFileRead read = readRegularFile(path, MAX_COOKIE_FILE_BYTES);
     switch (read.status) {
     case RegularFileRead::Status::Read:
         break;
     case RegularFileRead::Status::Missing:
-        return QStringLiteral("The cookie file %1 cannot be read: it does not exist.").arg(shown);
+        return QCoreApplication::translate(
+            "AccountCookieSource", "The cookie file %1 cannot be read: it does not exist.")
+            .arg(shown);
     case RegularFileRead::Status::NotRegular:
-        return QStringLiteral("The cookie file %1 cannot be read: it is not a regular file.").arg(shown);
+        return QCoreApplication::translate(
+            "AccountCookieSource", "The cookie file %1 cannot be read: it is not a regular file.")
+            .arg(shown);
     case RegularFileRead::Status::TooLarge:
-        return QStringLiteral("The file %1 is too large to be a cookie file.").arg(shown);
+        return QCoreApplication::translate("AccountCookieSource", "The file %1 is too large to be a cookie file.")
+            .arg(shown);
     case RegularFileRead::Status::Unreadable:
-        return QStringLiteral("The cookie file %1 cannot be read: %2.").arg(shown, read.reason);
+        return QCoreApplication::translate("AccountCookieSource", "The cookie file %1 cannot be read: %2.")
+            .arg(shown, read.reason);
     }
     const QList<QByteArray> lines = read.contents.split('\n');
     const QByteArray first = lines.value(0).trimmed();
     if (first.startsWith('{') || first.startsWith('['))
-        return QStringLiteral("The file %1 holds cookies in JSON; yt-dlp needs them in the Netscape format "
-                              "(cookies.txt), which browser extensions for exporting cookies offer.")
+        return QCoreApplication::translate("AccountCookieSource",
+            "The file %1 holds cookies in JSON; yt-dlp needs them in the Netscape format "
+            "(cookies.txt), which browser extensions for exporting cookies offer.")
             .arg(shown);
     static const QRegularExpression header(QStringLiteral("^#( Netscape)? HTTP Cookie File"));
     if (!header.match(QString::fromUtf8(lines.value(0))).hasMatch())
-        return QStringLiteral("The file %1 is not a Netscape cookie file: its first line must be "
-                              "\"# Netscape HTTP Cookie File\".")
+        //: "# Netscape HTTP Cookie File" is the exact header line, which stays as it is
+        return QCoreApplication::translate("AccountCookieSource",
+            "The file %1 is not a Netscape cookie file: its first line must be "
+            "\"# Netscape HTTP Cookie File\".")
             .arg(shown);
     int cookies = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -179,14 +203,16 @@ std::optional<QString> cookieFileProblem(const QString &path)
         if (line.trimmed().isEmpty() || line.trimmed().startsWith('#'))
             continue;
         if (const std::optional<QString> why = cookieLineProblem(line))
-            return QStringLiteral("The file %1 is not a Netscape cookie file: line %2 is not a cookie (%3).")
+            //: %1 is the file, %2 the line number, %3 why the line is not a cookie
+            return QCoreApplication::translate(
+                "AccountCookieSource", "The file %1 is not a Netscape cookie file: line %2 is not a cookie (%3).")
                 .arg(shown)
                 .arg(i + 1)
                 .arg(*why);
         ++cookies;
     }
     if (cookies == 0)
-        return QStringLiteral("The cookie file %1 holds no cookies.").arg(shown);
+        return QCoreApplication::translate("AccountCookieSource", "The cookie file %1 holds no cookies.").arg(shown);
     return std::nullopt;
 }
 
@@ -194,7 +220,8 @@ std::optional<QString> browserProfileProblem(const QString &profile)
 {
     // yt-dlp reads "::" as the start of a container name.
     if (profile.contains(QLatin1String("::")))
-        return QStringLiteral("The browser profile \"%1\" cannot contain \"::\".").arg(profile);
+        return QCoreApplication::translate("AccountCookieSource", "The browser profile \"%1\" cannot contain \"::\".")
+            .arg(profile);
     return std::nullopt;
 }
 
@@ -227,16 +254,16 @@ CookieRunArguments::CookieRunArguments(const AccountCookies &cookies)
         break;
     case CookieSource::Kind::File:
         if (const std::optional<QString> why = cookieFileProblem(source.file))
-            m_problem
-                = QStringLiteral("%1 Choose the account's cookies again in %2, or None.").arg(*why, WHERE_TO_CHOOSE);
+            //: %1 says why the chosen cookie file cannot be used, %2 is the menu path of the setting
+            m_problem = tr("%1 Choose the account's cookies again in %2, or None.").arg(*why, whereToChoose());
         else
             useFile(source.file, true);
         break;
     case CookieSource::Kind::Browser: {
         const QString token = BrowserProfiles::tokenOf(source.browser);
         if (token.isEmpty()) {
-            m_problem = QStringLiteral("No browser is chosen for the account cookies; choose one in %1, or None.")
-                            .arg(WHERE_TO_CHOOSE);
+            m_problem
+                = tr("No browser is chosen for the account cookies; choose one in %1, or None.").arg(whereToChoose());
             break;
         }
         const QString profile = source.profile.trimmed();
@@ -256,10 +283,9 @@ void CookieRunArguments::useFile(const QString &file, bool required)
         m_options << QStringLiteral("--cookies") << *copy;
     // A file that could be read but not copied (a full disk) would silently leave the account out.
     else if (const std::optional<QString> why = m_copy->writeProblem())
-        m_problem
-            = QStringLiteral("The cookie file %1 could not be copied for yt-dlp: %2.").arg(nativePath(file), *why);
+        m_problem = tr("The cookie file %1 could not be copied for yt-dlp: %2.").arg(nativePath(file), *why);
     else if (required)
-        m_problem = QStringLiteral("The cookie file %1 could not be copied for yt-dlp.").arg(nativePath(file));
+        m_problem = tr("The cookie file %1 could not be copied for yt-dlp.").arg(nativePath(file));
 }
 
 std::optional<YtDlpFailure> CookieRunArguments::failureOf(const YtDlpRun &run) const
@@ -285,9 +311,10 @@ std::optional<QString> CookieRunArguments::cookieReadingFailure(const YtDlpRun &
         const bool chosenFile = m_cookies.source().kind == CookieSource::Kind::File;
         reason.replace(*m_copy->path(), nativePath(chosenFile ? m_cookies.source().file : m_cookies.loginFile()));
     }
-    QString message = QStringLiteral("Could not read the account cookies of %1: %2. Choose another source in %3, "
-                                     "or None to go on without an account.")
-                          .arg(m_cookies.source().description(), reason, WHERE_TO_CHOOSE);
+    //: %1 names the source (e.g. "the browser Firefox"), %2 is yt-dlp's reason, %3 the menu path of the setting
+    QString message = tr("Could not read the account cookies of %1: %2. Choose another source in %3, "
+                         "or None to go on without an account.")
+                          .arg(m_cookies.source().description(), reason, whereToChoose());
 #ifdef Q_OS_WIN
     if (m_cookies.source().kind == CookieSource::Kind::Browser) {
         const QString advice = windowsBrowserCookieAdvice(m_cookies.source().browser);
@@ -305,8 +332,9 @@ QString windowsBrowserCookieAdvice(const QString &browserLabel)
         QStringLiteral("whale")};
     if (!chromiumFamily.contains(browserLabel.trimmed().toLower()))
         return QString();
-    return QStringLiteral("On Windows, %1 keeps its cookies locked away from other programs (app-bound "
-                          "encryption), so they often cannot be read: use Firefox, export a cookie file, or use "
-                          "the login window of Velmora's full build.")
+    return QCoreApplication::translate("AccountCookieSource",
+        "On Windows, %1 keeps its cookies locked away from other programs (app-bound "
+        "encryption), so they often cannot be read: use Firefox, export a cookie file, or use "
+        "the login window of Velmora's full build.")
         .arg(browserLabel.trimmed());
 }

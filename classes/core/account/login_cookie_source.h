@@ -5,6 +5,7 @@
 #include "core/process/ytdlp.h"
 #include "core/settings/settings_record.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +18,9 @@ class CookieCopy;
 // user exported, or none.
 struct CookieSource
 {
+    Q_DECLARE_TR_FUNCTIONS(CookieSource)
+
+public:
     enum class Kind { LoginWindow, Browser, File, None };
 
     Kind kind = Kind::LoginWindow;
@@ -30,7 +34,8 @@ struct CookieSource
     static const QString KEY_PROFILE;
     static const QString KEY_FILE;
 
-    // The labels of the kinds, in the order the settings window lists them.
+    // The labels of the kinds, in the order the settings window lists them: stored in the settings
+    // as they are, shown translated in the context "CookieSource".
     static QStringList labels();
     static QString labelOf(Kind kind);
 
@@ -82,6 +87,8 @@ private:
 // is removed with this object (yt-dlp rewrites the file it is given).
 class CookieRunArguments
 {
+    Q_DECLARE_TR_FUNCTIONS(CookieRunArguments)
+
 public:
     explicit CookieRunArguments(const AccountCookies &cookies);
     ~CookieRunArguments();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_install.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -106,7 +107,8 @@ bool setAside(const QString &target, const QString &aside, QString *error)
     QFile source(target);
     if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (error)
-            *error = QStringLiteral("could not keep the current copy: %1").arg(copy.errorString());
+            *error = QCoreApplication::translate("ProgramInstaller", "could not keep the current copy: %1")
+                         .arg(copy.errorString());
         return false;
     }
     bool ok = true;
@@ -117,7 +119,8 @@ bool setAside(const QString &target, const QString &aside, QString *error)
     ok = ok && flushToDisk(copy) && copy.setPermissions(source.permissions());
     if (!ok) {
         if (error)
-            *error = QStringLiteral("could not keep the current copy (is the disk full?)");
+            *error = QCoreApplication::translate(
+                "ProgramInstaller", "could not keep the current copy (is the disk full?)");
         copy.remove();
     }
     return ok;
@@ -162,9 +165,9 @@ std::optional<QString> StagedFile::create()
 {
     const QString folder = QFileInfo(m_file.fileName()).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("could not create the folder %1").arg(folder);
+        return tr("could not create the folder %1").arg(folder);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-        return QStringLiteral("could not write in %1: %2").arg(folder, m_file.errorString());
+        return tr("could not write in %1: %2").arg(folder, m_file.errorString());
     return std::nullopt;
 }
 
@@ -196,11 +199,11 @@ std::optional<QString> ProgramInstaller::install(StagedFile &staged, const QStri
     const QString folder = QFileInfo(target).absolutePath();
     QFile &file = staged.file();
     if (!flushToDisk(file))
-        return QStringLiteral("could not write the new program (is the disk full?): %1").arg(file.errorString());
+        return tr("could not write the new program (is the disk full?): %1").arg(file.errorString());
     file.close();
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther))
-        return QStringLiteral("could not make the new program executable");
+        return tr("could not make the new program executable");
     if (const std::optional<QString> wrong = check(staged.path()))
         return *wrong;
     syncFolder(folder);
@@ -215,7 +218,7 @@ std::optional<QString> ProgramInstaller::install(StagedFile &staged, const QStri
     if (!moveReplacing(staged.path(), target, &error)) {
         if (replacing)
             moveReplacing(aside, target, nullptr);
-        return QStringLiteral("could not put the new program in place: %1").arg(error);
+        return tr("could not put the new program in place: %1").arg(error);
     }
     staged.release();
 
@@ -226,7 +229,7 @@ std::optional<QString> ProgramInstaller::install(StagedFile &staged, const QStri
             replaceInUse(aside, target, nullptr);
         else
             QFile::remove(target);
-        return QStringLiteral("the new program did not start once installed (%1)").arg(*wrong);
+        return tr("the new program did not start once installed (%1)").arg(*wrong);
     }
     if (replacing && !replaceInUse(aside, previousPath(target), &error))
         QFile::remove(aside);
@@ -237,7 +240,7 @@ bool ProgramInstaller::rollback(const QString &target, QString *error)
 {
     if (!hasPrevious(target)) {
         if (error)
-            *error = QStringLiteral("there is no previous copy");
+            *error = tr("there is no previous copy");
         return false;
     }
     return replaceInUse(previousPath(target), target, error);
@@ -247,7 +250,7 @@ bool ProgramInstaller::rollbackKeepingFailed(const QString &target, QString *kep
 {
     if (!hasPrevious(target)) {
         if (error)
-            *error = QStringLiteral("there is no previous copy");
+            *error = tr("there is no previous copy");
         return false;
     }
     const QString base = target + QStringLiteral(".failed-")

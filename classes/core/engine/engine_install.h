@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QString>
@@ -11,6 +12,8 @@
 // a crash can be recognised; removed again unless it was installed.
 class StagedFile
 {
+    Q_DECLARE_TR_FUNCTIONS(StagedFile)
+
 public:
     explicit StagedFile(const QString &target);
     ~StagedFile();
@@ -48,6 +51,8 @@ private:
 // until the new program is in place and has answered from there.
 class ProgramInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramInstaller)
+
 public:
     // Whether a program at a path answers as expected: nullopt when it does, else what is wrong.
     using Check = std::function<std::optional<QString>(const QString &path)>;

@@ -4,6 +4,7 @@
 #include "core/engine/openpgp_verifier.h"
 #include "core/process/http_get.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -25,27 +26,33 @@ QString problemOf(const HttpGet::Reply &reply, const QUrl &url)
 {
     switch (reply.end) {
     case HttpGet::Reply::End::Stopped:
-        return QStringLiteral("stopped");
+        //: why a download ended early: the user cancelled it
+        return QCoreApplication::translate("ReleaseDownloader", "stopped");
     case HttpGet::Reply::End::TooLarge:
-        return QStringLiteral("%1 is larger than expected").arg(url.toString());
+        return QCoreApplication::translate("ReleaseDownloader", "%1 is larger than expected").arg(url.toString());
     case HttpGet::Reply::End::SinkFailed:
         return QString(); // the sink says what failed
     case HttpGet::Reply::End::RedirectRefused:
-        return QStringLiteral("%1 redirects to %2, which is refused: %3")
+        //: %1 and %2 are addresses, %3 why the second one is refused
+        return QCoreApplication::translate("ReleaseDownloader", "%1 redirects to %2, which is refused: %3")
             .arg(url.toString(), reply.url.toString(),
-                releaseAddressProblem(reply.url).value_or(QStringLiteral("it leaves https")));
+                releaseAddressProblem(reply.url).value_or(
+                    QCoreApplication::translate("ReleaseDownloader", "it leaves https")));
     case HttpGet::Reply::End::Finished:
         break;
     }
     if (reply.error != QNetworkReply::NoError) {
         if (reply.statusCode && *reply.statusCode >= 400)
-            return QStringLiteral("the server answered %1 %2 for %3")
+            //: %1 is the HTTP status code, %2 the server's reason phrase, %3 the address
+            return QCoreApplication::translate("ReleaseDownloader", "the server answered %1 %2 for %3")
                 .arg(*reply.statusCode)
                 .arg(reply.reasonPhrase, reply.url.toString());
-        return QStringLiteral("%1 could not be downloaded (%2)").arg(reply.url.toString(), reply.errorString);
+        //: %1 is the address, %2 the network error
+        return QCoreApplication::translate("ReleaseDownloader", "%1 could not be downloaded (%2)")
+            .arg(reply.url.toString(), reply.errorString);
     }
     if (reply.cutShort)
-        return QStringLiteral("the download of %1 was cut short").arg(url.toString());
+        return QCoreApplication::translate("ReleaseDownloader", "the download of %1 was cut short").arg(url.toString());
     return QString();
 }
 
@@ -75,7 +82,7 @@ std::optional<QString> releaseAddressProblem(const QUrl &url)
     // Plain HTTP never leaves this computer (a local test server or mirror).
     if (hasHost && scheme == QLatin1String("http") && isLoopbackHost(url.host()))
         return std::nullopt;
-    return QStringLiteral("%1 is not an https address").arg(url.toString());
+    return QCoreApplication::translate("ReleaseDownloader", "%1 is not an https address").arg(url.toString());
 }
 
 bool isLoopbackHost(const QString &host)
@@ -107,7 +114,7 @@ std::optional<ReleaseInfo> ReleaseInfo::parse(const QByteArray &json, const QUrl
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     const QJsonObject root = document.object();
     if (!document.isObject() || !root.value(QStringLiteral("tag_name")).isString()) {
-        *error = QStringLiteral("the release information from %1 could not be read").arg(metadataUrl.toString());
+        *error = tr("the release information from %1 could not be read").arg(metadataUrl.toString());
         return std::nullopt;
     }
     ReleaseInfo info;
@@ -157,8 +164,8 @@ std::optional<QString> ReleaseDownloader::getToFile(
         hash.addData(piece);
         if (out.write(piece) == piece.size())
             return true;
-        writeError = QStringLiteral("could not write the download of %1 (is the disk full?): %2")
-                         .arg(url.toString(), out.errorString());
+        writeError
+            = tr("could not write the download of %1 (is the disk full?): %2").arg(url.toString(), out.errorString());
         return false;
     };
     const HttpGet::Reply reply = HttpGet::get(request);
@@ -191,12 +198,16 @@ std::optional<QString> signatureProblem(const QString &keyringPath, const QByteA
 {
     QFile file(keyringPath);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the release key %1 could not be read").arg(keyringPath);
+        return QCoreApplication::translate("ReleaseDownloader", "the release key %1 could not be read")
+            .arg(keyringPath);
     QString error;
     const std::optional<OpenPgpVerifier> verifier = OpenPgpVerifier::fromKeyring(file.readAll(), &error);
     if (!verifier)
-        return QStringLiteral("the release key %1 could not be read: %2").arg(keyringPath, error);
+        return QCoreApplication::translate("ReleaseDownloader", "the release key %1 could not be read: %2")
+            .arg(keyringPath, error);
     if (const std::optional<QString> problem = verifier->problem(data, signature))
-        return QStringLiteral("the signature of the checksum list does not match the release key: %1").arg(*problem);
+        return QCoreApplication::translate(
+            "ReleaseDownloader", "the signature of the checksum list does not match the release key: %1")
+            .arg(*problem);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct ReleaseAsset
 // A release as the GitHub release API (or a mirror of it) answers for releases/latest.
 struct ReleaseInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(ReleaseInfo)
+
+public:
     QString tag;
     QList<ReleaseAsset> assets;
 
@@ -39,6 +43,8 @@ struct ReleaseInfo
 // limit, or when nothing arrives for a while. Addresses must pass releaseAddressProblem().
 class ReleaseDownloader
 {
+    Q_DECLARE_TR_FUNCTIONS(ReleaseDownloader)
+
 public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
     // The body of a successful answer; nullopt with error set otherwise (HTTP status, network

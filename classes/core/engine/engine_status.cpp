@@ -128,17 +128,20 @@ std::optional<EngineVersion> EngineState::version() const
 QString EngineState::engineDescription() const
 {
     if (!program.found)
-        return QStringLiteral("yt-dlp: not found");
+        return tr("yt-dlp: not found");
     if (!versionText)
-        return QStringLiteral("yt-dlp (%1) does not start").arg(program.path);
-    return QStringLiteral("yt-dlp %1 (%2)").arg(*versionText, program.path);
+        //: %1 is the program's path
+        return tr("yt-dlp (%1) does not start").arg(program.path);
+    //: %1 is the version yt-dlp reports, %2 the program's path
+    return tr("yt-dlp %1 (%2)").arg(*versionText, program.path);
 }
 
 QString EngineState::runtimeDescription() const
 {
     if (!runtime)
-        return QStringLiteral("JavaScript runtime: none found");
-    return QStringLiteral("JavaScript runtime: %1 %2 (%3)").arg(runtime->name, runtime->version, runtime->path);
+        return tr("JavaScript runtime: none found");
+    //: %1 is the runtime's name (deno, node, quickjs), %2 its version, %3 its path
+    return tr("JavaScript runtime: %1 %2 (%3)").arg(runtime->name, runtime->version, runtime->path);
 }
 
 EngineState EngineStatus::probe()
@@ -242,23 +245,31 @@ std::optional<EngineNotice> engineNoticeFor(const EngineState &state, const QDat
     EngineNotice notice;
     const std::optional<EngineVersion> version = state.version();
     if (!state.program.found) {
-        notice.text = QStringLiteral("yt-dlp, the program that lists and downloads videos, was not found.");
+        notice.text = QCoreApplication::translate(
+            "EngineNotice", "yt-dlp, the program that lists and downloads videos, was not found.");
         notice.offerUpdate = true;
     } else if (!version && state.answerTimedOut) {
-        notice.text = QStringLiteral("The yt-dlp program (%1) did not answer in time.").arg(state.program.path);
+        //: %1 is the program's path
+        notice.text = QCoreApplication::translate("EngineNotice", "The yt-dlp program (%1) did not answer in time.")
+                          .arg(state.program.path);
         notice.offerUpdate = true;
     } else if (!version) {
-        notice.text = QStringLiteral("The yt-dlp program (%1) does not start.").arg(state.program.path);
+        //: %1 is the program's path
+        notice.text = QCoreApplication::translate("EngineNotice", "The yt-dlp program (%1) does not start.")
+                          .arg(state.program.path);
         notice.offerUpdate = true;
     } else if (version->isOutdated(today)) {
-        notice.text = QStringLiteral("The yt-dlp in use (%1, version %2) is too old for YouTube today: listing and "
-                                     "downloading will probably fail until it is updated.")
+        //: %1 is the program's path, %2 its version
+        notice.text = QCoreApplication::translate("EngineNotice",
+            "The yt-dlp in use (%1, version %2) is too old for YouTube today: listing and "
+            "downloading will probably fail until it is updated.")
                           .arg(state.program.path, version->text());
         notice.offerUpdate = true;
     }
     if (!state.runtime) {
-        const QString runtimeText = QStringLiteral("No JavaScript runtime was found; yt-dlp needs one (deno) for "
-                                                   "YouTube.");
+        const QString runtimeText = QCoreApplication::translate("EngineNotice",
+            "No JavaScript runtime was found; yt-dlp needs one (deno) for "
+            "YouTube.");
         notice.text = notice.text.isEmpty() ? runtimeText : notice.text + QLatin1Char(' ') + runtimeText;
         notice.offerRuntime = true;
     }

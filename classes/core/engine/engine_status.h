@@ -5,6 +5,7 @@
 #include "core/engine/engine_locator.h"
 #include "core/engine/engine_version.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -16,6 +17,9 @@
 // JavaScript runtime found for it.
 struct EngineState
 {
+    Q_DECLARE_TR_FUNCTIONS(EngineState)
+
+public:
     EngineProgram program;
     std::optional<QString> versionText; // as the program printed it; none when it did not answer
     std::optional<JsRuntime> runtime;

@@ -77,7 +77,7 @@ void EngineUpdateController::cancel()
     if (m_pending) {
         m_pending.reset();
         m_waitTimer.stop();
-        emit finished({false, QString(), QStringLiteral("The update was cancelled. Nothing was changed.")});
+        emit finished({false, QString(), tr("The update was cancelled. Nothing was changed.")});
         return;
     }
     if (m_job)

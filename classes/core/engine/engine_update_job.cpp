@@ -78,14 +78,16 @@ void EngineUpdateJob::run()
 EngineUpdateResult EngineUpdateJob::failure(const QString &what) const
 {
     return {false, QString(),
-        QStringLiteral("%1 was not installed: %2. Nothing was changed.").arg(programName(m_request.program), what)};
+        //: %1 is the program (yt-dlp or deno), %2 why, e.g. "the release v2.1 has no program for this computer"
+        tr("%1 was not installed: %2. Nothing was changed.").arg(programName(m_request.program), what)};
 }
 
 ReleaseDownloader::Progress EngineUpdateJob::progressOf(const ReleaseAsset &asset)
 {
     return [this, name = asset.name](qint64 received, qint64 total) {
         if (total > 0)
-            emit stageChanged(QStringLiteral("Downloading %1…").arg(name), int(received * 100 / total));
+            //: %1 is the name of the file downloaded
+            emit stageChanged(tr("Downloading %1…").arg(name), int(received * 100 / total));
     };
 }
 
@@ -101,21 +103,21 @@ std::optional<QString> EngineUpdateJob::downloadTo(
 
 EngineUpdateResult EngineUpdateJob::perform()
 {
-    emit stageChanged(QStringLiteral("Reading the latest release…"), -1);
+    emit stageChanged(tr("Reading the latest release…"), -1);
     if (!m_request.pythonAssetNames.isEmpty() && hasPython310())
         m_request.assetNames += m_request.pythonAssetNames;
     if (isInterruptionRequested())
-        return failure(QStringLiteral("the update was cancelled"));
+        return failure(tr("the update was cancelled"));
     const QUrl metadataUrl(m_request.releaseBase + QStringLiteral("/releases/latest"));
     // deno's archive is trusted for the digest in its release information alone, so that
     // information comes from deno's own release host (or a test's server on this computer).
     if (m_request.program == EngineUpdateRequest::Program::Deno
         && metadataUrl.host() != EngineUpdateRequest::denoReleaseHost() && !isLoopbackHost(metadataUrl.host()))
-        return failure(QStringLiteral("deno's release information is read from %1 only, not from %2")
+        return failure(tr("deno's release information is read from %1 only, not from %2")
                            .arg(EngineUpdateRequest::denoReleaseHost(), metadataUrl.toString()));
     InstallLock lock(m_request.targetDirectory);
     if (!lock.tryLock())
-        return failure(QStringLiteral("another update is working in %1").arg(m_request.targetDirectory));
+        return failure(tr("another update is working in %1").arg(m_request.targetDirectory));
     QString error;
     const std::optional<QByteArray> metadata = ReleaseDownloader::get(metadataUrl, metadataLimit, &error);
     if (!metadata)
@@ -134,25 +136,25 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
 {
     const std::optional<ReleaseAsset> program = release.firstAsset(m_request.assetNames);
     if (!program)
-        return failure(QStringLiteral("the release %1 has no program for this computer (%2)")
+        //: %1 is the release's version, %2 the file names looked for
+        return failure(tr("the release %1 has no program for this computer (%2)")
                            .arg(release.tag, m_request.assetNames.join(QStringLiteral(", "))));
     const std::optional<ReleaseAsset> sumsAsset = release.asset(QStringLiteral("SHA2-256SUMS"));
     const std::optional<ReleaseAsset> signatureAsset = release.asset(QStringLiteral("SHA2-256SUMS.sig"));
     if (!sumsAsset || !signatureAsset)
-        return failure(QStringLiteral("the release %1 has no signed checksum list").arg(release.tag));
+        return failure(tr("the release %1 has no signed checksum list").arg(release.tag));
     // The signed list names no version: an older release signed by the same key would pass it.
     // The tag must not go back, and the new program must answer with the tag (below).
     const std::optional<EngineVersion> offered = EngineVersion::parse(release.tag);
     if (!offered)
-        return failure(QStringLiteral("the release's version %1 is not a yt-dlp version").arg(release.tag));
+        return failure(tr("the release's version %1 is not a yt-dlp version").arg(release.tag));
     const QString target = QDir(m_request.targetDirectory).filePath(EngineLocator::programFileName());
     if (const std::optional<EngineVersion> installed = installedYtDlpVersion(target);
         installed && offered->isOlderThan(*installed))
-        return failure(
-            QStringLiteral("the release %1 is older than the installed yt-dlp %2").arg(release.tag, installed->text()));
+        return failure(tr("the release %1 is older than the installed yt-dlp %2").arg(release.tag, installed->text()));
 
     QString error;
-    emit stageChanged(QStringLiteral("Downloading the checksum list…"), -1);
+    emit stageChanged(tr("Downloading the checksum list…"), -1);
     const std::optional<QByteArray> sums = ReleaseDownloader::get(sumsAsset->url, sumsLimit, &error);
     if (!sums)
         return failure(error);
@@ -163,40 +165,41 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
         return failure(*problem);
     const std::optional<QString> expected = checksumFromList(*sums, program->name);
     if (!expected)
-        return failure(QStringLiteral("the checksum list has no line for %1").arg(program->name));
+        return failure(tr("the checksum list has no line for %1").arg(program->name));
 
     StagedFile staged(target);
     const std::optional<QString> actual = downloadTo(*program, programLimit, staged, &error);
     if (!actual)
         return failure(error);
-    emit stageChanged(QStringLiteral("Checking %1…").arg(program->name), -1);
+    emit stageChanged(tr("Checking %1…").arg(program->name), -1);
     if (*actual != *expected)
-        return failure(QStringLiteral("the checksum of %1 does not match the signed checksum list").arg(program->name));
+        return failure(tr("the checksum of %1 does not match the signed checksum list").arg(program->name));
     if (!program->sha256.isEmpty() && *actual != program->sha256)
-        return failure(QStringLiteral("the checksum of %1 does not match the release information").arg(program->name));
+        return failure(tr("the checksum of %1 does not match the release information").arg(program->name));
 
     const QString wanted = release.tag;
     const auto answersWithRelease = [&wanted](const QString &path) -> std::optional<QString> {
         const std::optional<QString> version = engineVersionOf(path);
         if (!version)
-            return QStringLiteral("the new program does not start");
+            return tr("the new program does not start");
         if (*version != wanted)
-            return QStringLiteral("the new program reports version %1 instead of %2").arg(*version, wanted);
+            return tr("the new program reports version %1 instead of %2").arg(*version, wanted);
         return std::nullopt;
     };
-    emit stageChanged(QStringLiteral("Installing yt-dlp %1…").arg(release.tag), -1);
+    emit stageChanged(tr("Installing yt-dlp %1…").arg(release.tag), -1);
     if (const std::optional<QString> problem = ProgramInstaller::install(staged, target, answersWithRelease))
         return failure(*problem);
-    return {true, release.tag, QStringLiteral("yt-dlp %1 is installed in %2.").arg(release.tag, target)};
+    //: %1 is the version, %2 the program's path
+    return {true, release.tag, tr("yt-dlp %1 is installed in %2.").arg(release.tag, target)};
 }
 
 EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
 {
     const std::optional<ReleaseAsset> archive = release.firstAsset(m_request.assetNames);
     if (!archive)
-        return failure(QStringLiteral("the release %1 has no program for this computer").arg(release.tag));
+        return failure(tr("the release %1 has no program for this computer").arg(release.tag));
     if (archive->sha256.isEmpty())
-        return failure(QStringLiteral("the release information gives no checksum for %1").arg(archive->name));
+        return failure(tr("the release information gives no checksum for %1").arg(archive->name));
     QString wanted = release.tag;
     if (wanted.startsWith(QLatin1Char('v')))
         wanted.remove(0, 1);
@@ -204,22 +207,21 @@ EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
     const QString target = QDir(m_request.targetDirectory).filePath(programFile);
     if (const std::optional<JsRuntime> installed = JsRuntimeFinder::probe(QStringLiteral("deno"), target);
         installed && QVersionNumber::fromString(wanted) < QVersionNumber::fromString(installed->version))
-        return failure(
-            QStringLiteral("the release %1 is older than the installed deno %2").arg(wanted, installed->version));
+        return failure(tr("the release %1 is older than the installed deno %2").arg(wanted, installed->version));
 
     QString error;
     StagedFile zip(QDir(m_request.targetDirectory).filePath(archive->name));
     const std::optional<QString> digest = downloadTo(*archive, denoArchiveLimit, zip, &error);
     if (!digest)
         return failure(error);
-    emit stageChanged(QStringLiteral("Checking %1…").arg(archive->name), -1);
+    emit stageChanged(tr("Checking %1…").arg(archive->name), -1);
     if (*digest != archive->sha256)
-        return failure(QStringLiteral("the checksum of %1 does not match the release information").arg(archive->name));
+        return failure(tr("the checksum of %1 does not match the release information").arg(archive->name));
     StagedFile program(target);
     if (const std::optional<QString> problem = program.create())
         return failure(*problem);
     if (!zip.file().flush() || !zip.file().seek(0))
-        return failure(QStringLiteral("could not read back %1: %2").arg(zip.path(), zip.file().errorString()));
+        return failure(tr("could not read back %1: %2").arg(zip.path(), zip.file().errorString()));
     if (const std::optional<QString> problem
         = ZipEntryReader::extract(zip.file(), programFile, program.file(), denoProgramLimit))
         return failure(*problem);
@@ -227,13 +229,14 @@ EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
     const auto answersWithRelease = [&wanted](const QString &path) -> std::optional<QString> {
         const std::optional<JsRuntime> runtime = JsRuntimeFinder::probe(QStringLiteral("deno"), path);
         if (!runtime)
-            return QStringLiteral("the new program does not start or is too old");
+            return tr("the new program does not start or is too old");
         if (runtime->version != wanted)
-            return QStringLiteral("the new program reports version %1 instead of %2").arg(runtime->version, wanted);
+            return tr("the new program reports version %1 instead of %2").arg(runtime->version, wanted);
         return std::nullopt;
     };
-    emit stageChanged(QStringLiteral("Installing deno %1…").arg(wanted), -1);
+    emit stageChanged(tr("Installing deno %1…").arg(wanted), -1);
     if (const std::optional<QString> problem = ProgramInstaller::install(program, target, answersWithRelease))
         return failure(*problem);
-    return {true, wanted, QStringLiteral("deno %1 is installed in %2.").arg(wanted, target)};
+    //: %1 is the version, %2 the program's path
+    return {true, wanted, tr("deno %1 is installed in %2.").arg(wanted, target)};
 }

@@ -194,7 +194,7 @@ std::optional<QByteArray> dearmoured(const QByteArray &text, const QByteArray &k
     bool more = true;
     while ((more = lines.next(&line)) && line != begin) { }
     if (!more) {
-        *error = QStringLiteral("no %1 block in the armoured text").arg(name);
+        *error = QCoreApplication::translate("OpenPgpVerifier", "no %1 block in the armoured text").arg(name);
         return std::nullopt;
     }
     // Armour headers ("Version: ...") up to a blank line.
@@ -210,18 +210,20 @@ std::optional<QByteArray> dearmoured(const QByteArray &text, const QByteArray &k
             base64 += line;
     }
     if (!more || line != end) {
-        *error = QStringLiteral("the armoured %1 block is cut short").arg(name);
+        *error = QCoreApplication::translate("OpenPgpVerifier", "the armoured %1 block is cut short").arg(name);
         return std::nullopt;
     }
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
-        *error = QStringLiteral("the armoured %1 block is not valid base64").arg(name);
+        *error = QCoreApplication::translate("OpenPgpVerifier", "the armoured %1 block is not valid base64").arg(name);
         return std::nullopt;
     }
     if (!checksum.isEmpty()) {
         const auto sum = QByteArray::fromBase64Encoding(checksum, QByteArray::AbortOnBase64DecodingErrors);
         if (!sum || sum.decoded.size() != 3 || ByteReader(sum.decoded).number(3) != crc24(*decoded)) {
-            *error = QStringLiteral("the armour checksum of the %1 block does not match").arg(name);
+            *error
+                = QCoreApplication::translate("OpenPgpVerifier", "the armour checksum of the %1 block does not match")
+                      .arg(name);
             return std::nullopt;
         }
     }
@@ -232,7 +234,8 @@ std::optional<QByteArray> dearmoured(const QByteArray &text, const QByteArray &k
 std::optional<QByteArray> binaryOf(const QByteArray &input, const QByteArray &kind, QString *error)
 {
     if (input.size() > maxInputBytes) {
-        *error = QStringLiteral("it is larger than any keyring or signature that is read");
+        *error
+            = QCoreApplication::translate("OpenPgpVerifier", "it is larger than any keyring or signature that is read");
         return std::nullopt;
     }
     qsizetype start = 0;
@@ -257,12 +260,12 @@ std::optional<QList<Packet>> packetsOf(const QByteArray &bytes, QString *error)
     ByteReader reader(bytes);
     while (!reader.atEnd()) {
         if (packets.size() >= maxPackets) {
-            *error = QStringLiteral("it holds too many packets");
+            *error = QCoreApplication::translate("OpenPgpVerifier", "it holds too many packets");
             return std::nullopt;
         }
         const quint32 header = reader.number(1);
         if (!(header & 0x80)) {
-            *error = QStringLiteral("it is not made of OpenPGP packets");
+            *error = QCoreApplication::translate("OpenPgpVerifier", "it is not made of OpenPGP packets");
             return std::nullopt;
         }
         Packet packet;
@@ -278,7 +281,7 @@ std::optional<QList<Packet>> packetsOf(const QByteArray &bytes, QString *error)
                 length = reader.number(4);
             } else {
                 // Partial lengths belong to data packets, never to keys or signatures.
-                *error = QStringLiteral("it has a packet of partial length");
+                *error = QCoreApplication::translate("OpenPgpVerifier", "it has a packet of partial length");
                 return std::nullopt;
             }
         } else {
@@ -294,13 +297,13 @@ std::optional<QList<Packet>> packetsOf(const QByteArray &bytes, QString *error)
                 length = reader.number(4);
                 break;
             default:
-                *error = QStringLiteral("it has a packet of indeterminate length");
+                *error = QCoreApplication::translate("OpenPgpVerifier", "it has a packet of indeterminate length");
                 return std::nullopt;
             }
         }
         packet.body = reader.take(length);
         if (reader.failed() || packet.tag == 0) {
-            *error = QStringLiteral("it has a damaged or cut short packet");
+            *error = QCoreApplication::translate("OpenPgpVerifier", "it has a damaged or cut short packet");
             return std::nullopt;
         }
         packets.append(packet);
@@ -459,7 +462,8 @@ std::optional<SignaturePacket> signatureOf(const QByteArray &body, QString *erro
     ByteReader reader(body);
     const quint32 version = reader.number(1);
     if (version != 4) {
-        *error = QStringLiteral("it is a version %1 signature, which is not supported").arg(version);
+        *error = QCoreApplication::translate("OpenPgpVerifier", "it is a version %1 signature, which is not supported")
+                     .arg(version);
         return std::nullopt;
     }
     SignaturePacket signature;
@@ -474,7 +478,7 @@ std::optional<SignaturePacket> signatureOf(const QByteArray &body, QString *erro
         signature.value = reader.mpi(maxModulusBits);
     if (reader.failed() || !readSubpackets(hashedArea, true, &signature)
         || !readSubpackets(unhashedArea, false, &signature)) {
-        *error = QStringLiteral("its signature packet is damaged");
+        *error = QCoreApplication::translate("OpenPgpVerifier", "its signature packet is damaged");
         return std::nullopt;
     }
     return signature;
@@ -506,7 +510,7 @@ QString hashName(int algorithm)
     case 11:
         return QStringLiteral("SHA-224");
     default:
-        return QStringLiteral("hash algorithm %1").arg(algorithm);
+        return QCoreApplication::translate("OpenPgpVerifier", "hash algorithm %1").arg(algorithm);
     }
 }
 
@@ -706,7 +710,7 @@ std::optional<OpenPgpVerifier> OpenPgpVerifier::fromKeyring(const QByteArray &ke
     for (const KeyBlock &block : keyBlocksOf(*packets))
         verifier.m_keys += keysOf(block);
     if (verifier.m_keys.isEmpty()) {
-        *error = QStringLiteral("it holds no OpenPGP version 4 key");
+        *error = tr("it holds no OpenPGP version 4 key");
         return std::nullopt;
     }
     return verifier;
@@ -722,40 +726,42 @@ std::optional<QString> problemOfPacket(
     if (!signature)
         return error;
     if (signature->type != BinaryDocument)
-        return QStringLiteral("it is not a signature of a binary document");
+        return QCoreApplication::translate("OpenPgpVerifier", "it is not a signature of a binary document");
     if (!acceptedHash(signature->hashAlgorithm))
-        return QStringLiteral("it was made with %1, which is not accepted").arg(hashName(signature->hashAlgorithm));
+        return QCoreApplication::translate("OpenPgpVerifier", "it was made with %1, which is not accepted")
+            .arg(hashName(signature->hashAlgorithm));
     if (signature->value.isEmpty())
-        return QStringLiteral("it was not made with an RSA key");
+        return QCoreApplication::translate("OpenPgpVerifier", "it was not made with an RSA key");
     if (!signature->created)
-        return QStringLiteral("it has no creation time");
+        return QCoreApplication::translate("OpenPgpVerifier", "it has no creation time");
     if (signature->unknownCritical)
-        return QStringLiteral("it has a critical subpacket that is not understood");
+        return QCoreApplication::translate("OpenPgpVerifier", "it has a critical subpacket that is not understood");
     if (signature->expiresAfter != 0
         && *signature->created + signature->expiresAfter <= QDateTime::currentSecsSinceEpoch())
-        return QStringLiteral("it has expired");
+        return QCoreApplication::translate("OpenPgpVerifier", "it has expired");
     if (signature->issuerKeyId.isEmpty() && signature->issuerFingerprint.isEmpty())
-        return QStringLiteral("it does not name the key that made it");
-    std::optional<QString> problem = QStringLiteral("it was made by a key that is not in the keyring");
+        return QCoreApplication::translate("OpenPgpVerifier", "it does not name the key that made it");
+    std::optional<QString> problem
+        = QCoreApplication::translate("OpenPgpVerifier", "it was made by a key that is not in the keyring");
     for (const OpenPgpVerifier::Key &key : keys) {
         if (!signature->names(key.fingerprint))
             continue;
         const QString id = hex(key.keyId());
         if (!key.canSign)
-            problem = QStringLiteral("the key %1 is not certified for signing").arg(id);
+            problem = QCoreApplication::translate("OpenPgpVerifier", "the key %1 is not certified for signing").arg(id);
         else if (key.revoked)
-            problem = QStringLiteral("the key %1 is revoked").arg(id);
+            problem = QCoreApplication::translate("OpenPgpVerifier", "the key %1 is revoked").arg(id);
         else if (*signature->created < key.created)
-            problem = QStringLiteral("it is older than the key %1").arg(id);
+            problem = QCoreApplication::translate("OpenPgpVerifier", "it is older than the key %1").arg(id);
         else if (key.expires && *signature->created >= *key.expires)
-            problem = QStringLiteral("it was made after the key %1 expired").arg(id);
+            problem = QCoreApplication::translate("OpenPgpVerifier", "it was made after the key %1 expired").arg(id);
         else {
             KeyPacket packet;
             packet.modulus = key.modulus;
             packet.exponent = key.exponent;
             if (isMadeBy(*signature, packet, {data}))
                 return std::nullopt;
-            problem = QStringLiteral("it does not match the data");
+            problem = QCoreApplication::translate("OpenPgpVerifier", "it does not match the data");
         }
     }
     return problem;
@@ -777,12 +783,12 @@ std::optional<QString> OpenPgpVerifier::problem(const QByteArray &data, const QB
         if (packet.tag == MarkerTag)
             continue;
         if (packet.tag != SignatureTag)
-            return QStringLiteral("it holds something other than signatures");
+            return tr("it holds something other than signatures");
         ++count;
         if (std::optional<QString> problem = problemOfPacket(m_keys, data, packet.body))
             return problem;
     }
     if (count == 0)
-        return QStringLiteral("it holds no signature");
+        return tr("it holds no signature");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,6 +13,8 @@
 // may be hostile.
 class OpenPgpVerifier
 {
+    Q_DECLARE_TR_FUNCTIONS(OpenPgpVerifier)
+
 public:
     struct Key
     {

@@ -37,7 +37,7 @@ quint32 u32(const QByteArray &bytes, qint64 at)
 
 QString damaged(const QString &what)
 {
-    return QStringLiteral("the archive is damaged: %1").arg(what);
+    return QCoreApplication::translate("ZipEntryReader", "the archive is damaged: %1").arg(what);
 }
 
 // Exactly size bytes at offset, or an empty array.
@@ -72,7 +72,7 @@ std::optional<Directory> findDirectory(QIODevice &zip, QString *problem)
     const qint64 tailSize = qMin(fileSize, endOfDirectorySize + maxCommentSize);
     const QByteArray tail = readAt(zip, fileSize - tailSize, tailSize);
     if (tailSize < endOfDirectorySize || tail.isEmpty()) {
-        *problem = QStringLiteral("the archive is not a zip archive");
+        *problem = QCoreApplication::translate("ZipEntryReader", "the archive is not a zip archive");
         return std::nullopt;
     }
     // The end record is the one whose comment reaches the end of the file exactly.
@@ -89,20 +89,21 @@ std::optional<Directory> findDirectory(QIODevice &zip, QString *problem)
         const QByteArray locator = readAt(zip, position - zip64LocatorSize, 4);
         if (entries == 0xffff || size == 0xffffffff || offset == 0xffffffff
             || (!locator.isEmpty() && u32(locator, 0) == zip64LocatorSignature)) {
-            *problem = QStringLiteral("zip64 archives are not supported");
+            *problem = QCoreApplication::translate("ZipEntryReader", "zip64 archives are not supported");
             return std::nullopt;
         }
         if (disk != 0 || directoryDisk != 0 || entriesHere != entries) {
-            *problem = QStringLiteral("archives split over several disks are not supported");
+            *problem
+                = QCoreApplication::translate("ZipEntryReader", "archives split over several disks are not supported");
             return std::nullopt;
         }
         if (qint64(offset) + qint64(size) > position) {
-            *problem = damaged(QStringLiteral("its directory lies outside it"));
+            *problem = damaged(QCoreApplication::translate("ZipEntryReader", "its directory lies outside it"));
             return std::nullopt;
         }
         return Directory {offset, size, entries};
     }
-    *problem = QStringLiteral("the archive is not a zip archive");
+    *problem = QCoreApplication::translate("ZipEntryReader", "the archive is not a zip archive");
     return std::nullopt;
 }
 
@@ -115,18 +116,19 @@ std::optional<Entry> findEntry(QIODevice &zip, const Directory &directory, const
     for (int index = 0; index < directory.entries; ++index) {
         const QByteArray header = at + directoryEntrySize <= end ? readAt(zip, at, directoryEntrySize) : QByteArray();
         if (header.isEmpty() || u32(header, 0) != directoryEntrySignature) {
-            *problem = damaged(QStringLiteral("its directory cannot be read"));
+            *problem = damaged(QCoreApplication::translate("ZipEntryReader", "its directory cannot be read"));
             return std::nullopt;
         }
         const qint64 nameSize = u16(header, 28);
         const qint64 next = at + directoryEntrySize + nameSize + u16(header, 30) + u16(header, 32);
         if (next > end) {
-            *problem = damaged(QStringLiteral("its directory cannot be read"));
+            *problem = damaged(QCoreApplication::translate("ZipEntryReader", "its directory cannot be read"));
             return std::nullopt;
         }
         if (nameSize == name.size() && readAt(zip, at + directoryEntrySize, nameSize) == name) {
             if (found) {
-                *problem = QStringLiteral("the archive holds %1 more than once").arg(QString::fromUtf8(name));
+                *problem = QCoreApplication::translate("ZipEntryReader", "the archive holds %1 more than once")
+                               .arg(QString::fromUtf8(name));
                 return std::nullopt;
             }
             found = Entry {
@@ -135,25 +137,28 @@ std::optional<Entry> findEntry(QIODevice &zip, const Directory &directory, const
         at = next;
     }
     if (!found)
-        *problem = QStringLiteral("the archive holds no %1").arg(QString::fromUtf8(name));
+        *problem
+            = QCoreApplication::translate("ZipEntryReader", "the archive holds no %1").arg(QString::fromUtf8(name));
     return found;
 }
 
 std::optional<QString> entryProblem(const Entry &entry, const QString &name, qint64 maxSize)
 {
     if (entry.flags & (flagEncrypted | flagStrongEncryption))
-        return QStringLiteral("%1 is encrypted in the archive").arg(name);
+        return QCoreApplication::translate("ZipEntryReader", "%1 is encrypted in the archive").arg(name);
     if (entry.packedSize == 0xffffffff || entry.size == 0xffffffff || entry.localOffset == 0xffffffff)
-        return QStringLiteral("zip64 archives are not supported");
+        return QCoreApplication::translate("ZipEntryReader", "zip64 archives are not supported");
     if (entry.method != methodStored && entry.method != methodDeflate)
-        return QStringLiteral("%1 is packed with a method that is not supported (%2)").arg(name).arg(entry.method);
+        return QCoreApplication::translate("ZipEntryReader", "%1 is packed with a method that is not supported (%2)")
+            .arg(name)
+            .arg(entry.method);
     if (entry.size > maxSize)
-        return QStringLiteral("%1 unpacks to %2 bytes, more than the %3 allowed")
+        return QCoreApplication::translate("ZipEntryReader", "%1 unpacks to %2 bytes, more than the %3 allowed")
             .arg(name)
             .arg(entry.size)
             .arg(maxSize);
     if (entry.method == methodStored && entry.packedSize != entry.size)
-        return damaged(QStringLiteral("the sizes of %1 disagree").arg(name));
+        return damaged(QCoreApplication::translate("ZipEntryReader", "the sizes of %1 disagree").arg(name));
     return std::nullopt;
 }
 
@@ -166,12 +171,14 @@ std::optional<qint64> dataOffset(
         || (u16(header, 6) & (flagEncrypted | flagStrongEncryption)) || u16(header, 26) != name.size()
         || readAt(zip, entry.localOffset + localHeaderSize, name.size()) != name) {
         *problem
-            = damaged(QStringLiteral("the header of %1 does not match its directory").arg(QString::fromUtf8(name)));
+            = damaged(QCoreApplication::translate("ZipEntryReader", "the header of %1 does not match its directory")
+                          .arg(QString::fromUtf8(name)));
         return std::nullopt;
     }
     const qint64 start = entry.localOffset + localHeaderSize + name.size() + u16(header, 28);
     if (start + entry.packedSize > directory.offset) {
-        *problem = damaged(QStringLiteral("%1 reaches beyond its place").arg(QString::fromUtf8(name)));
+        *problem = damaged(
+            QCoreApplication::translate("ZipEntryReader", "%1 reaches beyond its place").arg(QString::fromUtf8(name)));
         return std::nullopt;
     }
     return start;
@@ -183,7 +190,7 @@ std::optional<QString> unpack(QIODevice &zip, const Entry &entry, const QString 
     z_stream stream {};
     const bool deflated = entry.method == methodDeflate;
     if (deflated && inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return QStringLiteral("zlib could not be set up");
+        return QCoreApplication::translate("ZipEntryReader", "zlib could not be set up");
     struct End
     {
         z_stream *stream;
@@ -202,17 +209,19 @@ std::optional<QString> unpack(QIODevice &zip, const Entry &entry, const QString 
     const auto put = [&](const char *bytes, qint64 size) -> std::optional<QString> {
         written += size;
         if (written > entry.size)
-            return damaged(QStringLiteral("%1 unpacks to more than its recorded size").arg(name));
+            return damaged(
+                QCoreApplication::translate("ZipEntryReader", "%1 unpacks to more than its recorded size").arg(name));
         crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes), uInt(size));
         if (out.write(bytes, size) != size)
-            return QStringLiteral("could not write %1 (is the disk full?): %2").arg(name, out.errorString());
+            return QCoreApplication::translate("ZipEntryReader", "could not write %1 (is the disk full?): %2")
+                .arg(name, out.errorString());
         return std::nullopt;
     };
     bool finished = !deflated && left == 0;
     while (!finished) {
         const QByteArray input = left > 0 ? zip.read(qMin(left, chunkSize)) : QByteArray();
         if (left > 0 && input.isEmpty())
-            return damaged(QStringLiteral("%1 is cut short").arg(name));
+            return damaged(QCoreApplication::translate("ZipEntryReader", "%1 is cut short").arg(name));
         left -= input.size();
         if (!deflated) {
             if (const auto problem = put(input.constData(), input.size()))
@@ -227,7 +236,7 @@ std::optional<QString> unpack(QIODevice &zip, const Entry &entry, const QString 
             stream.avail_out = uInt(output.size());
             const int status = inflate(&stream, Z_NO_FLUSH);
             if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
-                return damaged(QStringLiteral("%1 cannot be unpacked (%2)")
+                return damaged(QCoreApplication::translate("ZipEntryReader", "%1 cannot be unpacked (%2)")
                                    .arg(name, QString::fromLatin1(stream.msg ? stream.msg : "zlib error")));
             if (const auto problem = put(output.constData(), output.size() - stream.avail_out))
                 return problem;
@@ -236,15 +245,16 @@ std::optional<QString> unpack(QIODevice &zip, const Entry &entry, const QString 
                 break;
             }
             if (status == Z_BUF_ERROR && left == 0 && stream.avail_in == 0)
-                return damaged(QStringLiteral("%1 is cut short").arg(name));
+                return damaged(QCoreApplication::translate("ZipEntryReader", "%1 is cut short").arg(name));
         } while (stream.avail_out == 0 || stream.avail_in > 0);
         if (!finished && left == 0 && stream.avail_in == 0 && input.isEmpty())
-            return damaged(QStringLiteral("%1 is cut short").arg(name));
+            return damaged(QCoreApplication::translate("ZipEntryReader", "%1 is cut short").arg(name));
     }
     if (written != entry.size)
-        return damaged(QStringLiteral("%1 unpacks to another size than recorded").arg(name));
+        return damaged(
+            QCoreApplication::translate("ZipEntryReader", "%1 unpacks to another size than recorded").arg(name));
     if (crc != entry.crc)
-        return damaged(QStringLiteral("the CRC-32 of %1 does not match").arg(name));
+        return damaged(QCoreApplication::translate("ZipEntryReader", "the CRC-32 of %1 does not match").arg(name));
     return std::nullopt;
 }
 
@@ -266,6 +276,6 @@ std::optional<QString> ZipEntryReader::extract(QIODevice &zip, const QString &na
     if (!start)
         return problem;
     if (!zip.seek(*start))
-        return damaged(QStringLiteral("%1 cannot be read").arg(name));
+        return damaged(tr("%1 cannot be read").arg(name));
     return unpack(zip, *entry, name, out);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ class QIODevice;
 // unpacks must have that size and CRC-32.
 class ZipEntryReader
 {
+    Q_DECLARE_TR_FUNCTIONS(ZipEntryReader)
+
 public:
     // Writes the entry called name of zip (a random-access device open for reading) to out.
     // nullopt when all of it was written and checked, else what is wrong (out may then hold a part).

@@ -178,10 +178,6 @@ bool NetworkProxy::isConnectionFailure(const QString &message)
     return pattern.match(message).hasMatch();
 }
 
-namespace {
-const QString PROXY_FAILURE = QStringLiteral("Connection through the proxy ");
-}
-
 QString NetworkProxy::explainFailure(const QString &message, const QString &proxyAddress)
 {
     if (proxyAddress.isEmpty() || !isConnectionFailure(message) || namesProxy(message))
@@ -191,10 +187,32 @@ QString NetworkProxy::explainFailure(const QString &message, const QString &prox
 
 QString NetworkProxy::failedThrough(const QString &proxyAddress, const QString &message)
 {
-    return PROXY_FAILURE + QStringLiteral("%1 failed: %2").arg(shown(proxyAddress), message);
+    return proxyFailureSentence().arg(shown(proxyAddress), message);
+}
+
+QString NetworkProxy::proxyFailureSentence()
+{
+    //: %1 is the proxy's address, %2 the error it gave
+    return tr("Connection through the proxy %1 failed: %2");
 }
 
 bool NetworkProxy::namesProxy(const QString &message)
 {
-    return message.startsWith(PROXY_FAILURE);
+    // Matched against the sentence in the language in use, wherever its translation puts the
+    // proxy and the error, so that a translation changes nothing of what is recognised.
+    static const QRegularExpression placeholder(QStringLiteral("%[12]"));
+    const QString sentence = proxyFailureSentence();
+    QString pattern;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(sentence); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        pattern
+            += QRegularExpression::escape(sentence.mid(from, match.capturedStart() - from)) + QStringLiteral("(.*)");
+        from = match.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(sentence.mid(from));
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption)
+        .match(message)
+        .hasMatch();
 }

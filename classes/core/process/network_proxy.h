@@ -3,6 +3,7 @@
 
 #include "core/settings/settings_record.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QNetworkProxy>
 #include <QPair>
@@ -42,6 +43,8 @@ struct ProxyAddress
 // its environment (forYtDlp).
 class NetworkProxy
 {
+    Q_DECLARE_TR_FUNCTIONS(NetworkProxy)
+
 public:
     // The proxy address for yt-dlp, credentials included, or none for a direct connection.
     static std::optional<QString> ytDlpAddress(const SettingsRecord &settings);
@@ -82,4 +85,8 @@ public:
     static QString failedThrough(const QString &proxyAddress, const QString &message);
     // Whether a message is one of explainFailure's: the proxy, not the address, failed.
     static bool namesProxy(const QString &message);
+
+private:
+    // failedThrough's sentence in the language in use, with its two placeholders.
+    static QString proxyFailureSentence();
 };

@@ -29,7 +29,7 @@ QString reasonOf(const HttpGet::Reply &reply)
     const bool gaveUp = reply.end == HttpGet::Reply::End::Stopped;
     const bool timedOut = reply.error == QNetworkReply::TimeoutError
         || (reply.error == QNetworkReply::OperationCanceledError && !gaveUp);
-    return timedOut ? QStringLiteral("Timeout reached") : reply.errorString;
+    return timedOut ? QCoreApplication::translate("PageFetcher", "Timeout reached") : reply.errorString;
 }
 
 bool isProxyError(QNetworkReply::NetworkError error)
@@ -81,10 +81,10 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
 {
     const QUrl address(url, QUrl::TolerantMode);
     if (!address.isValid() || address.scheme().isEmpty() || (isWebScheme(address.scheme()) && address.host().isEmpty()))
-        return failure(Result::Outcome::MalformedAddress, QStringLiteral("Malformed address"));
+        return failure(Result::Outcome::MalformedAddress, tr("Malformed address"));
     if (!isWebScheme(address.scheme()))
-        return failure(
-            Result::Outcome::AddressFailure, QStringLiteral("Protocol \"%1\" is not supported").arg(address.scheme()));
+        //: %1 is the scheme of the address, e.g. ftp
+        return failure(Result::Outcome::AddressFailure, tr("Protocol \"%1\" is not supported").arg(address.scheme()));
 
     HttpGet::Request request;
     request.url = address;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // One HTTP GET of a page (HttpGet), blocking the calling thread (a list job's) in a local event
@@ -10,6 +11,8 @@
 // time-out bounds each wait for the network, not the whole transfer.
 class PageFetcher
 {
+    Q_DECLARE_TR_FUNCTIONS(PageFetcher)
+
 public:
     struct Result
     {

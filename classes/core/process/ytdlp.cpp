@@ -84,8 +84,8 @@ void YtDlp::setProgramOverride(const QString &path)
 
 QString YtDlp::notFoundMessage()
 {
-    return QStringLiteral("yt-dlp was not found. Install it with Help › Update yt-dlp…, or place the yt-dlp "
-                          "program beside velmora.");
+    return tr("yt-dlp was not found. Install it with Help › Update yt-dlp…, or place the yt-dlp "
+              "program beside velmora.");
 }
 
 QString YtDlp::cleanErrorLine(const QString &line)
@@ -182,18 +182,21 @@ static std::optional<YtDlpFailure> failureOf(const ProgramOutcome &outcome, cons
 {
     using Kind = YtDlpFailure::Kind;
     if (outcome.end == ProgramOutcome::End::Interrupted)
-        return YtDlpFailure {Kind::Interrupted, QStringLiteral("Stopped")};
+        return YtDlpFailure {Kind::Interrupted,
+            //: what a run of yt-dlp that the user stopped reports
+            QCoreApplication::translate("YtDlp", "Stopped")};
     if (outcome.end == ProgramOutcome::End::Crashed) {
         if (result.errors.isEmpty())
-            return YtDlpFailure {Kind::Crashed, QStringLiteral("yt-dlp stopped unexpectedly")};
+            return YtDlpFailure {Kind::Crashed, QCoreApplication::translate("YtDlp", "yt-dlp stopped unexpectedly")};
         return YtDlpFailure {Kind::Downloader, result.errors.last()};
     }
     if (result.exitCode == 0)
         return std::nullopt;
     const QString message = result.errors.isEmpty() ? lastStderrLine(result.standardError) : result.errors.last();
     const Kind kind = YtDlp::isTimeoutMessage(message) ? Kind::Timeout : Kind::Downloader;
-    return YtDlpFailure {
-        kind, message.isEmpty() ? QStringLiteral("yt-dlp failed with exit code %1").arg(result.exitCode) : message};
+    return YtDlpFailure {kind,
+        message.isEmpty() ? QCoreApplication::translate("YtDlp", "yt-dlp failed with exit code %1").arg(result.exitCode)
+                          : message};
 }
 
 YtDlpRun YtDlpProcess::finish(const QByteArray &input)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -46,6 +47,8 @@ struct YtDlpRun
 // around the user's proxy; failures to connect through a proxy name it.
 class YtDlp
 {
+    Q_DECLARE_TR_FUNCTIONS(YtDlp)
+
 public:
     using LineHandler = std::function<void(const QByteArray &line)>;
 

@@ -235,8 +235,7 @@ void MainWindow::on_download_complete(const QString &url, int)
 
 RowState MainWindow::row_error_state(const ProgressPayload &payload) const
 {
-    return {RowState::Stage::Failed, payload.error.value_or(tr("Unexpected error")),
-        failure_tool_tip(payload.message)};
+    return {RowState::Stage::Failed, payload.error.value_or(tr("Unexpected error")), failure_tool_tip(payload.message)};
 }
 
 void MainWindow::update_download_status()

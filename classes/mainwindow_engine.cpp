@@ -141,8 +141,7 @@ void MainWindow::show_engine_state(const EngineState &state)
 
 void MainWindow::update_engine()
 {
-    start_engine_update(
-        EngineUpdateRequest::forYtDlp(SettingsManager::instance().get_settings()), tr(updateText));
+    start_engine_update(EngineUpdateRequest::forYtDlp(SettingsManager::instance().get_settings()), tr(updateText));
 }
 
 void MainWindow::install_js_runtime()

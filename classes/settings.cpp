@@ -162,7 +162,8 @@ void SettingsDialog::setup_item_values()
         {any, QStringLiteral("mp3"), QStringLiteral("ogg / oga [Vorbis]"), QStringLiteral("m4a"), QStringLiteral("aac"),
             QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("wav"),
             QStringLiteral("original (no conversion)")});
-    setItemValues(ui->proxy_server_type, {NO_PROXY, QStringLiteral("HTTPS"), QStringLiteral("SOCKS4"), QStringLiteral("SOCKS5")});
+    setItemValues(
+        ui->proxy_server_type, {NO_PROXY, QStringLiteral("HTTPS"), QStringLiteral("SOCKS4"), QStringLiteral("SOCKS5")});
     setItemValues(ui->account_cookies_source,
         {CookieSource::labelOf(CookieSource::Kind::LoginWindow), CookieSource::labelOf(CookieSource::Kind::Browser),
             CookieSource::labelOf(CookieSource::Kind::File), CookieSource::labelOf(CookieSource::Kind::None)});

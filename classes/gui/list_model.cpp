@@ -248,8 +248,8 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char *const labels[ColumnCount] {QT_TR_NOOP("Download?"), QT_TR_NOOP("Title"), QT_TR_NOOP("Link"),
-        QT_TR_NOOP("Progress")};
+    static const char *const labels[ColumnCount] {
+        QT_TR_NOOP("Download?"), QT_TR_NOOP("Title"), QT_TR_NOOP("Link"), QT_TR_NOOP("Progress")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
         return tr(labels[section]);
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -16,10 +16,10 @@ namespace {
 // error kinds, measured in the display language. Longer ones are elided; their cells carry a tool tip.
 struct ProgressSample
 {
-    const char *context;
+    const char *context; // nullptr: shown as it is
     const char *text;
 };
-const ProgressSample PROGRESS_SAMPLES[] {{"VideoListView", "100.0 %"},
+const ProgressSample PROGRESS_SAMPLES[] {{nullptr, "100.0 %"},
     {"ListModel", QT_TRANSLATE_NOOP("ListModel", "Complete")},
     {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Download error")},
     {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Network error")},
@@ -87,7 +87,8 @@ int VideoListView::progressColumnWidth() const
     option.features |= QStyleOptionViewItem::HasDisplay;
     int width = header()->sectionSizeHint(ListModel::ProgressColumn);
     for (const ProgressSample &sample : PROGRESS_SAMPLES) {
-        option.text = QCoreApplication::translate(sample.context, sample.text);
+        option.text = sample.context ? QCoreApplication::translate(sample.context, sample.text)
+                                     : QString::fromUtf8(sample.text);
         width = std::max(width, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
     }
     return width;

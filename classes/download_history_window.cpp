@@ -147,7 +147,7 @@ void DownloadHistoryWindow::clearHistory()
     if (count == 0)
         return;
     const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Clear download history"),
-        tr("Remove all %1 videos from the download history? The files stay where they are.").arg(count),
+        tr("Remove all %n videos from the download history? The files stay where they are.", nullptr, int(count)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         m_history->clear();
@@ -161,16 +161,20 @@ void DownloadHistoryWindow::importArchive()
         return;
     const RegularFileRead file = readRegularFile(path, MAX_ARCHIVE_BYTES);
     if (!file.ok()) {
-        showMessage(tr("Could not read %1%2")
-                        .arg(path, file.reason.isEmpty() ? QString() : QStringLiteral(": ") + file.reason));
+        //: %1: a file, %2: why it could not be read
+        showMessage(file.reason.isEmpty() ? tr("Could not read %1").arg(path)
+                                          : tr("Could not read %1: %2").arg(path, file.reason));
         return;
     }
     const DownloadHistory::ImportCount count = m_history->importArchive(file.contents);
-    QString text = tr("Imported %1 videos from %2.").arg(count.taken).arg(QFileInfo(path).fileName());
-    if (count.known > 0)
-        text += QLatin1Char(' ') + tr("%1 were in the history already.").arg(count.known);
+    //: %1: the name of the file imported
+    QString text = tr("Imported %n videos from %1.", nullptr, count.taken).arg(QFileInfo(path).fileName());
+    if (count.known > 0) {
+        //: follows "Imported 5 videos from archive.txt."; %n: videos of the file
+        text += QLatin1Char(' ') + tr("%n were in the history already.", nullptr, count.known);
+    }
     if (count.skipped > 0)
-        text += QLatin1Char(' ') + tr("%1 lines not naming a YouTube video were skipped.").arg(count.skipped);
+        text += QLatin1Char(' ') + tr("%n lines not naming a YouTube video were skipped.", nullptr, count.skipped);
     showMessage(text);
 }
 
@@ -187,9 +191,11 @@ void DownloadHistoryWindow::exportArchive()
         showMessage(tr("Could not write %1: %2").arg(path, *reason));
         return;
     }
-    QString text = tr("Exported %1 videos to %2.").arg(bytes.count('\n')).arg(path);
-    if (leftOut > 0)
+    //: %1: the file written
+    QString text = tr("Exported %n videos to %1.", nullptr, int(bytes.count('\n'))).arg(path);
+    if (leftOut > 0) {
         text += QLatin1Char(' ')
-            + tr("%1 videos of other sites were left out: the format names YouTube videos only.").arg(leftOut);
+            + tr("%n videos of other sites were left out: the format names YouTube videos only.", nullptr, leftOut);
+    }
     showMessage(text);
 }

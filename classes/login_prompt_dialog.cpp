@@ -36,7 +36,8 @@ void LoginPromptDialog::toggle_show_again(int state)
     // The box shows what is saved.
     const QSignalBlocker blocker(ui->checkBox);
     ui->checkBox->setChecked(state == Qt::Unchecked);
-    QMessageBox::warning(this, QStringLiteral("Settings"),
-        QStringLiteral("The settings could not be saved to %1:\n%2")
+    //: %1: the settings file, %2: why it could not be written
+    QMessageBox::warning(this, tr("Settings"),
+        tr("The settings could not be saved to %1:\n%2")
             .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
 }

@@ -42,7 +42,7 @@ void MainWindow::setup_download_queue()
     connect(download_queue, &DownloadQueue::jobCompleted, this,
         [this](const QString &url, int index, const QString &) { on_download_complete(url, index); });
     connect(download_queue, &DownloadQueue::jobCancelled, this, [this](const QString &url) {
-        model->setState(url, {RowState::Stage::Cancelled, QStringLiteral("Cancelled"), QString()});
+        model->setState(url, {RowState::Stage::Cancelled, QString(), QString()});
     });
     connect(download_queue, &DownloadQueue::jobPaused, this, [this](const QString &url) { show_row_paused(url); });
     connect(download_queue, &DownloadQueue::jobResumed, this, [this](const QString &url) {
@@ -86,14 +86,11 @@ void MainWindow::update_download_actions()
 
 void MainWindow::show_row_paused(const QString &url, const QString &toolTip)
 {
-    // The percentage the row had reached stays in view.
+    // The percentage the row had reached stays in view (a running row's text is its percentage,
+    // empty until the first progress report).
     const RowState before = model->state(url);
-    QString text = tr("Paused");
-    if (before.stage == RowState::Stage::Running && before.text.endsWith(QLatin1Char('%')))
-        text += QLatin1Char(' ') + before.text;
-    else if (before.stage == RowState::Stage::Paused && before.text.endsWith(QLatin1Char('%')))
-        text = before.text;
-    model->setState(url, {RowState::Stage::Paused, text, toolTip});
+    const bool reached = before.stage == RowState::Stage::Running || before.stage == RowState::Stage::Paused;
+    model->setState(url, {RowState::Stage::Paused, reached ? before.text : QString(), toolTip});
 }
 
 void MainWindow::offer_resume_after_refusal(const QString &message)
@@ -114,10 +111,8 @@ void MainWindow::offer_unfinished_downloads()
     const int count = download_queue->carriedCount();
     if (count == 0)
         return;
-    const QString text = count == 1 ? tr("One download was left unfinished when Velmora last ended.")
-                                    : tr("%1 downloads were left unfinished when Velmora last ended.").arg(count);
-    const QString resume
-        = count == 1 ? tr("Resume 1 unfinished download") : tr("Resume %1 unfinished downloads").arg(count);
+    const QString text = tr("%n downloads were left unfinished when Velmora last ended.", nullptr, count);
+    const QString resume = tr("Resume %n unfinished downloads", nullptr, count);
     download_notice_bar->showNotice(
         text, {{resume, [this] { resume_unfinished_downloads(); }}, {tr("Discard"), [this] {
                                                                          download_notice_bar->dismiss();
@@ -240,8 +235,7 @@ void MainWindow::on_download_complete(const QString &url, int)
 
 RowState MainWindow::row_error_state(const ProgressPayload &payload) const
 {
-    return {RowState::Stage::Failed, payload.error.value_or(QStringLiteral("Unexpected error")),
-        failure_tool_tip(payload.message)};
+    return {RowState::Stage::Failed, payload.error.value_or(tr("Unexpected error")), failure_tool_tip(payload.message)};
 }
 
 void MainWindow::update_download_status()
@@ -254,12 +248,14 @@ void MainWindow::update_download_status()
         statusBar()->clearMessage();
         return;
     }
-    QString text = QStringLiteral("%1 downloading, %2 waiting").arg(running).arg(waiting);
-    if (paused > 0)
-        text += tr(", %1 paused").arg(paused);
+    //: the status bar; %1, %2 (and %3): numbers of downloads
+    QString text = paused > 0 ? tr("%1 downloading, %2 waiting, %3 paused").arg(running).arg(waiting).arg(paused)
+                              : tr("%1 downloading, %2 waiting").arg(running).arg(waiting);
     QStringList rates;
-    if (const std::optional<double> speed = download_queue->totalSpeed())
-        rates << DownloadProgress::bytesText(*speed) + QStringLiteral("/s");
+    if (const std::optional<double> speed = download_queue->totalSpeed()) {
+        //: a speed; %1: a size, "2.5 MiB"
+        rates << tr("%1/s").arg(DownloadProgress::bytesText(*speed));
+    }
     if (const std::optional<double> left = download_queue->longestTimeLeft())
         rates << DownloadProgress::timeLeftText(*left);
     if (!rates.isEmpty())

@@ -21,8 +21,9 @@
 
 namespace {
 
-const char updateText[] = "Update yt-dlp";
-const char runtimeText[] = "Install JavaScript runtime";
+// Button texts, translated where shown.
+const char updateText[] = QT_TRANSLATE_NOOP("MainWindow", "Update yt-dlp");
+const char runtimeText[] = QT_TRANSLATE_NOOP("MainWindow", "Install JavaScript runtime");
 
 } // namespace
 
@@ -33,11 +34,11 @@ void MainWindow::setup_engine()
     // Above the list: after the address row, before the tree view.
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->treeView), notice_bar);
 
-    action_update_engine = ui->menuHelp->addAction(QStringLiteral("Update yt-dlp…"));
+    action_update_engine = ui->menuHelp->addAction(tr("Update yt-dlp…"));
     action_update_engine->setObjectName(QStringLiteral("actionUpdate_yt_dlp"));
-    action_install_js_runtime = ui->menuHelp->addAction(QStringLiteral("Install JavaScript runtime"));
+    action_install_js_runtime = ui->menuHelp->addAction(tr(runtimeText));
     action_install_js_runtime->setObjectName(QStringLiteral("actionInstall_JavaScript_runtime"));
-    action_use_previous_engine = ui->menuHelp->addAction(QStringLiteral("Use previous yt-dlp"));
+    action_use_previous_engine = ui->menuHelp->addAction(tr("Use previous yt-dlp"));
     action_use_previous_engine->setObjectName(QStringLiteral("actionUse_previous_yt_dlp"));
     connect(action_update_engine, &QAction::triggered, this, &MainWindow::update_engine);
     connect(action_install_js_runtime, &QAction::triggered, this, &MainWindow::install_js_runtime);
@@ -50,7 +51,7 @@ void MainWindow::setup_engine()
     engine_updates->setBusyCheck([this] { return engine_jobs_running(); });
     connect(engine_updates, &EngineUpdateController::waitingForJobs, this, [this] {
         if (engine_progress)
-            engine_progress->setLabelText(QStringLiteral("Waiting for the running downloads and listings to end…"));
+            engine_progress->setLabelText(tr("Waiting for the running downloads and listings to end…"));
     });
     connect(engine_updates, &EngineUpdateController::stageChanged, this, [this](const QString &text, int percent) {
         if (!engine_progress)
@@ -106,7 +107,7 @@ QString MainWindow::about_engine_text(const std::optional<EngineState> &engine)
 {
     // Whoever shows the dialog without an answer starts a check.
     if (!engine)
-        return QStringLiteral("yt-dlp: being checked…");
+        return tr("yt-dlp: being checked…");
     return engine->engineDescription() + QLatin1Char('\n') + engine->runtimeDescription();
 }
 
@@ -115,19 +116,21 @@ void MainWindow::show_engine_state(const EngineState &state)
     about_ui->engineLabel->setText(about_engine_text(state));
     QString text = engine_message;
     if (state.rolledBack) {
-        text += QStringLiteral(" The application's yt-dlp did not start; the previous copy is back in use.");
-        if (!state.failedCopy.isEmpty())
-            text += QStringLiteral(" The copy that did not start is kept as %1.").arg(state.failedCopy);
+        text += QLatin1Char(' ') + tr("The application's yt-dlp did not start; the previous copy is back in use.");
+        if (!state.failedCopy.isEmpty()) {
+            //: %1: the path of the copy of yt-dlp that did not start
+            text += QLatin1Char(' ') + tr("The copy that did not start is kept as %1.").arg(state.failedCopy);
+        }
     }
     engine_message.clear();
     const std::optional<EngineNotice> notice = engineNoticeFor(state, QDate::currentDate());
     QList<NoticeBar::Button> buttons;
     if (notice) {
-        text += QStringLiteral(" ") + notice->text;
+        text += QLatin1Char(' ') + notice->text;
         if (notice->offerUpdate)
-            buttons.append({QString::fromUtf8(updateText), [this] { update_engine(); }});
+            buttons.append({tr(updateText), [this] { update_engine(); }});
         if (notice->offerRuntime)
-            buttons.append({QString::fromUtf8(runtimeText), [this] { install_js_runtime(); }});
+            buttons.append({tr(runtimeText), [this] { install_js_runtime(); }});
     }
     text = text.trimmed();
     if (text.isEmpty())
@@ -138,13 +141,12 @@ void MainWindow::show_engine_state(const EngineState &state)
 
 void MainWindow::update_engine()
 {
-    start_engine_update(
-        EngineUpdateRequest::forYtDlp(SettingsManager::instance().get_settings()), QStringLiteral("Update yt-dlp"));
+    start_engine_update(EngineUpdateRequest::forYtDlp(SettingsManager::instance().get_settings()), tr(updateText));
 }
 
 void MainWindow::install_js_runtime()
 {
-    start_engine_update(EngineUpdateRequest::forDeno(), QStringLiteral("Install JavaScript runtime"));
+    start_engine_update(EngineUpdateRequest::forDeno(), tr(runtimeText));
 }
 
 void MainWindow::start_engine_update(const EngineUpdateRequest &request, const QString &title)
@@ -155,7 +157,7 @@ void MainWindow::start_engine_update(const EngineUpdateRequest &request, const Q
         return;
     }
     // Not modal: the window stays usable while the update waits or runs.
-    engine_progress = new QProgressDialog(QStringLiteral("Starting…"), QStringLiteral("Cancel"), 0, 0, this);
+    engine_progress = new QProgressDialog(tr("Starting…"), tr("Cancel"), 0, 0, this);
     engine_progress->setWindowTitle(title);
     engine_progress->setWindowModality(Qt::NonModal);
     engine_progress->setAutoClose(false);
@@ -186,11 +188,11 @@ void MainWindow::use_previous_engine()
 {
     QString error;
     if (!ProgramInstaller::rollback(EngineLocator::ownCopyPath(), &error)) {
-        notice_bar->showNotice(QStringLiteral("The previous yt-dlp could not be put back: %1.").arg(error));
+        notice_bar->showNotice(tr("The previous yt-dlp could not be put back: %1.").arg(error));
         return;
     }
     EngineStatus::forget();
-    engine_message = QStringLiteral("The previous yt-dlp is back in use.");
+    engine_message = tr("The previous yt-dlp is back in use.");
     start_engine_check();
 }
 
@@ -217,6 +219,6 @@ void MainWindow::offer_failure_guidance(const QString &message)
     failure_guidance_shown = true;
     QList<NoticeBar::Button> buttons;
     if (advice.contains(QLatin1String("Update yt-dlp")))
-        buttons.append({QString::fromUtf8(updateText), [this] { update_engine(); }});
+        buttons.append({tr(updateText), [this] { update_engine(); }});
     notice_bar->showNotice(advice, buttons);
 }

@@ -22,7 +22,7 @@
 void MainWindow::setup_listing_cancel_button()
 {
     // Shares the cell of "Fetch", which it takes the place of while a listing runs.
-    cancel_listing_button = new QPushButton(QStringLiteral("Cancel"), ui->gridGroupBox);
+    cancel_listing_button = new QPushButton(tr("Cancel"), ui->gridGroupBox);
     cancel_listing_button->setObjectName(QStringLiteral("cancelListingButton"));
     cancel_listing_button->setSizePolicy(ui->getVidListButton->sizePolicy());
     cancel_listing_button->setMinimumSize(ui->getVidListButton->minimumSize());
@@ -41,13 +41,13 @@ void MainWindow::set_fetch_available(bool available)
 
 QString MainWindow::listing_status(int found, int read)
 {
-    QString progress;
-    if (read >= 0)
-        progress = QStringLiteral(" %1 of %2 videos read").arg(read).arg(found);
-    else if (found > 0)
-        progress = found == 1 ? QStringLiteral(" 1 video found so far")
-                              : QStringLiteral(" %1 videos found so far").arg(found);
-    return QStringLiteral("Listing videos…%1 (Esc to cancel)").arg(progress);
+    if (read >= 0) {
+        //: %1: the videos of the playlist read so far, %n: all its videos
+        return tr("Listing videos… %1 of %n videos read (Esc to cancel)", nullptr, found).arg(read);
+    }
+    if (found > 0)
+        return tr("Listing videos… %n videos found so far (Esc to cancel)", nullptr, found);
+    return tr("Listing videos… (Esc to cancel)");
 }
 
 void MainWindow::show_vid_list()
@@ -113,7 +113,7 @@ void MainWindow::finish_listing(const GetListThread *job, const ListResult &resu
 {
     // A cancelled listing keeps the rows shown, whatever it managed to hand over.
     if (cancelled_list_jobs.contains(job)) {
-        statusBar()->showMessage(QStringLiteral("Listing cancelled"), 5000);
+        statusBar()->showMessage(tr("Listing cancelled"), 5000);
         enable_get_vid_list_button();
         return;
     }
@@ -218,7 +218,7 @@ void MainWindow::enable_get_vid_list_button()
 
 void MainWindow::display_error_dialog(const QString &message)
 {
-    CustomDialog dialog(QStringLiteral("URL error"), message);
+    CustomDialog dialog(tr("URL error"), message);
     dialog.exec();
     enable_get_vid_list_button();
 }

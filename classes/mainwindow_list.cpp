@@ -72,7 +72,7 @@ void MainWindow::setup_tree_view_delegate()
 
 void MainWindow::setup_select_all_checkbox()
 {
-    select_all_checkbox = new QCheckBox(QStringLiteral("Select All"), this);
+    select_all_checkbox = new QCheckBox(tr("Select All"), this);
     select_all_checkbox->setObjectName(QStringLiteral("selectAllCheckBox"));
     ui->verticalLayout->addWidget(select_all_checkbox);
     select_all_checkbox->hide();

@@ -41,7 +41,7 @@ void MainWindow::update_youtube_login_menu()
 #else
     const bool loggedIn = false;
 #endif
-    ui->actionYoutube_login->setText(loggedIn ? QStringLiteral("YouTube logout") : QStringLiteral("YouTube login"));
+    ui->actionYoutube_login->setText(loggedIn ? tr("YouTube logout") : tr("YouTube login"));
 }
 
 QString MainWindow::youtube_cookie_jar_path()
@@ -102,7 +102,7 @@ void MainWindow::create_youtube_login_dialog()
 void MainWindow::logout_youtube_login()
 {
     youtube_login_dialog->logout();
-    ui->actionYoutube_login->setText(QStringLiteral("YouTube login"));
+    ui->actionYoutube_login->setText(tr("YouTube login"));
     destroy_youtube_login_dialog();
 }
 
@@ -129,10 +129,10 @@ void MainWindow::handle_youtube_login()
 {
     const CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
     if (source.kind == CookieSource::Kind::LoginWindow) {
-        QMessageBox::information(this, QStringLiteral("YouTube account"),
-            QStringLiteral("This build of Velmora has no login window of its own: it signs in to YouTube with "
-                           "the cookies of your web browser or of a cookie file.\n\nSign in to YouTube in your "
-                           "browser, then choose it under Account cookies in the settings."));
+        QMessageBox::information(this, tr("YouTube account"),
+            tr("This build of Velmora has no login window of its own: it signs in to YouTube with "
+               "the cookies of your web browser or of a cookie file.\n\nSign in to YouTube in your "
+               "browser, then choose it under Account cookies in the settings."));
     }
     SettingsDialog dialog;
     dialog.show_account_cookies();
@@ -181,9 +181,10 @@ bool MainWindow::use_login_window_source()
     CookieSource source = CookieSource::fromSettings(settings_manager->get_settings());
     if (source.kind == CookieSource::Kind::LoginWindow)
         return true;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("YouTube account"),
-        QStringLiteral("Downloads and listings use %1 for your YouTube account (chosen in File > Settings > "
-                       "Account cookies).\n\nSwitch back to the login window?")
+    //: %1: where the account's cookies come from, "the cookies of Firefox"
+    QMessageBox question(QMessageBox::Question, tr("YouTube account"),
+        tr("Downloads and listings use %1 for your YouTube account (chosen in File > Settings > "
+           "Account cookies).\n\nSwitch back to the login window?")
             .arg(source.description()),
         QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
@@ -195,8 +196,9 @@ bool MainWindow::use_login_window_source()
     source.writeTo(record);
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {
-        QMessageBox::warning(this, QStringLiteral("YouTube account"),
-            QStringLiteral("The settings could not be saved to %1:\n%2")
+        //: %1: the settings file, %2: why it could not be written
+        QMessageBox::warning(this, tr("YouTube account"),
+            tr("The settings could not be saved to %1:\n%2")
                 .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
         return false;
     }

@@ -39,7 +39,7 @@ void MainWindow::setup_row_actions()
     setAcceptDrops(true);
     ui->chanUrlEdit->setAcceptDrops(false);
 
-    cancel_all_action = new QAction(QStringLiteral("Cancel all downloads"), this);
+    cancel_all_action = new QAction(tr("Cancel all downloads"), this);
     cancel_all_action->setObjectName(QStringLiteral("actionCancel_all_downloads"));
     cancel_all_action->setEnabled(false);
     ui->menuFile->insertAction(ui->actionExit, cancel_all_action);
@@ -72,17 +72,17 @@ QMenu *MainWindow::row_context_menu(int row)
     };
     if (download_queue->isPaused(url)) {
         add(tr("Resume"), &MainWindow::resume_row);
-        add(QStringLiteral("Cancel"), &MainWindow::cancel_row);
+        add(tr("Cancel"), &MainWindow::cancel_row);
     } else if (download_queue->isActive(url)) {
         add(tr("Pause"), &MainWindow::pause_row);
-        add(QStringLiteral("Cancel"), &MainWindow::cancel_row);
+        add(tr("Cancel"), &MainWindow::cancel_row);
     } else if (state.stage == RowState::Stage::Failed || state.stage == RowState::Stage::Cancelled)
-        add(QStringLiteral("Retry"), &MainWindow::retry_row);
+        add(tr("Retry"), &MainWindow::retry_row);
     if (model->isComplete(row) && !row_file(row).isEmpty()) {
-        add(QStringLiteral("Open file"), &MainWindow::open_row_file);
-        add(QStringLiteral("Show in folder"), &MainWindow::show_row_in_folder);
+        add(tr("Open file"), &MainWindow::open_row_file);
+        add(tr("Show in folder"), &MainWindow::show_row_in_folder);
     }
-    add(QStringLiteral("Copy link"), &MainWindow::copy_row_link);
+    add(tr("Copy link"), &MainWindow::copy_row_link);
     // A choice while it downloads would apply only to a later download: offered between them.
     if (!download_queue->isActive(url))
         add(tr("Choose format…"), &MainWindow::choose_row_format);

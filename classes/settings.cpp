@@ -6,6 +6,7 @@
 #include "core/account/login_cookie_source.h"
 #include "core/download/speed_limit.h"
 #include "core/settings/file_contents.h"
+#include "core/text/display_language.h"
 #include "gui/clipboard_address_paste.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
@@ -14,8 +15,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +52,23 @@ QPushButton:hover {
 
 const QString NO_PROXY = QStringLiteral("None");
 
+// Where the language choice sits: right of the download folder, above the audio-only choice.
+const QRect LANGUAGE_GEOMETRY {640, 30, 294, 88};
+
+// The value each item of the form's lists stores, in the order of the form: the English label,
+// whatever language the item shows (the form translates its items).
+void setItemValues(QComboBox *dropdown, const QStringList &values)
+{
+    Q_ASSERT(dropdown->count() == values.size());
+    for (int i = 0; i < dropdown->count() && i < values.size(); ++i)
+        dropdown->setItemData(i, values.at(i));
+}
+
+QString currentValue(const QComboBox *dropdown)
+{
+    return dropdown->currentData().toString();
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget *parent)
@@ -73,11 +94,14 @@ SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     connect(ui->account_cookies_source, &QComboBox::currentIndexChanged, this, &SettingsDialog::toggle_cookie_fields);
     connect(ui->account_cookies_browse, &QPushButton::clicked, this, &SettingsDialog::browse_cookie_file);
     // Only the browsers this user has: yt-dlp would find no cookies of the others.
-    ui->account_cookies_browser->addItems(BrowserProfiles::installed());
+    for (const QString &browser : BrowserProfiles::installed())
+        ui->account_cookies_browser->addItem(browser, browser);
     ui->account_cookies_browser->setPlaceholderText(tr("No browser found"));
     ui->speed_limit_edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}(\\.[0-9]{0,3})?")), this));
 
+    setup_item_values();
+    setup_language_choice();
     setup_file_contents();
     default_directory = SettingsManager::set_default_directory();
     populate_ui_from_settings();
@@ -115,7 +139,67 @@ void SettingsDialog::populate_ui_from_settings()
     ui->speed_limit_edit->setText(known ? limit.section(QLatin1Char(' '), 0, 0) : QString());
     set_dropdown_index(ui->speed_limit_unit, known ? limit.section(QLatin1Char(' '), 1) : SpeedLimit::KIB);
     ui->check_paste_clipboard->setChecked(record.flag(ClipboardAddressPaste::SETTING_KEY, false));
+    language_dropdown->setCurrentIndex(0);
+    set_dropdown_index(language_dropdown, record.text(DisplayLanguage::SETTING_KEY, DisplayLanguage::SYSTEM));
     populate_file_contents(record);
+}
+
+void SettingsDialog::setup_item_values()
+{
+    const QString best = QStringLiteral("Best available");
+    const QString any = QStringLiteral("Any");
+    setItemValues(ui->pref_vid_quality_dropdown,
+        {QStringLiteral("144p"), QStringLiteral("240p"), QStringLiteral("360p"), QStringLiteral("480p"),
+            QStringLiteral("720p (HD)"), QStringLiteral("1080p (Full HD)"), QStringLiteral("1440p (2K)"),
+            QStringLiteral("2160p (4K)"), best});
+    setItemValues(ui->pref_vid_format_dropdown,
+        {any, QStringLiteral("mp4"), QStringLiteral("webm"), QStringLiteral("avi"), QStringLiteral("mov"),
+            QStringLiteral("mkv"), QStringLiteral("flv"), QStringLiteral("3gp")});
+    setItemValues(ui->pref_aud_quality_dropdown,
+        {QStringLiteral("32 kbps"), QStringLiteral("64 kbps"), QStringLiteral("128 kbps"), QStringLiteral("160 kbps"),
+            QStringLiteral("192 kbps"), QStringLiteral("256 kbps"), QStringLiteral("320 kbps"), best});
+    setItemValues(ui->pref_aud_format_dropdown,
+        {any, QStringLiteral("mp3"), QStringLiteral("ogg / oga [Vorbis]"), QStringLiteral("m4a"), QStringLiteral("aac"),
+            QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("wav"),
+            QStringLiteral("original (no conversion)")});
+    setItemValues(
+        ui->proxy_server_type, {NO_PROXY, QStringLiteral("HTTPS"), QStringLiteral("SOCKS4"), QStringLiteral("SOCKS5")});
+    setItemValues(ui->account_cookies_source,
+        {CookieSource::labelOf(CookieSource::Kind::LoginWindow), CookieSource::labelOf(CookieSource::Kind::Browser),
+            CookieSource::labelOf(CookieSource::Kind::File), CookieSource::labelOf(CookieSource::Kind::None)});
+    setItemValues(ui->speed_limit_unit, {SpeedLimit::KIB, SpeedLimit::MIB});
+}
+
+void SettingsDialog::setup_language_choice()
+{
+    auto *box = new QWidget(this);
+    box->setObjectName(QStringLiteral("language_widget"));
+    box->setGeometry(LANGUAGE_GEOMETRY);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(tr("Language:"), box);
+    language_dropdown = new QComboBox(box);
+    language_dropdown->setObjectName(QStringLiteral("language_dropdown"));
+    label->setBuddy(language_dropdown);
+    //: the display language that follows the desktop's
+    language_dropdown->addItem(tr("System"), DisplayLanguage::SYSTEM);
+    // Each language by its own name, never translated.
+    language_dropdown->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const DisplayLanguage::Choice &choice : DisplayLanguage::shipped())
+        language_dropdown->addItem(choice.name, choice.code);
+    const QString note = tr("Velmora shows the new language when it is next started.");
+    language_dropdown->setToolTip(note);
+    row->addWidget(label);
+    row->addWidget(language_dropdown, 1);
+    column->addLayout(row);
+    auto *hint = new QLabel(note, box);
+    hint->setObjectName(QStringLiteral("language_note"));
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    column->addStretch();
+    // After the last field of the form in the tab order.
+    setTabOrder(ui->check_paste_clipboard, language_dropdown);
 }
 
 void SettingsDialog::setup_file_contents()
@@ -176,14 +260,14 @@ QString SettingsDialog::sponsorCategoriesOnScreen() const
 
 void SettingsDialog::set_dropdown_index(QComboBox *dropdown, const QString &value)
 {
-    const int index = dropdown->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = dropdown->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         dropdown->setCurrentIndex(index);
 }
 
 void SettingsDialog::toggle_proxy_fields()
 {
-    const bool useProxy = ui->proxy_server_type->currentText() != NO_PROXY;
+    const bool useProxy = currentValue(ui->proxy_server_type) != NO_PROXY;
     ui->proxy_server_addr->setEnabled(useProxy);
     ui->proxy_server_port->setEnabled(useProxy);
 }
@@ -204,7 +288,7 @@ void SettingsDialog::show_account_cookies()
 
 void SettingsDialog::toggle_cookie_fields()
 {
-    const QString source = ui->account_cookies_source->currentText();
+    const QString source = currentValue(ui->account_cookies_source);
     const bool browser = source == CookieSource::labelOf(CookieSource::Kind::Browser);
     const bool file = source == CookieSource::labelOf(CookieSource::Kind::File);
     ui->account_cookies_browser->setVisible(browser);
@@ -263,19 +347,19 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
 {
     Values values;
     values.download_directory = ui->save_downloads_edit->text();
-    values.preferred_video_format = ui->pref_vid_format_dropdown->currentText();
-    values.preferred_audio_format = ui->pref_aud_format_dropdown->currentText();
-    values.preferred_video_quality = ui->pref_vid_quality_dropdown->currentText();
-    values.preferred_audio_quality = ui->pref_aud_quality_dropdown->currentText();
-    values.proxy_server_type = ui->proxy_server_type->currentText();
+    values.preferred_video_format = currentValue(ui->pref_vid_format_dropdown);
+    values.preferred_audio_format = currentValue(ui->pref_aud_format_dropdown);
+    values.preferred_video_quality = currentValue(ui->pref_vid_quality_dropdown);
+    values.preferred_audio_quality = currentValue(ui->pref_aud_quality_dropdown);
+    values.proxy_server_type = currentValue(ui->proxy_server_type);
     values.proxy_server_addr = ui->proxy_server_addr->text();
     values.proxy_server_port = ui->proxy_server_port->text();
     values.audio_only = ui->check_audio_only->isChecked();
-    values.account_cookies = ui->account_cookies_source->currentText();
-    values.account_cookies_browser = ui->account_cookies_browser->currentText();
+    values.account_cookies = currentValue(ui->account_cookies_source);
+    values.account_cookies_browser = currentValue(ui->account_cookies_browser);
     values.account_cookies_profile = ui->account_cookies_profile->text().trimmed();
     values.account_cookies_file = ui->account_cookies_file->text();
-    values.download_speed_limit = SpeedLimit::text(ui->speed_limit_edit->text(), ui->speed_limit_unit->currentText());
+    values.download_speed_limit = SpeedLimit::text(ui->speed_limit_edit->text(), currentValue(ui->speed_limit_unit));
     values.subtitles = ui->subtitles_edit->text().trimmed();
     values.subtitles_automatic = ui->subtitles_automatic_check->isChecked();
     values.subtitles_placement
@@ -283,9 +367,10 @@ SettingsDialog::Values SettingsDialog::valuesOnScreen() const
     values.embed_thumbnail = ui->embed_thumbnail_check->isChecked();
     values.embed_metadata = ui->embed_metadata_check->isChecked();
     values.embed_chapters = ui->embed_chapters_check->isChecked();
-    values.sponsor_segments = ui->sponsor_segments_dropdown->currentData().toString();
+    values.sponsor_segments = currentValue(ui->sponsor_segments_dropdown);
     values.sponsor_categories = sponsorCategoriesOnScreen();
     values.paste_clipboard_addresses = ui->check_paste_clipboard->isChecked();
+    values.language = currentValue(language_dropdown);
     return values;
 }
 
@@ -320,9 +405,13 @@ bool SettingsDialog::update_settings(const Values &values)
     // Off by default: a file of a user who never turned it on keeps its keys as they were.
     if (values.paste_clipboard_addresses || record.contains(ClipboardAddressPaste::SETTING_KEY))
         record.setFlag(ClipboardAddressPaste::SETTING_KEY, values.paste_clipboard_addresses);
+    // Likewise the language while it follows the desktop.
+    if (values.language != DisplayLanguage::SYSTEM || record.contains(DisplayLanguage::SETTING_KEY))
+        record.setText(DisplayLanguage::SETTING_KEY, values.language);
 
     QString reason;
     if (!settings_manager->save_settings_to_file(record, &reason)) {
+        //: %1: the settings file, %2: why it could not be written
         QMessageBox::warning(this, tr("Settings"),
             tr("The settings could not be saved to %1:\n%2")
                 .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));

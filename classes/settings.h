@@ -50,6 +50,8 @@ public:
         QString sponsor_categories;
         // "Paste YouTube addresses from the clipboard"; stored once the user has turned it on.
         bool paste_clipboard_addresses = false;
+        // DisplayLanguage's setting: a language code or "System"; stored once it is not "System".
+        QString language = QStringLiteral("System");
     };
 
     // Over the process-wide store.
@@ -62,7 +64,8 @@ public:
     // Puts the keyboard focus on the account cookie choice (the login item of a build without the
     // login window sends the user here).
     void show_account_cookies();
-    // Makes the item whose text is exactly value current; keeps the current item when none is.
+    // Makes the item whose stored value (its data) is exactly value current; keeps the current
+    // item when none is. The lists show their items translated and store the English labels.
     static void set_dropdown_index(QComboBox *dropdown, const QString &value);
 
     // Returns whether the settings file was written.
@@ -82,6 +85,8 @@ public slots:
 
 private:
     Values valuesOnScreen() const;
+    void setup_item_values();
+    void setup_language_choice();
     void setup_file_contents();
     void populate_file_contents(const SettingsRecord &record);
     QString sponsorCategoriesOnScreen() const;
@@ -91,5 +96,6 @@ private:
     SettingsManager *settings_manager = nullptr;
     Ui::Settings *ui = nullptr;
     QString default_directory;
+    QComboBox *language_dropdown = nullptr;
     QList<QCheckBox *> sponsor_category_checks; // in the order of FileContents::categories()
 };

@@ -74,9 +74,10 @@ QWidget *YoutubeLoginDialog::browser_view() const
 void YoutubeLoginDialog::show_browser_missing(const QString &reason)
 {
     printDiagnostic(QStringLiteral("The login window's browser could not be loaded: ") + reason);
-    auto *label = new QLabel(QStringLiteral("The login window's browser could not be loaded (%1).\n\nSign in to "
-                                            "YouTube in your own browser instead, then choose it under File > "
-                                            "Settings > Account cookies.")
+    //: %1: why the browser library could not be loaded
+    auto *label = new QLabel(tr("The login window's browser could not be loaded (%1).\n\nSign in to "
+                                "YouTube in your own browser instead, then choose it under File > "
+                                "Settings > Account cookies.")
                                  .arg(reason),
         this);
     label->setObjectName(QStringLiteral("loginBrowserMissing"));
@@ -166,10 +167,10 @@ void YoutubeLoginDialog::clear_cookies()
     // at the next start; removing needs no space.
     QString reason;
     if (!cookie_jar.save(CookieJar::currentTime(), &reason) && !QFile::remove(cookie_jar_path))
-        emit cookie_file_not_saved(
-            QStringLiteral("The cookie file %1 could not be emptied at the logout (%2): the account's cookies are "
-                           "still in it.")
-                .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
+        //: %1: the cookie file, %2: why it could not be written
+        emit cookie_file_not_saved(tr("The cookie file %1 could not be emptied at the logout (%2): the account's "
+                                      "cookies are still in it.")
+                                       .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
     cookies_loaded = false;
     // A browser that was never built holds no cookies of ours.
     if (browser)
@@ -197,8 +198,9 @@ bool YoutubeLoginDialog::save_cookie_file()
     QString reason;
     if (cookie_jar.save(CookieJar::currentTime(), &reason))
         return true;
-    emit cookie_file_not_saved(QStringLiteral("The YouTube login could not be saved to %1: %2. Downloads use the "
-                                              "cookies saved before.")
+    //: %1: the cookie file, %2: why it could not be written
+    emit cookie_file_not_saved(tr("The YouTube login could not be saved to %1: %2. Downloads use the "
+                                  "cookies saved before.")
                                    .arg(QDir::toNativeSeparators(cookie_jar_path), reason));
     return false;
 }

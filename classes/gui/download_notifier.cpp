@@ -27,11 +27,10 @@ DownloadNotifier::DownloadNotifier(const QDBusConnection &bus)
 
 QString DownloadNotifier::batchText(int completed, int failed)
 {
-    if (failed == 0 && completed == 1)
-        return QStringLiteral("1 video downloaded");
     if (failed == 0)
-        return QStringLiteral("%1 videos downloaded").arg(completed);
-    return QStringLiteral("%1 downloaded, %2 failed").arg(completed).arg(failed);
+        return tr("%n videos downloaded", nullptr, completed);
+    //: %1: downloads that ended well, %2: those that failed
+    return tr("%1 downloaded, %2 failed").arg(completed).arg(failed);
 }
 
 #if VELMORA_DBUS

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #if VELMORA_DBUS
 #include <QDBusConnection>
@@ -11,6 +12,8 @@
 // tray icon elsewhere (Windows). Without a service or a tray it does nothing and reports nothing.
 class DownloadNotifier
 {
+    Q_DECLARE_TR_FUNCTIONS(DownloadNotifier)
+
 public:
 #if VELMORA_DBUS
     explicit DownloadNotifier(const QDBusConnection &bus = QDBusConnection::sessionBus());

@@ -10,12 +10,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-const QString COMPLETE_TEXT = QStringLiteral("Complete");
-
-} // namespace
-
 ListModel::ListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -160,12 +154,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         break;
     case ProgressColumn:
         if (role == Qt::DisplayRole) {
-            if (row.complete)
-                return COMPLETE_TEXT;
+            if (row.complete) {
+                //: status of a row whose video is downloaded
+                return tr("Complete");
+            }
             if (earlierDownload(index.row()))
                 return tr("Downloaded earlier");
             const auto state = m_states.constFind(url(index.row()));
-            return state == m_states.cend() || state->stage == RowState::Stage::Done ? QString() : state->text;
+            return state == m_states.cend() ? QString() : progressText(*state);
         }
         if (role == Qt::ToolTipRole) {
             // A complete row keeps only the remark of the download that completed it.
@@ -252,10 +248,10 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList labels {
-        QStringLiteral("Download?"), QStringLiteral("Title"), QStringLiteral("Link"), QStringLiteral("Progress")};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < labels.size())
-        return labels.at(section);
+    static const char *const labels[ColumnCount] {
+        QT_TR_NOOP("Download?"), QT_TR_NOOP("Title"), QT_TR_NOOP("Link"), QT_TR_NOOP("Progress")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return tr(labels[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -374,6 +370,26 @@ const HistoryEntry *ListModel::earlierDownload(int row) const
     if (state != m_states.cend() && state->stage != RowState::Stage::Done)
         return nullptr;
     return m_history->findByUrl(url(row));
+}
+
+QString ListModel::progressText(const RowState &state)
+{
+    switch (state.stage) {
+    case RowState::Stage::Done:
+        return QString();
+    case RowState::Stage::Cancelled:
+        //: status of a row whose download was cancelled
+        return tr("Cancelled");
+    case RowState::Stage::Paused:
+        if (state.text.isEmpty()) {
+            //: status of a row whose download is paused
+            return tr("Paused");
+        }
+        //: status of a paused row; %1: the percentage reached, "45.3 %"
+        return tr("Paused %1").arg(state.text);
+    default:
+        return state.text;
+    }
 }
 
 QString ListModel::earlierToolTip(const HistoryEntry &entry) const

@@ -21,7 +21,10 @@ struct RowState
 {
     enum class Stage { None, Waiting, Running, Paused, Failed, Cancelled, Done };
     Stage stage = Stage::None;
-    QString text; // the "Progress" cell: "45.3 %", "Paused 45.3 %", an error kind, "Cancelled"
+    // Running: the percentage, "45.3 %"; Paused: the percentage reached, or empty; Failed: the
+    // error kind. The "Progress" cell adds the words of the stage ("Paused", "Cancelled") itself,
+    // in the display language.
+    QString text;
     QString toolTip; // yt-dlp's message for a failure; speed, size and time left while running
 
     bool isActive() const { return stage == Stage::Waiting || stage == Stage::Running; }
@@ -132,6 +135,8 @@ private:
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
     QString earlierToolTip(const HistoryEntry &entry) const;
+    // What the "Progress" cell shows for a download's state.
+    static QString progressText(const RowState &state);
 
     VideoList m_videos; // shared with the window's kept list
     QList<Row> m_rows;

@@ -3,6 +3,7 @@
 
 #include "gui/list_model.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -12,9 +13,17 @@
 namespace {
 
 // The longest texts a "Progress" cell usually holds: a percentage, the completion mark and the
-// error kinds. Longer ones are elided; their cells carry a tool tip.
-const QStringList PROGRESS_SAMPLES {QStringLiteral("100.0 %"), QStringLiteral("Complete"),
-    QStringLiteral("Download error"), QStringLiteral("Network error"), QStringLiteral("Unexpected error")};
+// error kinds, measured in the display language. Longer ones are elided; their cells carry a tool tip.
+struct ProgressSample
+{
+    const char *context; // nullptr: shown as it is
+    const char *text;
+};
+const ProgressSample PROGRESS_SAMPLES[] {{nullptr, "100.0 %"},
+    {"ListModel", QT_TRANSLATE_NOOP("ListModel", "Complete")},
+    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Download error")},
+    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Network error")},
+    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Unexpected error")}};
 
 // Characters the title keeps before the link gives up width for it.
 const int TITLE_MINIMUM_CHARACTERS = 12;
@@ -58,7 +67,7 @@ VideoListView::VideoListView(QWidget *parent)
 
 QString VideoListView::emptyHint()
 {
-    return QStringLiteral("Paste a channel, playlist or video address above and press Fetch");
+    return tr("Paste a channel, playlist or video address above and press Fetch");
 }
 
 QRect VideoListView::emptyHintArea() const
@@ -77,8 +86,9 @@ int VideoListView::progressColumnWidth() const
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     int width = header()->sectionSizeHint(ListModel::ProgressColumn);
-    for (const QString &sample : PROGRESS_SAMPLES) {
-        option.text = sample;
+    for (const ProgressSample &sample : PROGRESS_SAMPLES) {
+        option.text = sample.context ? QCoreApplication::translate(sample.context, sample.text)
+                                     : QString::fromUtf8(sample.text);
         width = std::max(width, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
     }
     return width;

@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/login_window_setup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
 
-const QString LOGIN_WINDOW_TITLE = QStringLiteral("Sign in to YouTube");
-const QString SIGN_IN_REFUSED_HINT
-    = QStringLiteral("Google refuses sign-in in this window: use your own browser's cookies instead "
-                     "(File > Settings > Account cookies > From browser).");
+namespace {
+
+// The English texts, translated where they are shown.
+const char TITLE_SOURCE[] = QT_TRANSLATE_NOOP("LoginWindow", "Sign in to YouTube");
+const char HINT_SOURCE[] = QT_TRANSLATE_NOOP("LoginWindow",
+    "Google refuses sign-in in this window: use your own browser's cookies instead "
+    "(File > Settings > Account cookies > From browser).");
+
+} // namespace
+
+const QString LOGIN_WINDOW_TITLE = QString::fromUtf8(TITLE_SOURCE);
+const QString SIGN_IN_REFUSED_HINT = QString::fromUtf8(HINT_SOURCE);
 
 void applyLoginWindowLook(QWidget *window)
 {
-    window->setWindowTitle(LOGIN_WINDOW_TITLE);
+    window->setWindowTitle(QCoreApplication::translate("LoginWindow", TITLE_SOURCE));
     window->resize(LOGIN_WINDOW_SIZE);
 }
 
@@ -38,7 +47,7 @@ void showSignInRefusedHint(QMainWindow *window)
 {
     auto *hint = window->findChild<QLabel *>(QStringLiteral("signInRefusedHint"));
     if (!hint) {
-        hint = new QLabel(SIGN_IN_REFUSED_HINT, window);
+        hint = new QLabel(QCoreApplication::translate("LoginWindow", HINT_SOURCE), window);
         hint->setObjectName(QStringLiteral("signInRefusedHint"));
         window->statusBar()->addWidget(hint, 1);
     }

@@ -12,6 +12,7 @@ class QWidget;
 // gui/web_engine/login_page.h, part of the browser library.
 
 inline constexpr QSize LOGIN_WINDOW_SIZE {1000, 720};
+// The English texts; the window shows them in the display language.
 extern const QString LOGIN_WINDOW_TITLE; // "Sign in to YouTube"
 // The one-line hint shown when the sign-in is refused.
 extern const QString SIGN_IN_REFUSED_HINT;
@@ -21,5 +22,5 @@ void applyLoginWindowLook(QWidget *window);
 // Centres window over anchor, kept inside the screen anchor is on.
 void placeLoginWindowOver(QWidget *window, const QWidget *anchor);
 
-// Shows SIGN_IN_REFUSED_HINT in the window's status bar.
+// Shows SIGN_IN_REFUSED_HINT (translated) in the window's status bar.
 void showSignInRefusedHint(QMainWindow *window);

@@ -26,7 +26,7 @@ NoticeBar::NoticeBar(QWidget *parent)
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("noticeClose"));
     close->setText(QStringLiteral("✕"));
-    close->setToolTip(QStringLiteral("Dismiss"));
+    close->setToolTip(tr("Dismiss"));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &NoticeBar::dismiss);
     layout->addWidget(close);

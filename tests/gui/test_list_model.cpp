@@ -159,6 +159,16 @@ void TestListModel::stateBelongsToTheVideo_data()
     QTest::newRow("cancelled") << int(RowState::Stage::Cancelled) << "Cancelled"
                                << ""
                                << "Cancelled";
+    // The stage's own words come from the model, whatever text the state carries.
+    QTest::newRow("cancelled without a text") << int(RowState::Stage::Cancelled) << ""
+                                              << ""
+                                              << "Cancelled";
+    QTest::newRow("paused with the percentage reached") << int(RowState::Stage::Paused) << "45.3 %"
+                                                        << ""
+                                                        << "Paused 45.3 %";
+    QTest::newRow("paused before any progress") << int(RowState::Stage::Paused) << ""
+                                                << ""
+                                                << "Paused";
     QTest::newRow("done shows only what the disk says") << int(RowState::Stage::Done) << ""
                                                         << ""
                                                         << "";

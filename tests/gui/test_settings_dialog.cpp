@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -127,6 +128,18 @@ const QByteArray FILE_CONTENTS_KEYS
       "\"embed_chapters\": true, \"sponsor_segments\": \"Off\", \"sponsor_categories\": "
       "\"sponsor, selfpromo, interaction, intro, outro, preview, music_offtopic\"";
 
+// A catalogue that translates every text, as that of any language would: its texts are the
+// English ones in «».
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("«%1»").arg(QString::fromUtf8(source));
+    }
+};
+
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -158,6 +171,8 @@ private slots:
     void browseDirectory_data();
     void browseDirectory();
     void closeDropsUnsavedEdits();
+    void languageChoiceIsStoredAsItsCode();
+    void translatedListsStoreTheEnglishLabels();
 
     void cookieRowStates_data();
     void cookieRowStates();
@@ -1034,6 +1049,84 @@ void TestSettingsDialog::fileContentsShownAndSaved()
     QCOMPARE(saved.text("sponsor_categories"), std::optional<QString>("sponsor, intro, outro"));
     QCOMPARE(saved.text("sponsor_segment_server"), std::optional<QString>("http://127.0.0.1:9"));
     QVERIFY(store.file().contains("\"sponsor_categories\": \"sponsor, intro, outro\""));
+}
+
+// The language is stored as its code, and only once one has been chosen: an untouched file gets
+// no key for it.
+void TestSettingsDialog::languageChoiceIsStoredAsItsCode()
+{
+    Store store;
+    {
+        SettingsDialog dialog(*store.manager);
+        QComboBox *language = combo(&dialog, "language_dropdown");
+        QCOMPARE(language->currentText(), "System");
+        QCOMPARE(language->currentData().toString(), "System");
+        QVERIFY(language->findText("English") >= 0);
+        QVERIFY(dialog.save_settings());
+        QVERIFY2(!store.file().contains("\"language\""), store.file().constData());
+        language->setCurrentIndex(language->findData("de"));
+        QCOMPARE(language->currentText(), "Deutsch");
+        QVERIFY(dialog.save_settings());
+    }
+    QCOMPARE(store.manager->get_settings().text("language"), std::optional<QString>("de"));
+    QVERIFY2(store.file().contains("\"language\": \"de\""), store.file().constData());
+
+    SettingsDialog reopened(*store.manager);
+    QComboBox *language = combo(&reopened, "language_dropdown");
+    QCOMPARE(language->currentText(), "Deutsch");
+    language->setCurrentIndex(language->findText("English"));
+    QVERIFY(reopened.save_settings());
+    QCOMPARE(SettingsRecord::fromFileBytes(store.file())->text("language"), std::optional<QString>("en"));
+    // Back to the desktop's language: the key stays, naming it.
+    language->setCurrentIndex(0);
+    QVERIFY(reopened.save_settings());
+    QCOMPARE(SettingsRecord::fromFileBytes(store.file())->text("language"), std::optional<QString>("System"));
+}
+
+// With every text translated, the lists show translated items, decide by what they store, and
+// Save writes the same file as in English.
+void TestSettingsDialog::translatedListsStoreTheEnglishLabels()
+{
+    const auto choose = [](SettingsDialog &dialog) {
+        combo(&dialog, "pref_vid_quality_dropdown")->setCurrentIndex(8); // "Best available"
+        combo(&dialog, "pref_aud_format_dropdown")->setCurrentIndex(8); // "original (no conversion)"
+        combo(&dialog, "speed_limit_unit")->setCurrentIndex(1); // "MiB/s"
+        child<QLineEdit>(&dialog, "speed_limit_edit")->setText("2");
+        combo(&dialog, "account_cookies_source")->setCurrentIndex(3); // "None"
+        combo(&dialog, "proxy_server_type")->setCurrentIndex(0); // "None"
+    };
+    Store english;
+    {
+        SettingsDialog dialog(*english.manager);
+        choose(dialog);
+        QVERIFY(dialog.save_settings());
+    }
+
+    MarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    Store translated;
+    {
+        SettingsDialog dialog(*translated.manager);
+        QCOMPARE(combo(&dialog, "proxy_server_type")->currentText(), "«None»");
+        QCOMPARE(combo(&dialog, "pref_vid_format_dropdown")->itemText(1), "mp4");
+        QCOMPARE(combo(&dialog, "language_dropdown")->currentText(), "«System»");
+        QCOMPARE(combo(&dialog, "language_dropdown")->itemText(1), "English");
+        choose(dialog);
+        QVERIFY(!child<QLineEdit>(&dialog, "proxy_server_addr")->isEnabled());
+        combo(&dialog, "proxy_server_type")->setCurrentIndex(1);
+        QVERIFY(child<QLineEdit>(&dialog, "proxy_server_addr")->isEnabled());
+        combo(&dialog, "proxy_server_type")->setCurrentIndex(0);
+        combo(&dialog, "account_cookies_source")->setCurrentIndex(2); // "Cookie file"
+        QVERIFY(!child<QLineEdit>(&dialog, "account_cookies_file")->isHidden());
+        combo(&dialog, "account_cookies_source")->setCurrentIndex(3);
+        QVERIFY(child<QLineEdit>(&dialog, "account_cookies_file")->isHidden());
+        QVERIFY(dialog.save_settings());
+    }
+    QCoreApplication::removeTranslator(&marking);
+    // Both files name the same download folder (the default one).
+    QCOMPARE(translated.file(), english.file());
+    QVERIFY2(english.file().contains("\"preferred_video_quality\": \"Best available\""), english.file().constData());
+    QVERIFY2(english.file().contains("\"download_speed_limit\": \"2 MiB/s\""), english.file().constData());
 }
 
 QTEST_MAIN(TestSettingsDialog)

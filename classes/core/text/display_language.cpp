@@ -68,6 +68,9 @@ const QList<DisplayLanguage::Choice> &DisplayLanguage::shipped()
 
 QString DisplayLanguage::resolve(const QString &setting, const QLocale &desktop)
 {
+    // English chosen outright, whatever the desktop's language.
+    if (setting == QLatin1String("en"))
+        return setting;
     for (const Choice &language : shipped()) {
         if (language.code == setting)
             return language.code;

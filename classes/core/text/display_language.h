@@ -23,8 +23,8 @@ public:
     // The shipped languages besides English, in the order the settings list them.
     static const QList<Choice> &shipped();
 
-    // The shipped language that the setting asks for: its code when it names one, else the first
-    // of the desktop's languages that is shipped; "en" when none is.
+    // The shipped language that the setting asks for: its code when it names one ("en" included),
+    // else the first of the desktop's languages that is shipped; "en" when none is.
     static QString resolve(const QString &setting, const QLocale &desktop = QLocale::system());
 
     // Installs Velmora's catalogue for code and Qt's own (standard buttons and dialogs) into the

@@ -213,12 +213,12 @@ void MainWindow::offer_failure_guidance(const QString &message)
 {
     if (failure_guidance_shown)
         return;
-    const QString advice = engineFailureGuidance(message, account_source_in_use());
-    if (advice.isEmpty())
+    const EngineFailureAdvice advice = engineFailureAdvice(message, account_source_in_use());
+    if (advice.text.isEmpty())
         return;
     failure_guidance_shown = true;
     QList<NoticeBar::Button> buttons;
-    if (advice.contains(QLatin1String("Update yt-dlp")))
+    if (advice.updateHelps)
         buttons.append({tr(updateText), [this] { update_engine(); }});
-    notice_bar->showNotice(advice, buttons);
+    notice_bar->showNotice(advice.text, buttons);
 }

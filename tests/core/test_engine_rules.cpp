@@ -429,6 +429,8 @@ void EngineRulesTest::guidance()
         return;
     }
     QVERIFY2(given.contains(advice), qPrintable(given));
+    // The window offers the update for the advice that names it, whatever language names it.
+    QCOMPARE(engineFailureAdvice(message, account).updateHelps, given.contains(QStringLiteral("Update yt-dlp")));
     // The two sign-in texts are different advice, not the same one twice.
     if (message.contains(QStringLiteral("Sign in")))
         QCOMPARE(given.contains(QStringLiteral("Account cookies")), !account);

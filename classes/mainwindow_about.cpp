@@ -3,6 +3,7 @@
 
 #include "constants.h"
 #include "core/engine/engine_status.h"
+#include "gui/fixed_placement.h"
 #include "ui_about.h"
 
 #include <QDesktopServices>
@@ -14,6 +15,7 @@ void MainWindow::setup_about_dialog()
     about_dialog = std::make_unique<QDialog>();
     about_ui = std::make_unique<Ui_aboutDialog>();
     about_ui->setupUi(about_dialog.get());
+    mirrorFixedPlacement(about_dialog.get());
 }
 
 void MainWindow::show_about_dialog()

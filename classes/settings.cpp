@@ -7,6 +7,8 @@
 #include "core/download/speed_limit.h"
 #include "core/settings/file_contents.h"
 #include "core/text/display_language.h"
+#include "gui/button_text_fit.h"
+#include "gui/fixed_placement.h"
 #include "gui/clipboard_address_paste.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
@@ -103,6 +105,10 @@ SettingsDialog::SettingsDialog(SettingsManager &store, QWidget *parent)
     setup_item_values();
     setup_language_choice();
     setup_file_contents();
+    // Translated texts may be longer than the form's fixed button widths allow.
+    for (QPushButton *button : {ui->save_button, ui->close_button, ui->browse_btn, ui->account_cookies_browse})
+        ButtonTextFit::attach(button);
+    mirrorFixedPlacement(this);
     default_directory = SettingsManager::set_default_directory();
     populate_ui_from_settings();
     // Populating may not change an index or the check box, so the toggles may not have run yet.

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in each shipped language, on a 1280 x 800 screen: every button and check box shows
+// The window in each shipped language (and in English beside them), on a 1280 x 800 screen: every button and check box shows
 // its whole text, the texts are the catalogue's, and Arabic mirrors the window right to left.
 #include "core/text/display_language.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
 #include "offscreen_platform.h"
+#include "settings.h"
 #include "text_fit.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,15 +34,42 @@ VideoList longTitledVideos()
     return list;
 }
 
-// The texts of the buttons and check boxes on screen that are drawn cut.
-QStringList cutTexts(const QWidget &window)
+// Why a one-line plain label draws only part of its text; nullopt when it fits.
+std::optional<QString> labelTextCut(const QLabel *label)
+{
+    if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText
+        || Qt::mightBeRichText(label->text()))
+        return std::nullopt;
+    const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+    const QRect room = label->contentsRect();
+    if (text.width() <= room.width() && text.height() <= room.height())
+        return std::nullopt;
+    return QStringLiteral("%1: text %2 x %3 in %4 x %5")
+        .arg(label->text())
+        .arg(text.width())
+        .arg(text.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The texts of the buttons, check boxes and (in a form of fixed rows) labels on screen that are
+// drawn cut.
+QStringList cutTexts(const QWidget &window, bool fixedForm = false)
 {
     QStringList cut;
+    if (fixedForm) {
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&window))
+                continue;
+            if (const std::optional<QString> problem = labelTextCut(label))
+                cut.append(*problem);
+        }
+    }
     for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(&window) || button->text().isEmpty()
             || !(qobject_cast<const QPushButton *>(button) || qobject_cast<const QCheckBox *>(button)))
             continue;
-        if (const std::optional<QString> problem = buttonTextCut(button))
+        if (const std::optional<QString> problem = buttonTextCut(button, fixedForm))
             cut.append(*problem);
     }
     return cut;
@@ -64,6 +93,8 @@ private slots:
     void buttonsShowTheirWholeText();
     void windowFollowsTheWritingDirection_data();
     void windowFollowsTheWritingDirection();
+    void settingsShowTheirWholeText_data();
+    void settingsShowTheirWholeText();
 
 private:
     void addLanguages();
@@ -91,6 +122,7 @@ void TestTranslatedWindows::addLanguages()
     QTest::addColumn<QString>("code");
     for (const DisplayLanguage::Choice &language : DisplayLanguage::shipped())
         QTest::newRow(qPrintable(language.code)) << language.code;
+    QTest::newRow("en") << QStringLiteral("en");
 }
 
 void TestTranslatedWindows::open(const QString &code)
@@ -113,10 +145,11 @@ void TestTranslatedWindows::buttonsShowTheirWholeText()
     open(code);
     QVERIFY(window->width() <= SCREEN_WIDTH);
     // The catalogue's texts, not the English ones.
-    QVERIFY2(fetchButton(*window)->text() != u"Fetch", qPrintable(fetchButton(*window)->text()));
-    QVERIFY2(downloadButton(*window)->text() != u"Download", qPrintable(downloadButton(*window)->text()));
+    const bool english = code == u"en";
+    QCOMPARE(fetchButton(*window)->text() == u"Fetch", english);
+    QCOMPARE(downloadButton(*window)->text() == u"Download", english);
     QVERIFY(!window->menuBar()->actions().isEmpty());
-    QVERIFY(window->menuBar()->actions().constFirst()->text() != u"&File");
+    QCOMPARE(window->menuBar()->actions().constFirst()->text() == u"&File", english);
     const QStringList cut = cutTexts(*window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
@@ -139,6 +172,39 @@ void TestTranslatedWindows::windowFollowsTheWritingDirection()
     const int first = header->sectionViewportPosition(0);
     const int last = header->sectionViewportPosition(header->count() - 1);
     QCOMPARE(first > last, rightToLeft);
+}
+
+void TestTranslatedWindows::settingsShowTheirWholeText_data()
+{
+    addLanguages();
+}
+
+// The settings window, whose rows sit where its form puts them: every text whole, every widget
+// inside the window, and right to left the labels right of their fields.
+void TestTranslatedWindows::settingsShowTheirWholeText()
+{
+    QFETCH(QString, code);
+    QVERIFY(DisplayLanguage::install(code));
+    SettingsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = cutTexts(dialog, true);
+    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&dialog) || widget->isWindow())
+            continue;
+        const QRect area(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        if (!dialog.rect().contains(area))
+            problems.append(QStringLiteral("%1 lies outside the window").arg(widget->objectName()));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    const QWidget *label = dialog.findChild<QWidget *>(QStringLiteral("save_downloads_label"));
+    const QWidget *field = dialog.findChild<QWidget *>(QStringLiteral("save_downloads_edit"));
+    QVERIFY(label && field);
+    QCOMPARE(leftEdge(label) > leftEdge(field), code == u"ar");
+    const QWidget *save = dialog.findChild<QWidget *>(QStringLiteral("save_button"));
+    const QWidget *close = dialog.findChild<QWidget *>(QStringLiteral("close_button"));
+    QVERIFY(save && close);
+    QCOMPARE(leftEdge(save) > leftEdge(close), code == u"ar");
 }
 
 int main(int argc, char **argv)

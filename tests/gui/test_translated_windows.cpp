@@ -149,7 +149,7 @@ void TestTranslatedWindows::buttonsShowTheirWholeText()
     QCOMPARE(fetchButton(*window)->text() == u"Fetch", english);
     QCOMPARE(downloadButton(*window)->text() == u"Download", english);
     QVERIFY(!window->menuBar()->actions().isEmpty());
-    QCOMPARE(window->menuBar()->actions().constFirst()->text() == u"&File", english);
+    QCOMPARE(window->menuBar()->actions().constFirst()->text() == u"File", english);
     const QStringList cut = cutTexts(*window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }

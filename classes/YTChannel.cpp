@@ -11,13 +11,15 @@
 #include "core/process/network_proxy.h"
 #include "validators.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
 
+// The title of a video whose information names none. It stays English in every language: it
+// names the file, the history's entry and the list of unfinished downloads.
 const QString UNKNOWN_TITLE = QStringLiteral("Unknown Title");
-const QString UNREACHABLE = QStringLiteral("The URL is incorrect or unreachable.");
 
 VideoEntry entryFromInfo(const QJsonObject &info, const QString &url)
 {
@@ -33,8 +35,8 @@ VideoList channelEntries(const QList<QJsonObject> &entries)
         const QJsonValue id = entry.value(QLatin1String("id"));
         const QJsonValue title = entry.value(QLatin1String("title"));
         if (!id.isString() || id.toString().isEmpty() || !title.isString())
-            throw CatalogueError(
-                {YtDlpFailure::Kind::Downloader, QStringLiteral("a listed video has no video id or title")});
+            throw CatalogueError({YtDlpFailure::Kind::Downloader,
+                QCoreApplication::translate("YTChannel", "a listed video has no video id or title")});
         videos.append({title.toString(), WATCH_URL_PREFIX + id.toString()});
     }
     return videos;
@@ -170,7 +172,8 @@ std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &url)
 void YTChannel::report_metadata_failure(const QString &error)
 {
     printDiagnostic(QStringLiteral("Error fetching video metadata: %1").arg(error));
-    emit showError(QStringLiteral("Failed to fetch video metadata: %1").arg(error));
+    //: %1: yt-dlp's message
+    emit showError(tr("Failed to fetch video metadata: %1").arg(error));
 }
 
 std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &channelId)
@@ -179,7 +182,7 @@ std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &c
         = ChannelVideoLister::list(channelId, account_cookies, [this](int found) { emit listingProgress(found, -1); });
     if (listing.failure) {
         if (listing.failure->kind == YtDlpFailure::Kind::Timeout) {
-            emit showError(QStringLiteral("Failed to fetch channel videos: Timeout reached"));
+            emit showError(tr("Failed to fetch channel videos: Timeout reached"));
             return std::nullopt;
         }
         throw CatalogueError(*listing.failure);
@@ -203,12 +206,13 @@ std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &ur
     const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url, account_cookies)
                                         : judge_playlist_listing(listing);
     if (!exists) {
-        emit showError(UNREACHABLE);
+        emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
     auto reportDetails = [this](const QString &error) {
         printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
-        emit showError(QStringLiteral("Failed to fetch playlist details: %1").arg(error));
+        //: %1: yt-dlp's message
+        emit showError(tr("Failed to fetch playlist details: %1").arg(error));
     };
     if (listing.failure) {
         reportDetails(listing.failure->message);
@@ -253,7 +257,7 @@ std::optional<VideoList> YTChannel::get_single_video(const QString &url)
 {
     const YouTubeURLValidator::ValidationResult validation = YouTubeURLValidator::is_valid(url, account_cookies);
     if (!validation.valid) {
-        emit showError(UNREACHABLE);
+        emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
     const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url);

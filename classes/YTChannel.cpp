@@ -80,7 +80,7 @@ std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *fa
     std::optional<QString> id = channel_id_in_path(url, &channelPiece);
     if (!id && channelPiece) {
         // The path has its say: a channel piece without an id is not looked up on the page.
-        reason = QStringLiteral("The address names no channel id");
+        reason = tr("The address names no channel id");
         printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
     } else if (!id) {
         id = channel_id_from_page(url, &reason);
@@ -122,11 +122,11 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
         return std::nullopt;
     case Outcome::AddressFailure:
         // A failing proxy is not the address's fault: the user is told which proxy failed.
-        *failure = page.proxyFailure ? page.reason : QStringLiteral("Invalid URL");
+        *failure = page.proxyFailure ? page.reason : tr("Invalid URL");
         printDiagnostic(QStringLiteral("Address failure: Invalid URL (%1), address %2").arg(page.reason, url));
         return std::nullopt;
     case Outcome::MalformedAddress:
-        *failure = QStringLiteral("Malformed address");
+        *failure = tr("Malformed address");
         printDiagnostic(QStringLiteral("Malformed address failure: address %1").arg(url));
         return std::nullopt;
     case Outcome::ReadFailure:
@@ -136,7 +136,7 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
 
     const qsizetype keyword = page.body.indexOf(KEYWORD);
     if (keyword < 0) {
-        *failure = QStringLiteral("The page names no channel id");
+        *failure = tr("The page names no channel id");
         printDiagnostic(QStringLiteral("No channel id on the page: %1").arg(url));
         return std::nullopt;
     }
@@ -146,7 +146,7 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
         end = page.body.size();
     const QString id = start < end ? QString::fromUtf8(page.body.mid(start, end - start)) : QString();
     if (id.isEmpty()) {
-        *failure = QStringLiteral("The page names an empty channel id");
+        *failure = tr("The page names an empty channel id");
         printDiagnostic(QStringLiteral("Empty channel id on the page: %1").arg(url));
         return std::nullopt;
     }

@@ -11,13 +11,15 @@
 #include "core/process/network_proxy.h"
 #include "validators.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
 
+// The title of a video whose information names none. It stays English in every language: it
+// names the file, the history's entry and the list of unfinished downloads.
 const QString UNKNOWN_TITLE = QStringLiteral("Unknown Title");
-const QString UNREACHABLE = QStringLiteral("The URL is incorrect or unreachable.");
 
 VideoEntry entryFromInfo(const QJsonObject &info, const QString &url)
 {
@@ -33,8 +35,8 @@ VideoList channelEntries(const QList<QJsonObject> &entries)
         const QJsonValue id = entry.value(QLatin1String("id"));
         const QJsonValue title = entry.value(QLatin1String("title"));
         if (!id.isString() || id.toString().isEmpty() || !title.isString())
-            throw CatalogueError(
-                {YtDlpFailure::Kind::Downloader, QStringLiteral("a listed video has no video id or title")});
+            throw CatalogueError({YtDlpFailure::Kind::Downloader,
+                QCoreApplication::translate("YTChannel", "a listed video has no video id or title")});
         videos.append({title.toString(), WATCH_URL_PREFIX + id.toString()});
     }
     return videos;
@@ -78,7 +80,7 @@ std::optional<QString> YTChannel::get_channel_id(const QString &url, QString *fa
     std::optional<QString> id = channel_id_in_path(url, &channelPiece);
     if (!id && channelPiece) {
         // The path has its say: a channel piece without an id is not looked up on the page.
-        reason = QStringLiteral("The address names no channel id");
+        reason = tr("The address names no channel id");
         printDiagnostic(QStringLiteral("No channel id in the address: %1").arg(url));
     } else if (!id) {
         id = channel_id_from_page(url, &reason);
@@ -120,11 +122,11 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
         return std::nullopt;
     case Outcome::AddressFailure:
         // A failing proxy is not the address's fault: the user is told which proxy failed.
-        *failure = page.proxyFailure ? page.reason : QStringLiteral("Invalid URL");
+        *failure = page.proxyFailure ? page.reason : tr("Invalid URL");
         printDiagnostic(QStringLiteral("Address failure: Invalid URL (%1), address %2").arg(page.reason, url));
         return std::nullopt;
     case Outcome::MalformedAddress:
-        *failure = QStringLiteral("Malformed address");
+        *failure = tr("Malformed address");
         printDiagnostic(QStringLiteral("Malformed address failure: address %1").arg(url));
         return std::nullopt;
     case Outcome::ReadFailure:
@@ -134,7 +136,7 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
 
     const qsizetype keyword = page.body.indexOf(KEYWORD);
     if (keyword < 0) {
-        *failure = QStringLiteral("The page names no channel id");
+        *failure = tr("The page names no channel id");
         printDiagnostic(QStringLiteral("No channel id on the page: %1").arg(url));
         return std::nullopt;
     }
@@ -144,7 +146,7 @@ std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QStri
         end = page.body.size();
     const QString id = start < end ? QString::fromUtf8(page.body.mid(start, end - start)) : QString();
     if (id.isEmpty()) {
-        *failure = QStringLiteral("The page names an empty channel id");
+        *failure = tr("The page names an empty channel id");
         printDiagnostic(QStringLiteral("Empty channel id on the page: %1").arg(url));
         return std::nullopt;
     }
@@ -170,7 +172,8 @@ std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &url)
 void YTChannel::report_metadata_failure(const QString &error)
 {
     printDiagnostic(QStringLiteral("Error fetching video metadata: %1").arg(error));
-    emit showError(QStringLiteral("Failed to fetch video metadata: %1").arg(error));
+    //: %1: yt-dlp's message
+    emit showError(tr("Failed to fetch video metadata: %1").arg(error));
 }
 
 std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &channelId)
@@ -179,7 +182,7 @@ std::optional<VideoList> YTChannel::fetch_all_videos_in_channel(const QString &c
         = ChannelVideoLister::list(channelId, account_cookies, [this](int found) { emit listingProgress(found, -1); });
     if (listing.failure) {
         if (listing.failure->kind == YtDlpFailure::Kind::Timeout) {
-            emit showError(QStringLiteral("Failed to fetch channel videos: Timeout reached"));
+            emit showError(tr("Failed to fetch channel videos: Timeout reached"));
             return std::nullopt;
         }
         throw CatalogueError(*listing.failure);
@@ -203,12 +206,13 @@ std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &ur
     const bool exists = listing.failure ? YouTubeURLValidator::playlist_exists(url, account_cookies)
                                         : judge_playlist_listing(listing);
     if (!exists) {
-        emit showError(UNREACHABLE);
+        emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
     auto reportDetails = [this](const QString &error) {
         printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
-        emit showError(QStringLiteral("Failed to fetch playlist details: %1").arg(error));
+        //: %1: yt-dlp's message
+        emit showError(tr("Failed to fetch playlist details: %1").arg(error));
     };
     if (listing.failure) {
         reportDetails(listing.failure->message);
@@ -253,7 +257,7 @@ std::optional<VideoList> YTChannel::get_single_video(const QString &url)
 {
     const YouTubeURLValidator::ValidationResult validation = YouTubeURLValidator::is_valid(url, account_cookies);
     if (!validation.valid) {
-        emit showError(UNREACHABLE);
+        emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
     const std::optional<VideoEntry> entry = retrieve_video_metadata(*validation.url);

@@ -17,6 +17,7 @@
 #include "core/process/ytdlp.h"
 #include "utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -30,9 +31,24 @@ const bool metatypesRegistered = [] {
     return true;
 }();
 
-const QString DOWNLOAD_ERROR = QStringLiteral("Download error");
-const QString NETWORK_ERROR = QStringLiteral("Network error");
-const QString UNEXPECTED_ERROR = QStringLiteral("Unexpected error");
+// What went wrong, as the row tells it; the row's text is its translated label (kindText).
+enum class FailureKind { Download, Network, Unexpected };
+
+QString kindText(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::Download:
+        //: The progress cell of a download that yt-dlp failed
+        return QCoreApplication::translate("DownloadThread", "Download error");
+    case FailureKind::Network:
+        //: The progress cell of a download whose connection timed out
+        return QCoreApplication::translate("DownloadThread", "Network error");
+    case FailureKind::Unexpected:
+        break;
+    }
+    //: The progress cell of a download that failed for another reason (yt-dlp missing or crashed)
+    return QCoreApplication::translate("DownloadThread", "Unexpected error");
+}
 
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
@@ -40,8 +56,10 @@ constexpr qint64 REPORT_INTERVAL_MS = 250;
 // A failure that ends the job: its kind (the result's error) and yt-dlp's message.
 struct JobFailure
 {
-    QString kind;
+    FailureKind kind;
     QString message;
+    // Known to be the disk's fault already: its message is no yt-dlp text to be read for it.
+    bool noSpace = false;
 };
 
 // The job was asked to stop (a cancel, the window closing): nothing more to do or to report.
@@ -54,16 +72,16 @@ struct JobStopped
 {
     switch (failure.kind) {
     case YtDlpFailure::Kind::Downloader:
-        throw JobFailure {DOWNLOAD_ERROR, failure.message};
+        throw JobFailure {FailureKind::Download, failure.message};
     case YtDlpFailure::Kind::Timeout:
-        throw JobFailure {NETWORK_ERROR, failure.message};
+        throw JobFailure {FailureKind::Network, failure.message};
     case YtDlpFailure::Kind::Interrupted:
         throw JobStopped {};
     case YtDlpFailure::Kind::NotFound:
     case YtDlpFailure::Kind::Crashed:
         break;
     }
-    throw JobFailure {UNEXPECTED_ERROR, failure.message};
+    throw JobFailure {FailureKind::Unexpected, failure.message};
 }
 
 } // namespace
@@ -117,9 +135,11 @@ DownloadResult DownloadThread::outcome()
         // A directory that went away or filled up is what the row tells, not yt-dlp's words about
         // a working folder the user never chose.
         JobFailure failure = caught;
-        const std::optional<DownloadDiskCheck::Trouble> disk = DownloadDiskCheck::explain(m_directory, caught.message);
+        std::optional<DownloadDiskCheck::Trouble> disk = DownloadDiskCheck::explain(m_directory, caught.message);
+        if (!disk && caught.noSpace)
+            disk = DownloadDiskCheck::Trouble {DownloadDiskCheck::noSpaceMessage(m_directory, caught.message), true};
         if (disk)
-            failure = {DOWNLOAD_ERROR, disk->message};
+            failure = {FailureKind::Download, disk->message};
         // Nothing half-made stays where the retry would take it for finished work; on a full disk
         // the partial files go too, as they hold the space that is missing.
         if (m_working && disk && disk->noSpace) {
@@ -128,11 +148,12 @@ DownloadResult DownloadThread::outcome()
             m_working->prune();
             m_working->removeIfEmpty();
         }
-        if (failure.kind == DOWNLOAD_ERROR)
-            return failureResult(failure.kind, QStringLiteral("Download error for %1: %2"), failure.message);
-        if (failure.kind == NETWORK_ERROR)
-            return failureResult(failure.kind, QStringLiteral("Network error for %1: %2"), failure.message);
-        return failureResult(failure.kind, QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
+        if (failure.kind == FailureKind::Download)
+            return failureResult(kindText(failure.kind), QStringLiteral("Download error for %1: %2"), failure.message);
+        if (failure.kind == FailureKind::Network)
+            return failureResult(kindText(failure.kind), QStringLiteral("Network error for %1: %2"), failure.message);
+        return failureResult(
+            kindText(failure.kind), QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         // yt-dlp and its ffmpeg are gone by now: the run stops its whole process group and waits.
@@ -144,11 +165,11 @@ DownloadResult DownloadThread::outcome()
         }
         return DownloadResult::stoppedAt(index);
     } catch (const std::exception &error) {
-        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
-            QString::fromLocal8Bit(error.what()));
+        return failureResult(kindText(FailureKind::Unexpected),
+            QStringLiteral("An unexpected error occurred for %1: %2"), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return failureResult(UNEXPECTED_ERROR, QStringLiteral("An unexpected error occurred for %1: %2"),
-            QStringLiteral("unknown failure"));
+        return failureResult(kindText(FailureKind::Unexpected),
+            QStringLiteral("An unexpected error occurred for %1: %2"), tr("unknown failure"));
     }
 }
 
@@ -172,17 +193,17 @@ DownloadResult DownloadThread::work()
 {
     const std::optional<QString> directory = user_settings.text(QStringLiteral("download_directory"));
     if (!directory)
-        throw JobFailure {UNEXPECTED_ERROR, QStringLiteral("no download directory is set")};
+        throw JobFailure {FailureKind::Unexpected, tr("no download directory is set")};
     // yt-dlp runs inside the download directory, which must therefore exist first.
     const QString home = QDir(directory->isEmpty() ? QStringLiteral(".") : *directory).absolutePath();
     if (!QDir().mkpath(home))
-        throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("The download directory %1 cannot be created").arg(home)};
+        throw JobFailure {FailureKind::Download, tr("The download directory %1 cannot be created").arg(home)};
     m_directory = home;
     // Refused before anything runs when it is not Velmora's own folder: a link planted under its
     // name by someone who may write to a shared download directory must lead nowhere.
     auto working = std::make_unique<DownloadWorkingFolder>(home, FileNaming::workingFolderName(url), file_name);
     if (const std::optional<QString> problem = working->open())
-        throw JobFailure {DOWNLOAD_ERROR, *problem};
+        throw JobFailure {FailureKind::Download, *problem};
     m_working = std::move(working);
 
     // The login state as it is now that the permit is granted, not when the job was created; the
@@ -190,7 +211,7 @@ DownloadResult DownloadThread::work()
     const LoginState::Snapshot login = m_login_state ? m_login_state->snapshot() : LoginState::Snapshot {};
     const CookieRunArguments cookies(AccountCookies(CookieSource::fromSettings(user_settings), login));
     if (cookies.problem())
-        throw JobFailure {DOWNLOAD_ERROR, *cookies.problem()};
+        throw JobFailure {FailureKind::Download, *cookies.problem()};
     // The job's own choice, also when it is none: "" makes yt-dlp connect directly.
     const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
@@ -290,8 +311,8 @@ DownloadResult DownloadThread::work()
     // ffmpeg 5 exits with success when it could not write the end of its file for lack of space,
     // leaving it cut short.
     if ((m_conversion || container || progress.isSplit()) && DownloadDiskCheck::isFull(home))
-        throw JobFailure {DOWNLOAD_ERROR,
-            DownloadDiskCheck::noSpaceMessage(home, QStringLiteral("ffmpeg could not finish writing the file."))};
+        throw JobFailure {FailureKind::Download,
+            DownloadDiskCheck::noSpaceMessage(home, tr("ffmpeg could not finish writing the file.")), true};
     placeFinishedFile(home);
     placeSubtitleFiles(home);
     m_working->remove();
@@ -358,12 +379,13 @@ void DownloadThread::placeFinishedFile(const QString &directory)
     m_downloaded_file.clear();
     if (name.isEmpty() || !m_working->holdsFile(name)) {
         if (m_working->holdsSingleStreams())
-            throw JobFailure {DOWNLOAD_ERROR,
-                QStringLiteral("The video and audio streams could not be merged: ffmpeg is needed for that")};
-        throw JobFailure {DOWNLOAD_ERROR, QStringLiteral("yt-dlp reported no finished file (%1)").arg(reported)};
+            throw JobFailure {FailureKind::Download,
+                tr("The video and audio streams could not be merged: ffmpeg is needed for that")};
+        //: %1: the path of the file yt-dlp named, possibly empty
+        throw JobFailure {FailureKind::Download, tr("yt-dlp reported no finished file (%1)").arg(reported)};
     }
     if (const std::optional<QString> problem = m_working->moveOut(name))
-        throw JobFailure {DOWNLOAD_ERROR, *problem};
+        throw JobFailure {FailureKind::Download, *problem};
     m_downloaded_file = QDir(directory).filePath(name);
 }
 
@@ -432,10 +454,9 @@ QString DownloadThread::containerNote(const std::optional<QString> &container) c
     const QString saved = QFileInfo(m_downloaded_file).suffix();
     if (!container || saved.compare(*container, Qt::CaseInsensitive) == 0)
         return QString();
-    const QString note = QStringLiteral("The service offers no stream that makes a %1 file for this video; it was "
-                                        "saved as %2.")
-                             .arg(*container, saved);
-    return note;
+    //: %1: the container chosen in the preferences, %2: the file name extension it was saved with
+    return tr("The service offers no stream that makes a %1 file for this video; it was saved as %2.")
+        .arg(*container, saved);
 }
 
 void DownloadThread::reportProgress(DownloadProgress &progress, const QString &fields)

@@ -93,9 +93,26 @@ std::optional<VideoList> GetListThread::retrieve()
 void GetListThread::report_failure(const QString &message)
 {
     static const char *const prefixes[] = {"video metadata", "playlist details", "channel videos"};
-    const char *what = prefixes[int(mode_of(channel_id))];
-    printDiagnostic(QStringLiteral("Error fetching %1: %2").arg(QLatin1String(what), message));
-    reported_errors.append(QStringLiteral("Failed to fetch %1: %2").arg(QLatin1String(what), message));
+    const Mode mode = mode_of(channel_id);
+    printDiagnostic(QStringLiteral("Error fetching %1: %2").arg(QLatin1String(prefixes[int(mode)]), message));
+    reported_errors.append(failure_text(mode).arg(message));
+}
+
+// The sentence that tells the user which listing failed; %1 is the reason.
+QString GetListThread::failure_text(Mode mode)
+{
+    switch (mode) {
+    case Mode::SingleVideo:
+        //: %1: yt-dlp's message
+        return tr("Failed to fetch video metadata: %1");
+    case Mode::Playlist:
+        //: %1: yt-dlp's message
+        return tr("Failed to fetch playlist details: %1");
+    case Mode::Channel:
+        break;
+    }
+    //: %1: yt-dlp's message
+    return tr("Failed to fetch channel videos: %1");
 }
 
 // Finds the channel id of channel_url, which turns the job into channel mode. Gives the job's
@@ -110,7 +127,7 @@ std::optional<ListResult> GetListThread::resolve_channel_id()
     if (!id || id->isEmpty()) {
         // A proxy that failed is named, so the user does not look for a fault in the address.
         return ListResult::channelUnresolved(
-            failure, NetworkProxy::namesProxy(failure) ? failure : QStringLiteral("Please check your URL"));
+            failure, NetworkProxy::namesProxy(failure) ? failure : tr("Please check your URL"));
     }
     channel_id = *id;
     return std::nullopt;
@@ -133,7 +150,8 @@ ListResult GetListThread::list_videos()
     } catch (const std::exception &error) {
         report_failure(QString::fromStdString(error.what()));
     } catch (...) {
-        report_failure(QStringLiteral("unexpected failure"));
+        //: The reason in "Failed to fetch …: %1" when the listing failed in an unforeseen way
+        report_failure(tr("unexpected failure"));
     }
     return videos ? ListResult::listed(source, *videos, reported_errors) : ListResult::failed(source, reported_errors);
 }

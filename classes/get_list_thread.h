@@ -66,6 +66,7 @@ private:
     std::optional<VideoList> retrieve();
     std::optional<ListResult> resolve_channel_id();
     void report_failure(const QString &message);
+    static QString failure_text(Mode mode);
     void note_error(const QString &message);
     void note_listing_count(int found, int read);
 

@@ -14,6 +14,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -26,6 +27,23 @@ QStringList entries(const QString &directory)
     names.sort();
     return names;
 }
+
+// A language in which the download job's texts share no words with English ones ("e" becomes
+// "€"), so that nothing the job decides can hang on its own English words.
+class PseudoTranslator : public QTranslator
+{
+public:
+    static QString pseudo(const QString &text) { return QString(text).replace(QLatin1Char('e'), QStringLiteral("€")); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const QByteArray from(context);
+        if (from != "DownloadThread" && from != "DownloadDiskCheck")
+            return QString();
+        return pseudo(QString::fromUtf8(sourceText));
+    }
+};
 
 // How a batch's rows ended, by address.
 struct BatchWatch
@@ -90,17 +108,20 @@ void TestDownloadDiskTrouble::fullDirectoryFailsTheRow_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<qint64>("diskBytes"); // the download directory's whole file system
     QTest::addColumn<SettingsRecord>("record");
+    QTest::addColumn<bool>("translated"); // the job's texts in another language
 
     // The clip needs 2.9 MB.
     QTest::newRow("transfer larger than the disk")
-        << "/big.mp4" << qint64(2 * 1024 * 1024) << jobSettings(QString(), {{"audio_only", "true"}});
+        << "/big.mp4" << qint64(2 * 1024 * 1024) << jobSettings(QString(), {{"audio_only", "true"}}) << false;
     // The 61 KB source fits, the mp3 beside it does not; ffmpeg 5 exits with success all the same.
-    QTest::newRow("mp3 conversion beyond the space")
-        << "/audio.m4a" << qint64(72 * 1024)
-        << jobSettings(QString(), {{"audio_only", "true"}, {"preferred_audio_format", "mp3"}});
+    const SettingsRecord mp3 = jobSettings(QString(), {{"audio_only", "true"}, {"preferred_audio_format", "mp3"}});
+    QTest::newRow("mp3 conversion beyond the space") << "/audio.m4a" << qint64(72 * 1024) << mp3 << false;
+    // In another language the row tells the same, in that language.
+    QTest::newRow("mp3 conversion beyond the space, translated") << "/audio.m4a" << qint64(72 * 1024) << mp3 << true;
     // The two streams (330 KB) fit, the merged file beside them does not: yt-dlp says only
     // "Conversion failed!".
-    QTest::newRow("merge beyond the space") << "/dash/manifest.mpd" << qint64(500 * 1024) << jobSettings(QString());
+    QTest::newRow("merge beyond the space")
+        << "/dash/manifest.mpd" << qint64(500 * 1024) << jobSettings(QString()) << false;
 }
 
 void TestDownloadDiskTrouble::fullDirectoryFailsTheRow()
@@ -108,7 +129,12 @@ void TestDownloadDiskTrouble::fullDirectoryFailsTheRow()
     QFETCH(QString, path);
     QFETCH(qint64, diskBytes);
     QFETCH(SettingsRecord, record);
+    QFETCH(bool, translated);
 
+    PseudoTranslator language;
+    if (translated)
+        QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto inLanguage = [&](const QString &text) { return translated ? PseudoTranslator::pseudo(text) : text; };
     const QString downloads = QDir(m_dir->path()).filePath(QStringLiteral("downloads"));
     TmpfsMount disk(downloads, diskBytes);
     if (!disk.mounted())
@@ -124,8 +150,9 @@ void TestDownloadDiskTrouble::fullDirectoryFailsTheRow()
     QVERIFY(reports.completions.isEmpty());
     QCOMPARE(reports.errors().size(), 1);
     const DownloadResult failure = reports.errors().first();
-    QCOMPARE(failure.error, QStringLiteral("Download error"));
-    QVERIFY2(failure.message.contains(QStringLiteral("No space left on device")), qPrintable(failure.message));
+    QCOMPARE(failure.error, inLanguage(QStringLiteral("Download error")));
+    QVERIFY2(
+        failure.message.contains(inLanguage(QStringLiteral("No space left on device"))), qPrintable(failure.message));
     QVERIFY2(failure.message.contains(QDir::toNativeSeparators(downloads)), qPrintable(failure.message));
     // Nothing under the final name, and the partial files gave their space back.
     QVERIFY(!DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, job.file_name)));

@@ -3,6 +3,7 @@
 
 #include "core/catalogue/catalogue_error.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace {
@@ -41,7 +42,8 @@ std::optional<QJsonObject> parseObject(const QByteArray &json)
 
 YtDlpFailure unreadable()
 {
-    return YtDlpFailure {YtDlpFailure::Kind::Downloader, QStringLiteral("yt-dlp gave an answer that cannot be read")};
+    return YtDlpFailure {YtDlpFailure::Kind::Downloader,
+        QCoreApplication::translate("CatalogueRun", "yt-dlp gave an answer that cannot be read")};
 }
 
 YtDlpFailure normalised(YtDlpFailure failure)

@@ -5,6 +5,7 @@
 #include "core/catalogue/catalogue_run.h"
 #include "core/process/network_proxy.h"
 
+#include <QCoreApplication>
 #include <deque>
 
 namespace {
@@ -67,7 +68,8 @@ public:
     {
         for (Slot &slot : m_queue) {
             if (slot.awaitingError) {
-                slot.error = message.isEmpty() ? QStringLiteral("yt-dlp gave no reason") : message;
+                slot.error
+                    = message.isEmpty() ? QCoreApplication::translate("VideoProbe", "yt-dlp gave no reason") : message;
                 slot.awaitingError = false;
             }
         }

@@ -28,7 +28,7 @@ QString unwritableReason(const QString &directory)
         return QString();
     return QString::fromLocal8Bit(std::strerror(errno));
 #else
-    return QFileInfo(directory).isWritable() ? QString() : QStringLiteral("it is read-only");
+    return QFileInfo(directory).isWritable() ? QString() : DownloadDiskCheck::tr("it is read-only");
 #endif
 }
 
@@ -51,19 +51,20 @@ bool DownloadDiskCheck::isFull(const QString &directory)
 std::optional<QString> DownloadDiskCheck::directoryProblem(const QString &directory)
 {
     if (!QFileInfo(directory).isDir())
-        return QStringLiteral("The download directory %1 no longer exists: it was removed, renamed or unmounted "
-                              "while the download ran.")
+        return tr("The download directory %1 no longer exists: it was removed, renamed or unmounted while the "
+                  "download ran.")
             .arg(shown(directory));
     const QString reason = unwritableReason(directory);
     if (!reason.isEmpty())
-        return QStringLiteral("The download directory %1 cannot be written to: %2.").arg(shown(directory), reason);
+        //: %2: the system's reason, such as "Permission denied"
+        return tr("The download directory %1 cannot be written to: %2.").arg(shown(directory), reason);
     return std::nullopt;
 }
 
 QString DownloadDiskCheck::noSpaceMessage(const QString &directory, const QString &detail)
 {
-    const QString message = QStringLiteral("No space left on device: the disk of the download directory %1 is full.")
-                                .arg(shown(directory));
+    const QString message
+        = tr("No space left on device: the disk of the download directory %1 is full.").arg(shown(directory));
     return detail.isEmpty() ? message : message + QLatin1Char(' ') + detail;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,8 @@
 // failed!" (ffmpeg 5 even exits with success when it cannot write the end of a file).
 class DownloadDiskCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(DownloadDiskCheck)
+
 public:
     // Less free space than this after a failed write counts as a full file system: a write that
     // fails for lack of space has taken all but the last partial block.

@@ -165,24 +165,48 @@ QString DownloadProgress::bytesText(double bytes)
 QString DownloadProgress::timeLeftText(double seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("about %1 s left").arg(std::max<qint64>(1, qRound64(seconds)));
+        //: Time left of a download; %1: whole seconds
+        return tr("about %1 s left").arg(std::max<qint64>(1, qRound64(seconds)));
     if (seconds < 3600)
-        return QStringLiteral("about %1 min left").arg(qRound64(seconds / 60));
-    return QStringLiteral("about %1 h left").arg(QString::number(seconds / 3600, 'f', 1));
+        //: Time left of a download; %1: whole minutes
+        return tr("about %1 min left").arg(qRound64(seconds / 60));
+    //: Time left of a download; %1: hours with one decimal, such as "1.5"
+    return tr("about %1 h left").arg(QString::number(seconds / 3600, 'f', 1));
 }
 
 QString DownloadProgress::details(const View &view)
 {
     QStringList parts;
     if (view.downloaded && view.total)
-        parts << QStringLiteral("%1 of %2").arg(bytesText(*view.downloaded), bytesText(*view.total));
+        //: Bytes of a download so far, such as "1.2 MiB of 5.0 MiB"
+        parts << tr("%1 of %2").arg(bytesText(*view.downloaded), bytesText(*view.total));
     else if (view.downloaded)
         parts << bytesText(*view.downloaded);
     if (view.speed)
         parts << bytesText(*view.speed) + QStringLiteral("/s");
     if (view.eta)
         parts << timeLeftText(*view.eta);
+    const QString stage = stageLabel(view.stage);
     if (parts.isEmpty())
-        return view.stage;
-    return view.stage + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        return stage;
+    //: The tool tip of a running download; %1: its stage ("video", "merging"…), %2: size, speed and time left
+    return tr("%1: %2").arg(stage, parts.join(QStringLiteral(", ")));
+}
+
+// The stage as the user reads it; the stage itself stays the key the job compares.
+QString DownloadProgress::stageLabel(const QString &stage)
+{
+    if (stage == QLatin1String("video"))
+        //: Stage of a download: the video stream is being downloaded
+        return tr("video");
+    if (stage == QLatin1String("audio"))
+        //: Stage of a download: the audio stream is being downloaded
+        return tr("audio");
+    if (stage == QLatin1String("merging"))
+        //: Stage of a download: ffmpeg puts the video and audio streams into one file
+        return tr("merging");
+    if (stage == QLatin1String("converting"))
+        //: Stage of a download: ffmpeg converts the audio
+        return tr("converting");
+    return stage;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -26,6 +27,8 @@ struct ProgressSample
 // the size is unknown), and names the stage the download is in.
 class DownloadProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(DownloadProgress)
+
 public:
     struct View
     {
@@ -55,6 +58,7 @@ public:
     static QString details(const View &view);
     static QString bytesText(double bytes);
     static QString timeLeftText(double seconds);
+    static QString stageLabel(const QString &stage);
 
 private:
     struct Stream

@@ -37,19 +37,20 @@ std::optional<QString> DownloadWorkingFolder::open()
             return problem;
         switch (folder->lock(&problem)) {
         case FolderHandle::LockResult::Busy:
-            return QStringLiteral("The working folder %1 is in use by another download (another Velmora, or "
-                                  "another program, holds its lock); it was left as it is")
+            return tr("The working folder %1 is in use by another download (another Velmora, or "
+                      "another program, holds its lock); it was left as it is")
                 .arg(QDir::toNativeSeparators(path()));
         case FolderHandle::LockResult::Failed:
-            return QStringLiteral("The working folder %1 cannot be locked: %2")
-                .arg(QDir::toNativeSeparators(path()), problem);
+            //: %2: the system's reason
+            return tr("The working folder %1 cannot be locked: %2").arg(QDir::toNativeSeparators(path()), problem);
         case FolderHandle::LockResult::Locked:
             break;
         }
         // A program left running by a Velmora that ended holds no lock, but may still write here.
         if (const QList<qint64> holders = folder->openedElsewhere(); !holders.isEmpty())
-            return QStringLiteral("The working folder %1 is in use by a program that is still running (process %2), "
-                                  "perhaps left by a Velmora that ended; it was left as it is")
+            //: %2: the process id of the program
+            return tr("The working folder %1 is in use by a program that is still running (process %2), "
+                      "perhaps left by a Velmora that ended; it was left as it is")
                 .arg(QDir::toNativeSeparators(path()))
                 .arg(holders.first());
         // Its holder may have removed it between our open and our lock: then it is made anew.
@@ -59,7 +60,7 @@ std::optional<QString> DownloadWorkingFolder::open()
             return std::nullopt;
         }
     }
-    return QStringLiteral("The working folder %1 keeps being replaced").arg(QDir::toNativeSeparators(path()));
+    return tr("The working folder %1 keeps being replaced").arg(QDir::toNativeSeparators(path()));
 }
 
 void DownloadWorkingFolder::prepare(const QString &key)
@@ -167,7 +168,7 @@ std::optional<QString> DownloadWorkingFolder::moveOut(const QString &name) const
     QString problem;
     if (m_folder.isOpen() && m_folder.moveEntry(name, m_parent, name, &problem))
         return std::nullopt;
-    return QStringLiteral("The finished file cannot be moved to %1: %2")
+    return tr("The finished file cannot be moved to %1: %2")
         .arg(QDir::toNativeSeparators(CompletionIndex::joinPath(m_directory, name)), problem);
 }
 

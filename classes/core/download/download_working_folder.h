@@ -3,6 +3,7 @@
 
 #include "core/download/folder_handle.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,8 @@
 // open, and everything done in it goes through that handle (FolderHandle), never through its name.
 class DownloadWorkingFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(DownloadWorkingFolder)
+
 public:
     // directory: the download directory; folderName: FileNaming::workingFolderName; fileName:
     // the video's file name without extension.

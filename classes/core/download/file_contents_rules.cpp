@@ -143,7 +143,8 @@ FileContentsRules::Parts FileContentsRules::parseParts(const QString &fields)
 QStringList FileContentsRules::notes(
     const QString &ext, const std::optional<Parts> &parts, bool thumbnailDropped, bool sponsorDropped) const
 {
-    const QString kind = ext.isEmpty() ? QStringLiteral("saved") : ext;
+    //: Stands for the file name extension in "The %1 file cannot hold …" when it is not known
+    const QString kind = ext.isEmpty() ? tr("saved") : ext;
     return subtitleNotes(kind, parts) + pictureAndChapterNotes(kind, parts, thumbnailDropped)
         + sponsorNotes(kind, parts, sponsorDropped);
 }
@@ -153,12 +154,14 @@ QStringList FileContentsRules::subtitleNotes(const QString &ext, const std::opti
     if (m_contents.subtitleLanguages.isEmpty())
         return {};
     if (m_audioOnly && m_contents.embedSubtitles)
-        return {QStringLiteral("Subtitles are never embedded in audio files; none were saved.")};
+        return {tr("Subtitles are never embedded in audio files; none were saved.")};
     if (parts && parts->subtitleLanguages.isEmpty())
-        return {QStringLiteral("The video has no subtitles in %1; it was saved without them.")
+        //: %1: the language codes asked for, such as "en, de"
+        return {tr("The video has no subtitles in %1; it was saved without them.")
                     .arg(m_contents.subtitleLanguages.join(QStringLiteral(", ")))};
     if (m_contents.embedSubtitles && !canHoldSubtitles(ext))
-        return {QStringLiteral("The %1 file cannot hold subtitles; they were left out.").arg(ext)};
+        //: %1: the file name extension, such as "webm"
+        return {tr("The %1 file cannot hold subtitles; they were left out.").arg(ext)};
     return {};
 }
 
@@ -168,11 +171,11 @@ QStringList FileContentsRules::pictureAndChapterNotes(
     QStringList notes;
     // Left out before the run also when the video turns out to have no picture at all.
     if (m_contents.embedThumbnail && thumbnailDropped && (!parts || parts->hasThumbnail))
-        notes << QStringLiteral("The cover picture could not be embedded in the %1 file; it was left out.").arg(ext);
+        notes << tr("The cover picture could not be embedded in the %1 file; it was left out.").arg(ext);
     else if (m_contents.embedThumbnail && parts && parts->hasThumbnail && thumbnailOptions().isEmpty())
-        notes << QStringLiteral("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(ext));
+        notes << tr("A %1 file cannot hold a cover picture; it was left out.").arg(m_ext.value_or(ext));
     if (m_contents.embedChapters && parts && parts->hasChapters && !canHoldChapters(ext))
-        notes << QStringLiteral("The %1 file cannot hold chapters; they were left out.").arg(ext);
+        notes << tr("The %1 file cannot hold chapters; they were left out.").arg(ext);
     return notes;
 }
 
@@ -180,14 +183,14 @@ QStringList FileContentsRules::sponsorNotes(const QString &ext, const std::optio
 {
     if (dropped)
         return {m_contents.sponsorMode == FileContents::SponsorMode::Remove
-                ? QStringLiteral("The sponsor segment server could not be reached; no segments were removed.")
-                : QStringLiteral("The sponsor segment server could not be reached; no segments were marked.")};
+                ? tr("The sponsor segment server could not be reached; no segments were removed.")
+                : tr("The sponsor segment server could not be reached; no segments were marked.")};
     if (sponsorOptions().isEmpty())
         return {};
     // yt-dlp asks the segment server about the service's videos alone.
     if (parts && parts->extractor != QLatin1String("Youtube"))
-        return {QStringLiteral("Sponsor segments are known for YouTube videos only; none were looked up.")};
+        return {tr("Sponsor segments are known for YouTube videos only; none were looked up.")};
     if (m_contents.sponsorMode == FileContents::SponsorMode::Mark && !canHoldChapters(ext))
-        return {QStringLiteral("The %1 file cannot hold chapters; sponsor segments were not marked.").arg(ext)};
+        return {tr("The %1 file cannot hold chapters; sponsor segments were not marked.").arg(ext)};
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "core/settings/file_contents.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,8 @@
 // that one and says so.
 class FileContentsRules
 {
+    Q_DECLARE_TR_FUNCTIONS(FileContentsRules)
+
 public:
     // ext: the file's container when it is known before the download (a chosen container or
     // audio conversion); none when yt-dlp decides.

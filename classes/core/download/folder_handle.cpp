@@ -135,13 +135,13 @@ QString refusal(int parent, const QByteArray &name, const QString &path, int ope
     struct stat info;
     if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(info.st_mode))
-            return QStringLiteral("The working folder %1 is a symbolic link; Velmora works only in a folder of its "
-                                  "own there")
+            return FolderHandle::tr("The working folder %1 is a symbolic link; Velmora works only in a folder of its "
+                                    "own there")
                 .arg(path);
         if (!S_ISDIR(info.st_mode))
-            return QStringLiteral("The working folder %1 is not a folder").arg(path);
+            return FolderHandle::tr("The working folder %1 is not a folder").arg(path);
     }
-    return QStringLiteral("The working folder %1 cannot be opened: %2").arg(path, reason(openError));
+    return FolderHandle::tr("The working folder %1 cannot be opened: %2").arg(path, reason(openError));
 }
 
 } // namespace
@@ -162,7 +162,7 @@ std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *pro
 {
     const int fd = ::open(QFile::encodeName(path).constData(), FOLDER_FLAGS);
     if (fd < 0) {
-        *problem = QStringLiteral("The download directory %1 cannot be opened: %2")
+        *problem = FolderHandle::tr("The download directory %1 cannot be opened: %2")
                        .arg(QDir::toNativeSeparators(path), reason(errno));
         return std::nullopt;
     }
@@ -177,7 +177,7 @@ std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent
     const QString path = joined(parent.m_path, name);
     const QByteArray encoded = QFile::encodeName(name);
     if (::mkdirat(parent.m_fd, encoded.constData(), S_IRWXU) != 0 && errno != EEXIST) {
-        *problem = QStringLiteral("The working folder %1 cannot be created: %2").arg(path, reason(errno));
+        *problem = FolderHandle::tr("The working folder %1 cannot be created: %2").arg(path, reason(errno));
         return std::nullopt;
     }
     // Checked on the opened folder itself, so nothing can be swapped in between the check and the use.
@@ -191,12 +191,12 @@ std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent
     folder.m_path = QDir(parent.m_path).filePath(name);
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
-        *problem = QStringLiteral("The working folder %1 is not a folder").arg(path);
+        *problem = FolderHandle::tr("The working folder %1 is not a folder").arg(path);
         return std::nullopt;
     }
     if (info.st_uid != ::geteuid()) {
-        *problem = QStringLiteral("The working folder %1 belongs to another user (uid %2); Velmora works only in a "
-                                  "folder of its own there")
+        *problem = FolderHandle::tr("The working folder %1 belongs to another user (uid %2); Velmora works only in a "
+                                    "folder of its own there")
                        .arg(path)
                        .arg(info.st_uid);
         return std::nullopt;
@@ -406,7 +406,7 @@ bool isFolder(DWORD attributes)
 
 QString lastError()
 {
-    return QStringLiteral("Windows error %1").arg(GetLastError());
+    return FolderHandle::tr("Windows error %1").arg(GetLastError());
 }
 
 // Without FILE_SHARE_DELETE: while the handle is held, no one can rename the folder or put
@@ -476,7 +476,7 @@ std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *pro
 {
     const HANDLE handle = openFolder(path, 0);
     if (handle == INVALID_HANDLE_VALUE) {
-        *problem = QStringLiteral("The download directory %1 cannot be opened: %2")
+        *problem = FolderHandle::tr("The download directory %1 cannot be opened: %2")
                        .arg(QDir::toNativeSeparators(path), lastError());
         return std::nullopt;
     }
@@ -491,13 +491,13 @@ std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent
     const QString path = QDir(parent.m_path).filePath(name);
     const QString shown = QDir::toNativeSeparators(path);
     if (!CreateDirectoryW(wide(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        *problem = QStringLiteral("The working folder %1 cannot be created: %2").arg(shown, lastError());
+        *problem = FolderHandle::tr("The working folder %1 cannot be created: %2").arg(shown, lastError());
         return std::nullopt;
     }
     // Opened as the reparse point itself when it is one, and then judged by the opened object.
     const HANDLE handle = openFolder(path, FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) {
-        *problem = QStringLiteral("The working folder %1 cannot be opened: %2").arg(shown, lastError());
+        *problem = FolderHandle::tr("The working folder %1 cannot be opened: %2").arg(shown, lastError());
         return std::nullopt;
     }
     FolderHandle folder;
@@ -505,17 +505,17 @@ std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent
     folder.m_path = path;
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(handle, &info)) {
-        *problem = QStringLiteral("The working folder %1 cannot be opened: %2").arg(shown, lastError());
+        *problem = FolderHandle::tr("The working folder %1 cannot be opened: %2").arg(shown, lastError());
         return std::nullopt;
     }
     if (isReparsePoint(info.dwFileAttributes)) {
-        *problem = QStringLiteral("The working folder %1 is a symbolic link or junction; Velmora works only in a "
-                                  "folder of its own there")
+        *problem = FolderHandle::tr("The working folder %1 is a symbolic link or junction; Velmora works only in a "
+                                    "folder of its own there")
                        .arg(shown);
         return std::nullopt;
     }
     if (!isFolder(info.dwFileAttributes)) {
-        *problem = QStringLiteral("The working folder %1 is not a folder").arg(shown);
+        *problem = FolderHandle::tr("The working folder %1 is not a folder").arg(shown);
         return std::nullopt;
     }
     return folder;
@@ -550,7 +550,7 @@ FolderHandle::LockResult FolderHandle::lock(QString *problem)
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION)
         return LockResult::Busy;
-    *problem = QStringLiteral("Windows error %1").arg(error);
+    *problem = FolderHandle::tr("Windows error %1").arg(error);
     return LockResult::Failed;
 }
 

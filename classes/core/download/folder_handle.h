@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@
 // reparse points (symbolic links, junctions), which are never entered.
 class FolderHandle
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderHandle)
+
 public:
 #ifdef Q_OS_WIN
     static constexpr const wchar_t *LOCK_FILE_NAME = L".velmora-lock";

@@ -35,7 +35,8 @@ QString textOf(const QJsonObject &object, const char *key)
 QString VideoFormat::resolutionText() const
 {
     if (audioOnly())
-        return QStringLiteral("audio only");
+        //: The resolution column of a format without a picture
+        return tr("audio only");
     if (width && height)
         return QStringLiteral("%1x%2").arg(*width).arg(*height);
     if (height)
@@ -55,7 +56,8 @@ QString VideoFormat::codecsText() const
     if (audioOnly())
         return audio;
     if (!hasAudio())
-        return video + QStringLiteral(" (no sound)");
+        //: %1: the video codec of a format without sound, such as "avc1.64001e"
+        return tr("%1 (no sound)").arg(video);
     return video + QStringLiteral(" + ") + audio;
 }
 
@@ -76,7 +78,8 @@ QString VideoFormat::summary() const
     if (const QString amount = sizeText(); !amount.isEmpty())
         parts.append(amount);
     parts.removeAll(QString());
-    return QStringLiteral("%1 (format %2)").arg(parts.join(QStringLiteral(", ")), id);
+    //: %1: resolution, frame rate, container, codecs and size; %2: yt-dlp's format id
+    return tr("%1 (format %2)").arg(parts.join(QStringLiteral(", ")), id);
 }
 
 QString VideoFormat::expression(const std::optional<QString> &container) const

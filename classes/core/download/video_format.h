@@ -3,6 +3,7 @@
 
 #include "core/settings/settings_record.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -11,6 +12,9 @@
 // One format a video is offered in, as yt-dlp's information lists it: what a person chooses by.
 struct VideoFormat
 {
+    Q_DECLARE_TR_FUNCTIONS(VideoFormat)
+
+public:
     QString id;
     QString ext;
     std::optional<int> width;

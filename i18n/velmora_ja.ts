@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AccountCookieSource</name>
+    <message>
+        <source>File &gt; Settings &gt; Account cookies</source>
+        <extracomment>the menu path of the setting: the File menu, its Settings item, the &quot;Account cookies&quot; group</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n fields separated by tabs instead of 7</source>
+        <extracomment>why a line of a cookie file is not a cookie</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its second field must be TRUE exactly when the domain begins with a dot</source>
+        <extracomment>why a line of a cookie file is not a cookie</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its expiry &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cookie file is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 cannot be read: it does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 cannot be read: it is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a cookie file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 holds cookies in JSON; yt-dlp needs them in the Netscape format (cookies.txt), which browser extensions for exporting cookies offer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Netscape cookie file: its first line must be &quot;# Netscape HTTP Cookie File&quot;.</source>
+        <extracomment>&quot;# Netscape HTTP Cookie File&quot; is the exact header line, which stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Netscape cookie file: line %2 is not a cookie (%3).</source>
+        <extracomment>%1 is the file, %2 the line number, %3 why the line is not a cookie</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 holds no cookies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The browser profile &quot;%1&quot; cannot contain &quot;::&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Windows, %1 keeps its cookies locked away from other programs (app-bound encryption), so they often cannot be read: use Firefox, export a cookie file, or use the login window of Velmora&apos;s full build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRun</name>
+    <message>
+        <source>yt-dlp gave an answer that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CookieRunArguments</name>
+    <message>
+        <source>%1 Choose the account&apos;s cookies again in %2, or None.</source>
+        <extracomment>%1 says why the chosen cookie file cannot be used, %2 is the menu path of the setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser is chosen for the account cookies; choose one in %1, or None.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 could not be copied for yt-dlp: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 could not be copied for yt-dlp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the account cookies of %1: %2. Choose another source in %3, or None to go on without an account.</source>
+        <extracomment>%1 names the source (e.g. &quot;the browser Firefox&quot;), %2 is yt-dlp&apos;s reason, %3 the menu path of the setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CookieSource</name>
+    <message>
+        <source>Login window</source>
+        <extracomment>where the account cookies come from: Velmora&apos;s own login window</extracomment>
+        <translation type="unfinished">ログインウィンドウ</translation>
+    </message>
+    <message>
+        <source>From browser</source>
+        <extracomment>where the account cookies come from: a web browser&apos;s own cookies</extracomment>
+        <translation type="unfinished">ブラウザーから</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <extracomment>where the account cookies come from: a cookie file the user exported</extracomment>
+        <translation type="unfinished">Cookie ファイル</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>where the account cookies come from: nowhere, no account is used</extracomment>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <source>the login window&apos;s cookie file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the browser %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the browser %1 (profile &quot;%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cookie file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube account: cookies from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube account: cookie file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube account: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Video Downloader</source>
@@ -15,6 +176,26 @@
     <message>
         <source>YouTube;video;download;downloader;playlist;channel;yt-dlp;</source>
         <extracomment>Search words of the application menu, each followed by a semicolon (keep the semicolons).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDiskCheck</name>
+    <message>
+        <source>it is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download directory %1 no longer exists: it was removed, renamed or unmounted while the download ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download directory %1 cannot be written to: %2.</source>
+        <extracomment>%2: the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device: the disk of the download directory %1 is full.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -77,32 +258,12 @@
         <translation>ダウンロード履歴をクリア</translation>
     </message>
     <message>
-        <source>Remove all %1 videos from the download history? The files stay where they are.</source>
-        <translation>ダウンロード履歴から %1 本の動画をすべて削除しますか？ファイル自体はそのまま残ります。</translation>
-    </message>
-    <message>
         <source>Import download archive</source>
         <translation>ダウンロードアーカイブをインポート</translation>
     </message>
     <message>
         <source>Download archives (*.txt);;All files (*)</source>
         <translation>ダウンロードアーカイブ (*.txt);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Could not read %1%2</source>
-        <translation>%1 を読み込めませんでした%2</translation>
-    </message>
-    <message>
-        <source>Imported %1 videos from %2.</source>
-        <translation>%2 から %1 本の動画をインポートしました。</translation>
-    </message>
-    <message>
-        <source>%1 were in the history already.</source>
-        <translation>%1 本はすでに履歴にありました。</translation>
-    </message>
-    <message>
-        <source>%1 lines not naming a YouTube video were skipped.</source>
-        <translation>YouTube の動画を示していない %1 行はスキップしました。</translation>
     </message>
     <message>
         <source>Export download archive</source>
@@ -112,13 +273,382 @@
         <source>Could not write %1: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
-    <message>
-        <source>Exported %1 videos to %2.</source>
-        <translation>%1 本の動画を %2 にエクスポートしました。</translation>
+    <message numerus="yes">
+        <source>Remove all %n videos from the download history? The files stay where they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 videos of other sites were left out: the format names YouTube videos only.</source>
-        <translation>他のサイトの動画 %1 本は除外しました。この形式には YouTube の動画しか記録できません。</translation>
+        <source>Could not read %1</source>
+        <extracomment>%1: a file, %2: why it could not be read</extracomment>
+        <translation type="unfinished">%1 を読み込めませんでした%2 {1?}</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n videos from %1.</source>
+        <extracomment>%1: the name of the file imported</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were in the history already.</source>
+        <extracomment>follows &quot;Imported 5 videos from archive.txt.&quot;; %n: videos of the file</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines not naming a YouTube video were skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n videos to %1.</source>
+        <extracomment>%1: the file written</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n videos of other sites were left out: the format names YouTube videos only.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message numerus="yes">
+        <source>%n videos downloaded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 downloaded, %2 failed</source>
+        <extracomment>%1: downloads that ended well, %2: those that failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <extracomment>Time left of a download; %1: whole seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <extracomment>Time left of a download; %1: whole minutes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <extracomment>Time left of a download; %1: hours with one decimal, such as &quot;1.5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Bytes of a download so far, such as &quot;1.2 MiB of 5.0 MiB&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The tool tip of a running download; %1: its stage (&quot;video&quot;, &quot;merging&quot;…), %2: size, speed and time left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <extracomment>Stage of a download: the video stream is being downloaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>Stage of a download: the audio stream is being downloaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>merging</source>
+        <extracomment>Stage of a download: ffmpeg puts the video and audio streams into one file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converting</source>
+        <extracomment>Stage of a download: ffmpeg converts the audio</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadThread</name>
+    <message>
+        <source>Download error</source>
+        <extracomment>The progress cell of a download that yt-dlp failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <extracomment>The progress cell of a download whose connection timed out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <extracomment>The progress cell of a download that failed for another reason (yt-dlp missing or crashed)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no download directory is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download directory %1 cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg could not finish writing the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio streams could not be merged: ffmpeg is needed for that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp reported no finished file (%1)</source>
+        <extracomment>%1: the path of the file yt-dlp named, possibly empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service offers no stream that makes a %1 file for this video; it was saved as %2.</source>
+        <extracomment>%1: the container chosen in the preferences, %2: the file name extension it was saved with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWorkingFolder</name>
+    <message>
+        <source>The working folder %1 is in use by another download (another Velmora, or another program, holds its lock); it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be locked: %2</source>
+        <extracomment>%2: the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 is in use by a program that is still running (process %2), perhaps left by a Velmora that ended; it was left as it is</source>
+        <extracomment>%2: the process id of the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 keeps being replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The finished file cannot be moved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineFailureGuidance</name>
+    <message>
+        <source>YouTube asks for an account, and the account&apos;s cookies in use were refused: they may have expired. Sign in to YouTube again in the browser or file the cookies come from, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube asks for an account before it serves this. Choose where your account&apos;s cookies come from in File › Settings › &quot;Account cookies&quot;, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use is too old for the options Velmora gives it. Update yt-dlp (Help › Update yt-dlp…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube limits this connection for now (for up to an hour). Wait, then try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube has changed in a way that this yt-dlp cannot follow. Update yt-dlp (Help › Update yt-dlp…) and make sure a JavaScript runtime is installed (Help › Install JavaScript runtime), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineNotice</name>
+    <message>
+        <source>yt-dlp, the program that lists and downloads videos, was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The yt-dlp program (%1) did not answer in time.</source>
+        <extracomment>%1 is the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The yt-dlp program (%1) does not start.</source>
+        <extracomment>%1 is the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1, version %2) is too old for YouTube today: listing and downloading will probably fail until it is updated.</source>
+        <extracomment>%1 is the program&apos;s path, %2 its version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No JavaScript runtime was found; yt-dlp needs one (deno) for YouTube.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineState</name>
+    <message>
+        <source>yt-dlp: not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp (%1) does not start</source>
+        <extracomment>%1 is the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 (%2)</source>
+        <extracomment>%1 is the version yt-dlp reports, %2 the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript runtime: none found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript runtime: %1 %2 (%3)</source>
+        <extracomment>%1 is the runtime&apos;s name (deno, node, quickjs), %2 its version, %3 its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineUpdateController</name>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineUpdateJob</name>
+    <message>
+        <source>%1 was not installed: %2. Nothing was changed.</source>
+        <extracomment>%1 is the program (yt-dlp or deno), %2 why, e.g. &quot;the release v2.1 has no program for this computer&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <extracomment>%1 is the name of the file downloaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the latest release…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deno&apos;s release information is read from %1 only, not from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another update is working in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release %1 has no program for this computer (%2)</source>
+        <extracomment>%1 is the release&apos;s version, %2 the file names looked for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release %1 has no signed checksum list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release&apos;s version %1 is not a yt-dlp version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release %1 is older than the installed yt-dlp %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the checksum list…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checksum list has no line for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match the signed checksum list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match the release information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new program does not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new program reports version %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing yt-dlp %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed in %2.</source>
+        <extracomment>%1 is the version, %2 the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release %1 has no program for this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release information gives no checksum for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release %1 is older than the installed deno %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not read back %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new program does not start or is too old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing deno %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deno %1 is installed in %2.</source>
+        <extracomment>%1 is the version, %2 the program&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -166,6 +696,91 @@
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>FileContentsRules</name>
+    <message>
+        <source>saved</source>
+        <extracomment>Stands for the file name extension in &quot;The %1 file cannot hold …&quot; when it is not known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles are never embedded in audio files; none were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video has no subtitles in %1; it was saved without them.</source>
+        <extracomment>%1: the language codes asked for, such as &quot;en, de&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 file cannot hold subtitles; they were left out.</source>
+        <extracomment>%1: the file name extension, such as &quot;webm&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cover picture could not be embedded in the %1 file; it was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 file cannot hold a cover picture; it was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 file cannot hold chapters; they were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sponsor segment server could not be reached; no segments were removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sponsor segment server could not be reached; no segments were marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sponsor segments are known for YouTube videos only; none were looked up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 file cannot hold chapters; sponsor segments were not marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderHandle</name>
+    <message>
+        <source>The working folder %1 is a symbolic link; Velmora works only in a folder of its own there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download directory %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 belongs to another user (uid %2); Velmora works only in a folder of its own there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 is a symbolic link or junction; Velmora works only in a folder of its own there</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -244,6 +859,33 @@
     </message>
 </context>
 <context>
+    <name>GetListThread</name>
+    <message>
+        <source>Failed to fetch video metadata: %1</source>
+        <extracomment>%1: yt-dlp&apos;s message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fetch playlist details: %1</source>
+        <extracomment>%1: yt-dlp&apos;s message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fetch channel videos: %1</source>
+        <extracomment>%1: yt-dlp&apos;s message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <extracomment>The reason in &quot;Failed to fetch …: %1&quot; when the listing failed in an unforeseen way</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HistoryModel</name>
     <message>
         <source>(imported)</source>
@@ -284,6 +926,42 @@
         <source>Downloaded on %1 to %2</source>
         <translation>%1 に %2 へダウンロードしました</translation>
     </message>
+    <message>
+        <source>Complete</source>
+        <extracomment>status of a row whose video is downloaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">タイトル</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished">リンク</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <extracomment>status of a row whose download was cancelled</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>status of a row whose download is paused</extracomment>
+        <translation type="unfinished">一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <extracomment>status of a paused row; %1: the percentage reached, &quot;45.3 %&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginPromptDialog</name>
@@ -299,13 +977,31 @@
         <source>Do not show this message again</source>
         <translation>今後このメッセージを表示しない</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
+        <translation type="unfinished">設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation type="unfinished">設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Sign in to YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google refuses sign-in in this window: use your own browser&apos;s cookies instead (File &gt; Settings &gt; Account cookies &gt; From browser).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Velmora</source>
-        <translation>Velmora</translation>
-    </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Youtube video, playlist or channel URL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;YouTube の動画、再生リスト、またはチャンネルの URL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
@@ -339,24 +1035,12 @@
         <translation>設定</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>Youtube &amp;login</source>
         <translation>YouTube ログイン(&amp;L)</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+L</source>
-        <translation>Ctrl+Shift+L</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>終了(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>About</source>
@@ -371,10 +1055,6 @@
         <translation>作者に寄付する</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>一時停止中</translation>
-    </message>
-    <message>
         <source>Choose account cookies…</source>
         <translation>アカウントの Cookie を選択…</translation>
     </message>
@@ -383,28 +1063,8 @@
         <translation>再開</translation>
     </message>
     <message>
-        <source>One download was left unfinished when Velmora last ended.</source>
-        <translation>前回 Velmora を終了したとき、未完了のダウンロードが 1 件ありました。</translation>
-    </message>
-    <message>
-        <source>%1 downloads were left unfinished when Velmora last ended.</source>
-        <translation>前回 Velmora を終了したとき、未完了のダウンロードが %1 件ありました。</translation>
-    </message>
-    <message>
-        <source>Resume 1 unfinished download</source>
-        <translation>未完了の 1 件を再開</translation>
-    </message>
-    <message>
-        <source>Resume %1 unfinished downloads</source>
-        <translation>未完了の %1 件を再開</translation>
-    </message>
-    <message>
         <source>Discard</source>
         <translation>破棄</translation>
-    </message>
-    <message>
-        <source>, %1 paused</source>
-        <translation>、一時停止中 %1 件</translation>
     </message>
     <message>
         <source>Download history</source>
@@ -430,6 +1090,348 @@
         <source>Format chosen: %1</source>
         <translation>選択した形式: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n downloads were left unfinished when Velmora last ended.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Resume %n unfinished downloads</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 downloading, %2 waiting, %3 paused</source>
+        <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 downloading, %2 waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a speed; %1: a size, &quot;2.5 MiB&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install JavaScript runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update yt-dlp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use previous yt-dlp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the running downloads and listings to end…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp: being checked…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application&apos;s yt-dlp did not start; the previous copy is back in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy that did not start is kept as %1.</source>
+        <extracomment>%1: the path of the copy of yt-dlp that did not start</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp could not be put back: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp is back in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing videos… %1 of %n videos read (Esc to cancel)</source>
+        <extracomment>%1: the videos of the playlist read so far, %n: all its videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing videos… %n videos found so far (Esc to cancel)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing videos… (Esc to cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube account</source>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
+----------
+%1: the settings file, %2: why it could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of Velmora has no login window of its own: it signs in to YouTube with the cookies of your web browser or of a cookie file.
+
+Sign in to YouTube in your browser, then choose it under Account cookies in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads and listings use %1 for your YouTube account (chosen in File &gt; Settings &gt; Account cookies).
+
+Switch back to the login window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation type="unfinished">設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Cancel all downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished">ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation type="unfinished">フォルダーで表示</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation type="unfinished">リンクをコピー</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkProxy</name>
+    <message>
+        <source>Connection through the proxy %1 failed: %2</source>
+        <extracomment>%1 is the proxy&apos;s address, %2 the error it gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenPgpVerifier</name>
+    <message>
+        <source>no %1 block in the armoured text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the armoured %1 block is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the armoured %1 block is not valid base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the armour checksum of the %1 block does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than any keyring or signature that is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds too many packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not made of OpenPGP packets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a packet of partial length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a packet of indeterminate length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a damaged or cut short packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a version %1 signature, which is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature packet is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hash algorithm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no OpenPGP version 4 key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a signature of a binary document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was made with %1, which is not accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was not made with an RSA key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no creation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a critical subpacket that is not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not name the key that made it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was made by a key that is not in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is not certified for signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is older than the key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was made after the key %1 expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not match the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds something other than signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageFetcher</name>
+    <message>
+        <source>Timeout reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malformed address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol &quot;%1&quot; is not supported</source>
+        <extracomment>%1 is the scheme of the address, e.g. ftp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInstaller</name>
+    <message>
+        <source>could not keep the current copy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not keep the current copy (is the disk full?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write the new program (is the disk full?): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not make the new program executable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not put the new program in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new program did not start once installed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no previous copy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -437,6 +1439,68 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseDownloader</name>
+    <message>
+        <source>stopped</source>
+        <extracomment>why a download ended early: the user cancelled it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is refused: %3</source>
+        <extracomment>%1 and %2 are addresses, %3 why the second one is refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it leaves https</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2 for %3</source>
+        <extracomment>%1 is the HTTP status code, %2 the server&apos;s reason phrase, %3 the address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2)</source>
+        <extracomment>%1 is the address, %2 the network error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download of %1 was cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an https address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write the download of %1 (is the disk full?): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release key %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release key %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature of the checksum list does not match the release key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseInfo</name>
+    <message>
+        <source>the release information from %1 could not be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -469,38 +1533,6 @@
         <translation>優先する画質:</translation>
     </message>
     <message>
-        <source>144p</source>
-        <translation>144p</translation>
-    </message>
-    <message>
-        <source>240p</source>
-        <translation>240p</translation>
-    </message>
-    <message>
-        <source>360p</source>
-        <translation>360p</translation>
-    </message>
-    <message>
-        <source>480p</source>
-        <translation>480p</translation>
-    </message>
-    <message>
-        <source>720p (HD)</source>
-        <translation>720p (HD)</translation>
-    </message>
-    <message>
-        <source>1080p (Full HD)</source>
-        <translation>1080p (フル HD)</translation>
-    </message>
-    <message>
-        <source>1440p (2K)</source>
-        <translation>1440p (2K)</translation>
-    </message>
-    <message>
-        <source>2160p (4K)</source>
-        <translation>2160p (4K)</translation>
-    </message>
-    <message>
         <source>Best available</source>
         <translation>最高品質</translation>
     </message>
@@ -513,96 +1545,12 @@
         <translation>指定なし</translation>
     </message>
     <message>
-        <source>mp4</source>
-        <translation>mp4</translation>
-    </message>
-    <message>
-        <source>webm</source>
-        <translation>webm</translation>
-    </message>
-    <message>
-        <source>avi</source>
-        <translation>avi</translation>
-    </message>
-    <message>
-        <source>mov</source>
-        <translation>mov</translation>
-    </message>
-    <message>
-        <source>mkv</source>
-        <translation>mkv</translation>
-    </message>
-    <message>
-        <source>flv</source>
-        <translation>flv</translation>
-    </message>
-    <message>
-        <source>3gp</source>
-        <translation>3gp</translation>
-    </message>
-    <message>
         <source>Preferred audio quality:</source>
         <translation>優先する音質:</translation>
     </message>
     <message>
-        <source>32 kbps</source>
-        <translation>32 kbps</translation>
-    </message>
-    <message>
-        <source>64 kbps</source>
-        <translation>64 kbps</translation>
-    </message>
-    <message>
-        <source>128 kbps</source>
-        <translation>128 kbps</translation>
-    </message>
-    <message>
-        <source>160 kbps</source>
-        <translation>160 kbps</translation>
-    </message>
-    <message>
-        <source>192 kbps</source>
-        <translation>192 kbps</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
         <source>Preferred audio format:</source>
         <translation>優先する音声形式:</translation>
-    </message>
-    <message>
-        <source>mp3</source>
-        <translation>mp3</translation>
-    </message>
-    <message>
-        <source>ogg / oga [Vorbis]</source>
-        <translation>ogg / oga [Vorbis]</translation>
-    </message>
-    <message>
-        <source>m4a</source>
-        <translation>m4a</translation>
-    </message>
-    <message>
-        <source>aac</source>
-        <translation>aac</translation>
-    </message>
-    <message>
-        <source>opus</source>
-        <translation>opus</translation>
-    </message>
-    <message>
-        <source>flac</source>
-        <translation>flac</translation>
-    </message>
-    <message>
-        <source>wav</source>
-        <translation>wav</translation>
     </message>
     <message>
         <source>original (no conversion)</source>
@@ -615,18 +1563,6 @@
     <message>
         <source>None</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation>HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation>SOCKS4</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -809,6 +1745,7 @@
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>設定</translation>
     </message>
     <message>
@@ -816,6 +1753,250 @@
 %2</source>
         <translation>設定を %1 に保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>the display language that follows the desktop&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora shows the new language when it is next started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagedFile</name>
+    <message>
+        <source>could not create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormat</name>
+    <message>
+        <source>audio only</source>
+        <extracomment>The resolution column of a format without a picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no sound)</source>
+        <extracomment>%1: the video codec of a format without sound, such as &quot;avc1.64001e&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (format %2)</source>
+        <extracomment>%1: resolution, frame rate, container, codecs and size; %2: yt-dlp&apos;s format id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoListView</name>
+    <message>
+        <source>Download error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste a channel, playlist or video address above and press Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoProbe</name>
+    <message>
+        <source>yt-dlp gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YTChannel</name>
+    <message>
+        <source>a listed video has no video id or title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address names no channel id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malformed address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page names no channel id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page names an empty channel id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fetch video metadata: %1</source>
+        <extracomment>%1: yt-dlp&apos;s message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fetch channel videos: Timeout reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The URL is incorrect or unreachable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fetch playlist details: %1</source>
+        <extracomment>%1: yt-dlp&apos;s message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YoutubeLoginDialog</name>
+    <message>
+        <source>The login window&apos;s browser could not be loaded (%1).
+
+Sign in to YouTube in your own browser instead, then choose it under File &gt; Settings &gt; Account cookies.</source>
+        <extracomment>%1: why the browser library could not be loaded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cookie file %1 could not be emptied at the logout (%2): the account&apos;s cookies are still in it.</source>
+        <extracomment>%1: the cookie file, %2: why it could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The YouTube login could not be saved to %1: %2. Downloads use the cookies saved before.</source>
+        <extracomment>%1: the cookie file, %2: why it could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YtDlp</name>
+    <message>
+        <source>yt-dlp was not found. Install it with Help › Update yt-dlp…, or place the yt-dlp program beside velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>what a run of yt-dlp that the user stopped reports</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp stopped unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp failed with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipEntryReader</name>
+    <message>
+        <source>the archive is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive is not a zip archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip64 archives are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archives split over several disks are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its directory lies outside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its directory cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive holds %1 more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive holds no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is encrypted in the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is packed with a method that is not supported (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unpacks to %2 bytes, more than the %3 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sizes of %1 disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header of %1 does not match its directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reaches beyond its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zlib could not be set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than its recorded size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write %1 (is the disk full?): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unpacks to another size than recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CRC-32 of %1 does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -831,10 +2012,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/icon.png&quot; width=&quot;64&quot; height=&quot;64&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/icon.png&quot; width=&quot;64&quot; height=&quot;64&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

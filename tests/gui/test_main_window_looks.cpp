@@ -421,20 +421,8 @@ int main(int argc, char **argv)
 {
     // The screen a new user was watching: 1280 x 800.
     QTemporaryDir config;
-    if (!config.isValid())
+    if (!config.isValid() || !useOneOffscreenScreen(config.path(), SCREEN_NAME, SCREEN_WIDTH, SCREEN_HEIGHT))
         return 1;
-    const QString configFile = config.filePath(QStringLiteral("screens.json"));
-    QFile file(configFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "%1", "x": 0, "y": 0, "width": %2, "height": %3,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(SCREEN_NAME)
-                   .arg(SCREEN_WIDTH)
-                   .arg(SCREEN_HEIGHT)
-                   .toUtf8());
-    file.close();
-    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestMainWindowLooks test;

@@ -210,19 +210,8 @@ void TestTranslatedWindows::settingsShowTheirWholeText()
 int main(int argc, char **argv)
 {
     QTemporaryDir config;
-    if (!config.isValid())
+    if (!config.isValid() || !useOneOffscreenScreen(config.path(), QStringLiteral("desktop"), SCREEN_WIDTH, SCREEN_HEIGHT))
         return 1;
-    const QString configFile = config.filePath(QStringLiteral("screens.json"));
-    QFile file(configFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": %1, "height": %2,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(SCREEN_WIDTH)
-                   .arg(SCREEN_HEIGHT)
-                   .toUtf8());
-    file.close();
-    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestTranslatedWindows test;

@@ -409,19 +409,8 @@ int main(int argc, char **argv)
 {
     // A wide offscreen screen, so that half its width is more than the window needs.
     QTemporaryDir config;
-    if (!config.isValid())
+    if (!config.isValid() || !useOneOffscreenScreen(config.path(), SCREEN_NAME, SCREEN_WIDTH, 1080))
         return 1;
-    const QString configFile = config.filePath(QStringLiteral("screens.json"));
-    QFile file(configFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "%1", "x": 0, "y": 0, "width": %2, "height": 1080,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(SCREEN_NAME)
-                   .arg(SCREEN_WIDTH)
-                   .toUtf8());
-    file.close();
-    useOffscreenScreens(configFile);
 
     QApplication app(argc, argv);
     TestVideoList test;

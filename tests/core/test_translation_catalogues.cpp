@@ -137,6 +137,7 @@ private slots:
     void englishCountsReadAsEnglish();
     void settingResolvesToAShippedLanguage_data();
     void settingResolvesToAShippedLanguage();
+    void chosenLanguageBringsItsFormats();
 
 private:
     void addLanguages(bool withEnglish);
@@ -293,6 +294,19 @@ void TestTranslationCatalogues::settingResolvesToAShippedLanguage()
     QFETCH(QString, desktop);
     QFETCH(QString, expected);
     QCOMPARE(DisplayLanguage::resolve(setting, QLocale(desktop)), expected);
+}
+
+// A language chosen over the desktop's formats dates as it does; back to the desktop's after.
+void TestTranslationCatalogues::chosenLanguageBringsItsFormats()
+{
+    const QLocale::Language desktop = QLocale::system().language();
+    const QString code = desktop == QLocale::Japanese ? QStringLiteral("de") : QStringLiteral("ja");
+    QVERIFY(DisplayLanguage::install(code));
+    QCOMPARE(QLocale().language(), QLocale(code).language());
+    QVERIFY(QCoreApplication::translate("DownloadHistoryWindow", "Download history") != u"Download history");
+    DisplayLanguage::uninstall();
+    QCOMPARE(QLocale().language(), desktop);
+    QCOMPARE(QCoreApplication::translate("DownloadHistoryWindow", "Download history"), u"Download history");
 }
 
 QTEST_GUILESS_MAIN(TestTranslationCatalogues)

@@ -51,6 +51,15 @@ bool installCatalogue(const QString &name, const QStringList &folders)
     return false;
 }
 
+// Dates and sizes read as the texts around them do: a language chosen over the desktop's brings
+// its own formats; the desktop's own language keeps the desktop's (its country's) formats.
+void followLanguageInFormats(const QString &code)
+{
+    const QLocale chosen(code);
+    if (chosen.language() != QLocale::system().language())
+        QLocale::setDefault(chosen);
+}
+
 } // namespace
 
 const QList<DisplayLanguage::Choice> &DisplayLanguage::shipped()
@@ -91,10 +100,13 @@ QString DisplayLanguage::resolve(const QString &setting, const QLocale &desktop)
 bool DisplayLanguage::install(const QString &code)
 {
     uninstall();
-    if (code == QLatin1String("en"))
+    if (code == QLatin1String("en")) {
+        followLanguageInFormats(code);
         return true;
+    }
     const bool found = installCatalogue(QStringLiteral("velmora_") + code, {CATALOGUE_FOLDER});
     installCatalogue(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
+    followLanguageInFormats(code);
     return found;
 }
 
@@ -103,4 +115,5 @@ void DisplayLanguage::uninstall()
     for (const std::unique_ptr<QTranslator> &translator : installedTranslators())
         QCoreApplication::removeTranslator(translator.get());
     installedTranslators().clear();
+    QLocale::setDefault(QLocale::system());
 }

@@ -30,7 +30,8 @@ public:
     // Installs Velmora's catalogue for code and Qt's own (standard buttons and dialogs) into the
     // application object. English needs no catalogue besides its plural forms, which are always
     // present. Returns whether Velmora's catalogue was found; the layout direction follows the
-    // catalogue (Arabic is right to left).
+    // catalogue (Arabic is right to left), and dates and sizes take the language's formats when it
+    // is not the desktop's.
     static bool install(const QString &code);
 
     // Removes what install() added (tests switch languages within one process).

@@ -671,7 +671,7 @@
         </message>
         <message>
             <source>Interaction reminder</source>
-            <translation>Interaktionserinnerung</translation>
+            <translation>Interaktionshinweis</translation>
         </message>
         <message>
             <source>Intro</source>
@@ -691,7 +691,7 @@
         </message>
         <message>
             <source>Music off-topic</source>
-            <translation>Musik: Nicht-Musik-Abschnitt</translation>
+            <translation>Nicht-Musik-Teil</translation>
         </message>
         <message>
             <source>Mark as chapters</source>
@@ -1602,15 +1602,15 @@ Zurück zum Anmeldefenster wechseln?</translation>
         </message>
         <message>
             <source>(Entire videos may be downloaded, then</source>
-            <translation>(Eventuell werden ganze Videos heruntergeladen,</translation>
+            <translation>(Unter Umständen werden ganze Videos</translation>
         </message>
         <message>
             <source>audio would be extracted and the videos</source>
-            <translation>dann wird die Audiospur extrahiert und die</translation>
+            <translation>heruntergeladen, die Audiospur extrahiert</translation>
         </message>
         <message>
             <source>will be deleted.)</source>
-            <translation>Videos werden gelöscht.)</translation>
+            <translation>und die Videos dann gelöscht.)</translation>
         </message>
         <message>
             <source>Limit download speed:</source>
@@ -1722,7 +1722,7 @@ Zurück zum Anmeldefenster wechseln?</translation>
         </message>
         <message>
             <source>Paste YouTube addresses from the clipboard</source>
-            <translation>YouTube-Adressen aus der Zwischenablage einfügen</translation>
+            <translation>Kopierte YouTube-Adressen einfügen</translation>
         </message>
     </context>
     <context>

@@ -17,7 +17,7 @@
     <message numerus="yes">
         <source>Remove all %n videos from the download history? The files stay where they are.</source>
         <translation>
-            <numerusform>Remove 1 video from the download history? The files stay where they are.</numerusform>
+            <numerusform>Remove %n video from the download history? The files stay where they are.</numerusform>
             <numerusform>Remove all %n videos from the download history? The files stay where they are.</numerusform>
         </translation>
     </message>
@@ -25,7 +25,7 @@
         <source>Imported %n videos from %1.</source>
         <extracomment>%1: the name of the file imported</extracomment>
         <translation>
-            <numerusform>Imported 1 video from %1.</numerusform>
+            <numerusform>Imported %n video from %1.</numerusform>
             <numerusform>Imported %n videos from %1.</numerusform>
         </translation>
     </message>
@@ -33,7 +33,7 @@
         <source>%n were in the history already.</source>
         <extracomment>follows &quot;Imported 5 videos from archive.txt.&quot;; %n: videos of the file</extracomment>
         <translation>
-            <numerusform>1 was in the history already.</numerusform>
+            <numerusform>%n was in the history already.</numerusform>
             <numerusform>%n were in the history already.</numerusform>
         </translation>
     </message>
@@ -48,14 +48,14 @@
         <source>Exported %n videos to %1.</source>
         <extracomment>%1: the file written</extracomment>
         <translation>
-            <numerusform>Exported 1 video to %1.</numerusform>
+            <numerusform>Exported %n video to %1.</numerusform>
             <numerusform>Exported %n videos to %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos of other sites were left out: the format names YouTube videos only.</source>
         <translation>
-            <numerusform>1 video of other sites was left out: the format names YouTube videos only.</numerusform>
+            <numerusform>%n video of other sites was left out: the format names YouTube videos only.</numerusform>
             <numerusform>%n videos of other sites were left out: the format names YouTube videos only.</numerusform>
         </translation>
     </message>
@@ -65,7 +65,7 @@
     <message numerus="yes">
         <source>%n videos downloaded</source>
         <translation>
-            <numerusform>1 video downloaded</numerusform>
+            <numerusform>%n video downloaded</numerusform>
             <numerusform>%n videos downloaded</numerusform>
         </translation>
     </message>
@@ -82,7 +82,7 @@
     <message numerus="yes">
         <source>Resume %n unfinished downloads</source>
         <translation>
-            <numerusform>Resume 1 unfinished download</numerusform>
+            <numerusform>Resume %n unfinished download</numerusform>
             <numerusform>Resume %n unfinished downloads</numerusform>
         </translation>
     </message>
@@ -90,14 +90,14 @@
         <source>Listing videos… %1 of %n videos read (Esc to cancel)</source>
         <extracomment>%1: the videos of the playlist read so far, %n: all its videos</extracomment>
         <translation>
-            <numerusform>Listing videos… %1 of 1 video read (Esc to cancel)</numerusform>
+            <numerusform>Listing videos… %1 of %n video read (Esc to cancel)</numerusform>
             <numerusform>Listing videos… %1 of %n videos read (Esc to cancel)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Listing videos… %n videos found so far (Esc to cancel)</source>
         <translation>
-            <numerusform>Listing videos… 1 video found so far (Esc to cancel)</numerusform>
+            <numerusform>Listing videos… %n video found so far (Esc to cancel)</numerusform>
             <numerusform>Listing videos… %n videos found so far (Esc to cancel)</numerusform>
         </translation>
     </message>

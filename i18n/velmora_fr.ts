@@ -741,19 +741,19 @@
         </message>
         <message>
             <source>The sponsor segment server could not be reached; no segments were removed.</source>
-            <translation>Le serveur des segments sponsorisés est injoignable ; aucun segment n'a été supprimé.</translation>
+            <translation>Le serveur des passages sponsorisés est injoignable ; aucun passage n'a été supprimé.</translation>
         </message>
         <message>
             <source>The sponsor segment server could not be reached; no segments were marked.</source>
-            <translation>Le serveur des segments sponsorisés est injoignable ; aucun segment n'a été marqué.</translation>
+            <translation>Le serveur des passages sponsorisés est injoignable ; aucun passage n'a été marqué.</translation>
         </message>
         <message>
             <source>Sponsor segments are known for YouTube videos only; none were looked up.</source>
-            <translation>Les segments sponsorisés ne sont connus que pour les vidéos YouTube ; aucun n'a été recherché.</translation>
+            <translation>Les passages sponsorisés ne sont connus que pour les vidéos YouTube ; aucun n'a été recherché.</translation>
         </message>
         <message>
             <source>The %1 file cannot hold chapters; sponsor segments were not marked.</source>
-            <translation>Le fichier %1 ne peut pas contenir de chapitres ; les segments sponsorisés n'ont pas été marqués.</translation>
+            <translation>Le fichier %1 ne peut pas contenir de chapitres ; les passages sponsorisés n'ont pas été marqués.</translation>
         </message>
     </context>
     <context>
@@ -1714,15 +1714,15 @@ Revenir à la fenêtre de connexion ?</translation>
         </message>
         <message>
             <source>Sponsor segments:</source>
-            <translation>Segments sponsorisés :</translation>
+            <translation>Passages sponsorisés :</translation>
         </message>
         <message>
             <source>Asks the SponsorBlock segment server about each video.</source>
-            <translation>Interroge le serveur de segments SponsorBlock pour chaque vidéo.</translation>
+            <translation>Interroge le serveur SponsorBlock pour chaque vidéo.</translation>
         </message>
         <message>
             <source>Paste YouTube addresses from the clipboard</source>
-            <translation>Coller les adresses YouTube depuis le presse-papiers</translation>
+            <translation>Coller les liens YouTube du presse-papiers</translation>
         </message>
     </context>
     <context>

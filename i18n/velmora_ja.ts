@@ -1710,7 +1710,7 @@ Switch back to the login window?</source>
         </message>
         <message>
             <source>Paste YouTube addresses from the clipboard</source>
-            <translation>クリップボードから YouTube のアドレスを貼り付ける</translation>
+            <translation>クリップボードの YouTube URL を貼り付ける</translation>
         </message>
     </context>
     <context>

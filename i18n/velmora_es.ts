@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Interaction reminder</source>
-        <translation>Recordatorio de interacción</translation>
+        <translation>Aviso de interacción</translation>
     </message>
     <message>
         <source>Intro</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Music off-topic</source>
-        <translation>Música: sección sin música</translation>
+        <translation>Parte no musical</translation>
     </message>
     <message>
         <source>Mark as chapters</source>
@@ -1546,7 +1546,7 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Preferred video quality:</source>
-        <translation>Calidad de vídeo preferida:</translation>
+        <translation>Calidad de vídeo:</translation>
     </message>
     <message>
         <source>Best available</source>
@@ -1554,7 +1554,7 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Preferred video format:</source>
-        <translation>Formato de vídeo preferido:</translation>
+        <translation>Formato de vídeo:</translation>
     </message>
     <message>
         <source>Any</source>
@@ -1562,11 +1562,11 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Preferred audio quality:</source>
-        <translation>Calidad de audio preferida:</translation>
+        <translation>Calidad de audio:</translation>
     </message>
     <message>
         <source>Preferred audio format:</source>
-        <translation>Formato de audio preferido:</translation>
+        <translation>Formato de audio:</translation>
     </message>
     <message>
         <source>original (no conversion)</source>
@@ -1714,7 +1714,7 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Sponsor segments:</source>
-        <translation>Segmentos de patrocinio:</translation>
+        <translation>Patrocinios:</translation>
     </message>
     <message>
         <source>Asks the SponsorBlock segment server about each video.</source>
@@ -1722,7 +1722,7 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Paste YouTube addresses from the clipboard</source>
-        <translation>Pegar direcciones de YouTube del portapapeles</translation>
+        <translation>Pegar enlaces de YouTube del portapapeles</translation>
     </message>
 </context>
 <context>

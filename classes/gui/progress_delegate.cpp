@@ -2,6 +2,7 @@
 #include "gui/progress_delegate.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionProgressBar>
 #include <cmath>
@@ -32,7 +33,10 @@ void ProgressDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionProgressBar bar;
     bar.rect = option.rect.adjusted(1, 1, -1, -1);
     bar.state = option.state | QStyle::State_Horizontal;
-    bar.direction = option.direction;
+    // Right to left the bar fills from the right; the style's own mirroring of the bar draws the
+    // figure over the filled part in the wrong colour, so the figure keeps its left-to-right form.
+    bar.direction = Qt::LeftToRight;
+    bar.invertedAppearance = option.direction == Qt::RightToLeft;
     bar.fontMetrics = option.fontMetrics;
     bar.palette = option.palette;
     bar.minimum = 0;
@@ -42,5 +46,8 @@ void ProgressDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     bar.textVisible = true;
     bar.textAlignment = Qt::AlignCenter;
     QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+    painter->restore();
 }

@@ -29,6 +29,9 @@ void reportStartupCheck(const MainWindow &window, bool bundleExported, const QSt
 {
     printDiagnostic(QStringLiteral("startup check: language %1 %2")
             .arg(language, window.layoutDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR")));
+    const QString qtCatalogue = DisplayLanguage::qtCatalogueFile();
+    printDiagnostic(QStringLiteral("startup check: Qt catalogue ")
+        + (qtCatalogue.isEmpty() ? QStringLiteral("none") : QDir::toNativeSeparators(qtCatalogue)));
     printDiagnostic(QStringLiteral("startup check: window icon ") + describeWindowIcon(window.windowIcon()));
     printDiagnostic(QStringLiteral("startup check: certificate bundle ")
         + (bundleExported ? qEnvironmentVariable("SSL_CERT_FILE") : QStringLiteral("none")));

@@ -80,6 +80,13 @@ round_trip() {
     || ! grep -q "startup check: certificate bundle .*cacert.pem" <<<"$check"; then
     installer_failed+=("the installed program did not start: $check")
   fi
+  # A German desktop: Velmora's catalogue and Qt's own from translations/ beside the program.
+  check=$(cd "$installed" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 VELMORA_STARTUP_CHECK=1 timeout 300 \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$WINE" velmora.exe 2>&1 | tr -d '\r' || true)
+  if ! grep -q "startup check: language de LTR" <<<"$check" \
+    || ! grep -q 'startup check: Qt catalogue .*\\translations\\qtbase_de.qm' <<<"$check"; then
+    installer_failed+=("the installed program did not start in German: $check")
+  fi
   "$WINE" "$installed/uninstall.exe" /S $uninstall_options && /usr/lib/wine/wineserver -w
   local left
   left=$(find "$installed" 2>/dev/null; find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk')
@@ -90,7 +97,7 @@ round_trip() {
 round_trip "" kept
 round_trip "/REMOVESETTINGS" removed
 if [ ${#installer_failed[@]} -eq 0 ]; then
-  echo "PASS  installer: silent install, start from the installed folder, silent uninstall (settings kept, then removed)"
+  echo "PASS  installer: silent install, start from the installed folder (also in German), silent uninstall (settings kept, then removed)"
 else
   printf 'FAIL  installer: %s\n' "${installer_failed[@]}"
 fi

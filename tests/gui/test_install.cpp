@@ -191,6 +191,14 @@ void InstallTest::installedProgramSpeaksTheDesktopsLanguage()
     QCOMPARE(app.exitCode(), 0);
     const QStringList lines = QString::fromLocal8Bit(app.readAllStandardOutput()).split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(QStringLiteral("startup check: language ") + expected), qPrintable(lines.join('\n')));
+    // Qt's own catalogue of the language comes along (Debian's, as the installed tree ships none).
+    const QString code = expected.section(u' ', 0, 0);
+    const QString qtCatalogue = code == u"en" ? QStringLiteral("none") : QStringLiteral("qtbase_%1.qm").arg(code);
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                 [&qtCatalogue](const QString &line) {
+                     return line.startsWith(QStringLiteral("startup check: Qt catalogue ")) && line.endsWith(qtCatalogue);
+                 }),
+        qPrintable(lines.join('\n')));
 }
 
 void InstallTest::validatorsAcceptTheDesktopFiles_data()

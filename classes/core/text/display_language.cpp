@@ -32,6 +32,12 @@ std::vector<std::unique_ptr<QTranslator>> &installedTranslators()
     return translators;
 }
 
+QString &qtCatalogue()
+{
+    static QString file;
+    return file;
+}
+
 // Qt's catalogues: beside the program on Windows (where the package puts them), else Qt's own folder.
 QStringList qtCatalogueFolders()
 {
@@ -105,7 +111,8 @@ bool DisplayLanguage::install(const QString &code)
         return true;
     }
     const bool found = installCatalogue(QStringLiteral("velmora_") + code, {CATALOGUE_FOLDER});
-    installCatalogue(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
+    if (installCatalogue(QStringLiteral("qtbase_") + code, qtCatalogueFolders()))
+        qtCatalogue() = installedTranslators().back()->filePath();
     followLanguageInFormats(code);
     return found;
 }
@@ -115,5 +122,11 @@ void DisplayLanguage::uninstall()
     for (const std::unique_ptr<QTranslator> &translator : installedTranslators())
         QCoreApplication::removeTranslator(translator.get());
     installedTranslators().clear();
+    qtCatalogue().clear();
     QLocale::setDefault(QLocale::system());
+}
+
+QString DisplayLanguage::qtCatalogueFile()
+{
+    return qtCatalogue();
 }

@@ -34,6 +34,9 @@ public:
     // is not the desktop's.
     static bool install(const QString &code);
 
+    // The file of Qt's own catalogue that install() loaded; empty when none was found.
+    static QString qtCatalogueFile();
+
     // Removes what install() added (tests switch languages within one process).
     static void uninstall();
 };

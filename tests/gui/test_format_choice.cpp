@@ -50,7 +50,8 @@ QPair<QList<int>, int> streamsOf(const QString &path)
 }
 
 // The yt-dlp programs (the real one or the stand-in) this process started.
-QList<ProcessInfo> ourYtDlps()
+// The yt-dlp runs (or stand-in runs) this process started; with argument, only those given it.
+QList<ProcessInfo> ourYtDlps(const QByteArray &argument = {})
 {
     QList<ProcessInfo> found;
     for (const ProcessInfo &process : allProcesses()) {
@@ -58,8 +59,9 @@ QList<ProcessInfo> ourYtDlps()
             continue;
         // The stand-in runs as python3 ("#!/usr/bin/env"): its command line names it.
         QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process.pid));
-        const bool standIn = commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains("fake-yt-dlp");
-        if (process.comm == QLatin1String("yt-dlp") || standIn)
+        const QByteArray arguments = commandLine.open(QIODevice::ReadOnly) ? commandLine.readAll() : QByteArray();
+        const bool standIn = arguments.contains("fake-yt-dlp");
+        if ((process.comm == QLatin1String("yt-dlp") || standIn) && arguments.contains(argument))
             found.append(process);
     }
     return found;
@@ -197,12 +199,15 @@ void TestFormatChoice::closingTheDialogStopsItsProbe()
     setRows({{QStringLiteral("Gated"), QStringLiteral("https://www.youtube.com/watch?v=gateAAAAAAA")}});
     QPointer<FormatDialog> dialog = openDialog(0);
     QVERIFY(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(!ourYtDlps().isEmpty(), 60000);
+    // The probe of this video, seen once: while python3's launcher (a shell script on some machines)
+    // execs the interpreter, the process's command line reads empty for a moment.
+    bool probeSeen = false;
+    QTRY_VERIFY_WITH_TIMEOUT(probeSeen = probeSeen || !ourYtDlps("gateAAAAAAA").isEmpty(), 60000);
     QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("format_status"))->text().startsWith("Reading the formats"));
     QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("format_use_button"))->isEnabled());
     dialog->findChild<QPushButton *>(QStringLiteral("format_cancel_button"))->click();
     QTRY_VERIFY(!dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(ourYtDlps().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ourYtDlps("gateAAAAAAA").isEmpty(), 60000);
     QCOMPARE(toolTip(0), QString());
 }
 

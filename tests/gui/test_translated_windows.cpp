@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each shipped language (and in English beside them), on a 1280 x 800 screen: every button and check box shows
 // its whole text, the texts are the catalogue's, and Arabic mirrors the window right to left.
+#include "core/history/download_history.h"
 #include "core/text/display_language.h"
+#include "download_history_window.h"
 #include "gui/list_view.h"
 #include "mainwindow.h"
 #include "offscreen_platform.h"
@@ -95,6 +97,8 @@ private slots:
     void windowFollowsTheWritingDirection();
     void settingsShowTheirWholeText_data();
     void settingsShowTheirWholeText();
+    void otherWindowsShowTheirWholeText_data();
+    void otherWindowsShowTheirWholeText();
 
 private:
     void addLanguages();
@@ -205,6 +209,33 @@ void TestTranslatedWindows::settingsShowTheirWholeText()
     const QWidget *close = dialog.findChild<QWidget *>(QStringLiteral("close_button"));
     QVERIFY(save && close);
     QCOMPARE(leftEdge(save) > leftEdge(close), code == u"ar");
+}
+
+void TestTranslatedWindows::otherWindowsShowTheirWholeText_data()
+{
+    addLanguages();
+}
+
+// The download history window and About: whole texts, and mirrored right to left.
+void TestTranslatedWindows::otherWindowsShowTheirWholeText()
+{
+    QFETCH(QString, code);
+    open(code);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    DownloadHistory history(data.filePath(QStringLiteral("history.jsonl")));
+    DownloadHistoryWindow historyWindow(&history);
+    historyWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&historyWindow));
+    QCOMPARE(historyWindow.isRightToLeft(), code == u"ar");
+    QDialog *about = aboutDialog();
+    QVERIFY(about);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QStringList cut = cutTexts(historyWindow);
+    cut += cutTexts(*about, true);
+    about->hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 int main(int argc, char **argv)

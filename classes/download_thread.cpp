@@ -31,24 +31,7 @@ const bool metatypesRegistered = [] {
     return true;
 }();
 
-// What went wrong, as the row tells it; the row's text is its translated label (kindText).
-enum class FailureKind { Download, Network, Unexpected };
-
-QString kindText(FailureKind kind)
-{
-    switch (kind) {
-    case FailureKind::Download:
-        //: The progress cell of a download that yt-dlp failed
-        return QCoreApplication::translate("DownloadThread", "Download error");
-    case FailureKind::Network:
-        //: The progress cell of a download whose connection timed out
-        return QCoreApplication::translate("DownloadThread", "Network error");
-    case FailureKind::Unexpected:
-        break;
-    }
-    //: The progress cell of a download that failed for another reason (yt-dlp missing or crashed)
-    return QCoreApplication::translate("DownloadThread", "Unexpected error");
-}
+using FailureKind = DownloadThread::FailureKind;
 
 // Progress payloads of one job at most this often (stage changes and the end always go out).
 constexpr qint64 REPORT_INTERVAL_MS = 250;
@@ -85,6 +68,22 @@ struct JobStopped
 }
 
 } // namespace
+
+QString DownloadThread::failureText(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::Download:
+        //: The progress cell of a download that yt-dlp failed
+        return tr("Download error");
+    case FailureKind::Network:
+        //: The progress cell of a download whose connection timed out
+        return tr("Network error");
+    case FailureKind::Unexpected:
+        break;
+    }
+    //: The progress cell of a download that failed for another reason (yt-dlp missing or crashed)
+    return tr("Unexpected error");
+}
 
 DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
     const LoginState *loginState, const SettingsRecord &settings, QObject *parent)
@@ -149,11 +148,13 @@ DownloadResult DownloadThread::outcome()
             m_working->removeIfEmpty();
         }
         if (failure.kind == FailureKind::Download)
-            return failureResult(kindText(failure.kind), QStringLiteral("Download error for %1: %2"), failure.message);
+            return failureResult(
+                failureText(failure.kind), QStringLiteral("Download error for %1: %2"), failure.message);
         if (failure.kind == FailureKind::Network)
-            return failureResult(kindText(failure.kind), QStringLiteral("Network error for %1: %2"), failure.message);
+            return failureResult(
+                failureText(failure.kind), QStringLiteral("Network error for %1: %2"), failure.message);
         return failureResult(
-            kindText(failure.kind), QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
+            failureText(failure.kind), QStringLiteral("An unexpected error occurred for %1: %2"), failure.message);
     } catch (const JobStopped &) {
         printDiagnostic(QStringLiteral("Download stopped for %1").arg(url));
         // yt-dlp and its ffmpeg are gone by now: the run stops its whole process group and waits.
@@ -165,10 +166,10 @@ DownloadResult DownloadThread::outcome()
         }
         return DownloadResult::stoppedAt(index);
     } catch (const std::exception &error) {
-        return failureResult(kindText(FailureKind::Unexpected),
+        return failureResult(failureText(FailureKind::Unexpected),
             QStringLiteral("An unexpected error occurred for %1: %2"), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return failureResult(kindText(FailureKind::Unexpected),
+        return failureResult(failureText(FailureKind::Unexpected),
             QStringLiteral("An unexpected error occurred for %1: %2"), tr("unknown failure"));
     }
 }

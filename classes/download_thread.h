@@ -55,6 +55,10 @@ public:
     // gone, its working folder goes too (a plain stop keeps the partial files for a later resume).
     void cancel();
 
+    // What went wrong, as the row tells it (failureText, in the display language).
+    enum class FailureKind { Download, Network, Unexpected };
+    static QString failureText(FailureKind kind);
+
     // The progress text for yt-dlp's formatted percentage (ProgressText).
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);

@@ -9,6 +9,7 @@
 #include "core/download/service_refusal.h"
 #include "core/download/speed_limit.h"
 #include "core/download/unfinished_downloads_file.h"
+#include "download_thread.h"
 #include "gui/download_notifier.h"
 #include "gui/notice_bar.h"
 #include "gui/progress_delegate.h"
@@ -235,7 +236,9 @@ void MainWindow::on_download_complete(const QString &url, int)
 
 RowState MainWindow::row_error_state(const ProgressPayload &payload) const
 {
-    return {RowState::Stage::Failed, payload.error.value_or(tr("Unexpected error")), failure_tool_tip(payload.message)};
+    return {RowState::Stage::Failed,
+        payload.error.value_or(DownloadThread::failureText(DownloadThread::FailureKind::Unexpected)),
+        failure_tool_tip(payload.message)};
 }
 
 void MainWindow::update_download_status()

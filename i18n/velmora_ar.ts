@@ -1153,10 +1153,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>خطأ غير متوقع</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>قيد التنزيل: %1، بالانتظار: %2، متوقفة مؤقتًا: %3</translation>
@@ -1863,18 +1859,6 @@ Switch back to the login window?</source>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>خطأ في التنزيل</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>خطأ في الشبكة</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>خطأ غير متوقع</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>الصق رابط قناة أو قائمة تشغيل أو فيديو في الأعلى ثم اضغط &quot;جلب&quot;</translation>

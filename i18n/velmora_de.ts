@@ -1113,10 +1113,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>Unerwarteter Fehler</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>%1 aktiv, %2 wartend, %3 pausiert</translation>
@@ -1815,18 +1811,6 @@ Zurück zum Anmeldefenster wechseln?</translation>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>Download-Fehler</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>Netzwerkfehler</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Unerwarteter Fehler</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>Fügen Sie oben die Adresse eines Kanals, einer Playlist oder eines Videos ein und klicken Sie auf „Abrufen“</translation>

@@ -1113,10 +1113,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>Error inesperado</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>%1 en curso, %2 en espera, %3 en pausa</translation>
@@ -1815,18 +1811,6 @@ Switch back to the login window?</source>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>Error de descarga</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>Error de red</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Error inesperado</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>Pegue arriba la dirección de un canal, una lista de reproducción o un vídeo y pulse &quot;Obtener&quot;</translation>

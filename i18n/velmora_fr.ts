@@ -1113,10 +1113,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>Erreur inattendue</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>%1 en cours, %2 en attente, %3 en pause</translation>
@@ -1815,18 +1811,6 @@ Revenir à la fenêtre de connexion&#xa0;?</translation>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>Erreur de téléchargement</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>Erreur réseau</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Erreur inattendue</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>Collez ci-dessus l&apos;adresse d&apos;une chaîne, d&apos;une playlist ou d&apos;une vidéo, puis cliquez sur «&#xa0;Récupérer&#xa0;»</translation>

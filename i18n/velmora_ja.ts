@@ -1103,10 +1103,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>予期しないエラー</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>ダウンロード中 %1 件、待機中 %2 件、一時停止中 %3 件</translation>
@@ -1803,18 +1799,6 @@ Switch back to the login window?</source>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>ダウンロードエラー</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>ネットワークエラー</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>予期しないエラー</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>上の欄にチャンネル、再生リスト、または動画のアドレスを貼り付けて「取得」を押してください</translation>

@@ -1113,10 +1113,6 @@
         </translation>
     </message>
     <message>
-        <source>Unexpected error</source>
-        <translation>Erro inesperado</translation>
-    </message>
-    <message>
         <source>%1 downloading, %2 waiting, %3 paused</source>
         <extracomment>the status bar; %1, %2 (and %3): numbers of downloads</extracomment>
         <translation>%1 baixando, %2 aguardando, %3 em pausa</translation>
@@ -1815,18 +1811,6 @@ Voltar a usar a janela de login?</translation>
 </context>
 <context>
     <name>VideoListView</name>
-    <message>
-        <source>Download error</source>
-        <translation>Erro de download</translation>
-    </message>
-    <message>
-        <source>Network error</source>
-        <translation>Erro de rede</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Erro inesperado</translation>
-    </message>
     <message>
         <source>Paste a channel, playlist or video address above and press Fetch</source>
         <translation>Cole acima o endereço de um canal, playlist ou vídeo e clique em Buscar</translation>

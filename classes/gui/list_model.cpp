@@ -154,10 +154,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         break;
     case ProgressColumn:
         if (role == Qt::DisplayRole) {
-            if (row.complete) {
-                //: status of a row whose video is downloaded
-                return tr("Complete");
-            }
+            if (row.complete)
+                return completeText();
             if (earlierDownload(index.row()))
                 return tr("Downloaded earlier");
             const auto state = m_states.constFind(url(index.row()));
@@ -370,6 +368,12 @@ const HistoryEntry *ListModel::earlierDownload(int row) const
     if (state != m_states.cend() && state->stage != RowState::Stage::Done)
         return nullptr;
     return m_history->findByUrl(url(row));
+}
+
+QString ListModel::completeText()
+{
+    //: status of a row whose video is downloaded
+    return tr("Complete");
 }
 
 QString ListModel::progressText(const RowState &state)

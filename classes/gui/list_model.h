@@ -43,6 +43,9 @@ public:
     explicit ListModel(QObject *parent = nullptr);
     ~ListModel() override;
 
+    // What the "Progress" cell of a downloaded video shows, in the display language.
+    static QString completeText();
+
     // No rows.
     void clear();
     // Shows these videos, all unchecked, and looks for their finished files in directory.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_view.h"
 
+#include "download_thread.h"
 #include "gui/list_model.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -11,19 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The longest texts a "Progress" cell usually holds: a percentage, the completion mark and the
-// error kinds, measured in the display language. Longer ones are elided; their cells carry a tool tip.
-struct ProgressSample
-{
-    const char *context; // nullptr: shown as it is
-    const char *text;
-};
-const ProgressSample PROGRESS_SAMPLES[] {{nullptr, "100.0 %"},
-    {"ListModel", QT_TRANSLATE_NOOP("ListModel", "Complete")},
-    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Download error")},
-    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Network error")},
-    {"VideoListView", QT_TRANSLATE_NOOP("VideoListView", "Unexpected error")}};
 
 // Characters the title keeps before the link gives up width for it.
 const int TITLE_MINIMUM_CHARACTERS = 12;
@@ -86,9 +73,14 @@ int VideoListView::progressColumnWidth() const
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     int width = header()->sectionSizeHint(ListModel::ProgressColumn);
-    for (const ProgressSample &sample : PROGRESS_SAMPLES) {
-        option.text = sample.context ? QCoreApplication::translate(sample.context, sample.text)
-                                     : QString::fromUtf8(sample.text);
+    // The longest texts the cell usually holds, in the display language: a percentage, the
+    // completion mark and the failures' words. Longer ones are elided; their cells carry a tool tip.
+    using Kind = DownloadThread::FailureKind;
+    const QStringList samples {QStringLiteral("100.0 %"), ListModel::completeText(),
+        DownloadThread::failureText(Kind::Download), DownloadThread::failureText(Kind::Network),
+        DownloadThread::failureText(Kind::Unexpected)};
+    for (const QString &sample : samples) {
+        option.text = sample;
         width = std::max(width, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
     }
     return width;

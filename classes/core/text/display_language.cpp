@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,6 @@ const QString DisplayLanguage::SETTING_KEY = QStringLiteral("language");
 const QString DisplayLanguage::SYSTEM = QStringLiteral("System");
 
 namespace {
-
-const QString CATALOGUE_FOLDER = QStringLiteral(":/i18n");
 
 std::vector<std::unique_ptr<QTranslator>> &installedTranslators()
 {
@@ -45,14 +44,21 @@ QStringList qtCatalogueFolders()
         QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
-bool installCatalogue(const QString &name, const QStringList &folders)
+// Installs the catalogue that load puts into a new translator; false when load finds none.
+bool installCatalogue(const std::function<bool(QTranslator &)> &load)
 {
-    for (const QString &folder : folders) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get())) {
-            installedTranslators().push_back(std::move(translator));
+    auto translator = std::make_unique<QTranslator>();
+    if (!load(*translator) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installedTranslators().push_back(std::move(translator));
+    return true;
+}
+
+bool loadQtCatalogue(QTranslator &translator, const QString &code)
+{
+    for (const QString &folder : qtCatalogueFolders()) {
+        if (translator.load(QStringLiteral("qtbase_") + code, folder))
             return true;
-        }
     }
     return false;
 }
@@ -103,6 +109,11 @@ QString DisplayLanguage::resolve(const QString &setting, const QLocale &desktop)
     return QStringLiteral("en");
 }
 
+bool DisplayLanguage::loadCatalogue(QTranslator &translator, const QString &code)
+{
+    return translator.load(QStringLiteral("velmora_") + code, QStringLiteral(":/i18n"));
+}
+
 bool DisplayLanguage::install(const QString &code)
 {
     uninstall();
@@ -110,8 +121,8 @@ bool DisplayLanguage::install(const QString &code)
         followLanguageInFormats(code);
         return true;
     }
-    const bool found = installCatalogue(QStringLiteral("velmora_") + code, {CATALOGUE_FOLDER});
-    if (installCatalogue(QStringLiteral("qtbase_") + code, qtCatalogueFolders()))
+    const bool found = installCatalogue([&code](QTranslator &translator) { return loadCatalogue(translator, code); });
+    if (installCatalogue([&code](QTranslator &translator) { return loadQtCatalogue(translator, code); }))
         qtCatalogue() = installedTranslators().back()->filePath();
     followLanguageInFormats(code);
     return found;

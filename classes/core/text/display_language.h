@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+class QTranslator;
+
 // The language of Velmora's texts: the desktop's by default, or the one chosen in the settings.
 // What is stored is a language code (or "System"), never a translated text, so the settings file
 // reads the same in every language.
@@ -33,6 +35,9 @@ public:
     // catalogue (Arabic is right to left), and dates and sizes take the language's formats when it
     // is not the desktop's.
     static bool install(const QString &code);
+
+    // Loads Velmora's compiled catalogue for code into translator; false when there is none.
+    static bool loadCatalogue(QTranslator &translator, const QString &code);
 
     // The file of Qt's own catalogue that install() loaded; empty when none was found.
     static QString qtCatalogueFile();

@@ -36,24 +36,6 @@ VideoList longTitledVideos()
     return list;
 }
 
-// Why a one-line plain label draws only part of its text; nullopt when it fits.
-std::optional<QString> labelTextCut(const QLabel *label)
-{
-    if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText
-        || Qt::mightBeRichText(label->text()))
-        return std::nullopt;
-    const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
-    const QRect room = label->contentsRect();
-    if (text.width() <= room.width() && text.height() <= room.height())
-        return std::nullopt;
-    return QStringLiteral("%1: text %2 x %3 in %4 x %5")
-        .arg(label->text())
-        .arg(text.width())
-        .arg(text.height())
-        .arg(room.width())
-        .arg(room.height());
-}
-
 // The texts of the buttons, check boxes and (in a form of fixed rows) labels on screen that are
 // drawn cut.
 QStringList cutTexts(const QWidget &window, bool fixedForm = false)

@@ -83,6 +83,8 @@ private slots:
     void fixedExpressionChoosesAsTheFullOne_data();
     void fixedExpressionChoosesAsTheFullOne();
     void handedOverTextIsAsciiWithoutPageAddress();
+    void handedOverKeepsPageAddressAtAnyMemberCount_data();
+    void handedOverKeepsPageAddressAtAnyMemberCount();
     void resultExtIsWhatYtDlpMakes_data();
     void resultExtIsWhatYtDlpMakes();
 };
@@ -170,6 +172,34 @@ void TestDownloadMetadata::handedOverTextIsAsciiWithoutPageAddress()
         QVERIFY2(!DownloadMetadata::handedOver(unusable, QStringLiteral("137"), "1080p"), unusable.constData());
     // The probe's choice must be among the formats.
     QVERIFY(!DownloadMetadata::handedOver(info, QStringLiteral("999"), "1080p"));
+}
+
+void TestDownloadMetadata::handedOverKeepsPageAddressAtAnyMemberCount_data()
+{
+    QTest::addColumn<int>("members");
+    // A probe of today's yt-dlp has 32 top-level members for a video of one format; adding the
+    // link's fields grows the object past its storage at every power of two.
+    for (const int members : {31, 32, 33, 63, 64, 128})
+        QTest::addRow("%d members", members) << members;
+}
+
+void TestDownloadMetadata::handedOverKeepsPageAddressAtAnyMemberCount()
+{
+    QFETCH(int, members);
+
+    QJsonObject info = QJsonDocument::fromJson(metadata(YOUTUBE_LIKE)).object();
+    for (int padding = 0; info.size() < members; ++padding)
+        info.insert(QStringLiteral("field_%1").arg(padding), padding);
+    QCOMPARE(info.size(), members);
+    const QByteArray probe = QJsonDocument(info).toJson(QJsonDocument::Compact);
+
+    const std::optional<QByteArray> narrowed = DownloadMetadata::handedOver(probe, QStringLiteral("137"), "1080p");
+    QVERIFY(narrowed);
+    const QJsonObject object = QJsonDocument::fromJson(*narrowed).object();
+    QCOMPARE(object.value(QStringLiteral("meta_comment")).toString(), "http://127.0.0.1:9/watch");
+    QCOMPARE(object.value(QStringLiteral("meta_purl")).toString(), "http://127.0.0.1:9/watch");
+    QVERIFY(!object.contains(QStringLiteral("webpage_url")));
+    QCOMPARE(object.size(), members + 1);
 }
 
 void TestDownloadMetadata::resultExtIsWhatYtDlpMakes_data()

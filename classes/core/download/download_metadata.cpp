@@ -155,12 +155,16 @@ std::optional<QByteArray> DownloadMetadata::handedOver(
         *formats = std::move(kept);
     }
     // The page address is still the link embedded with the tags, which yt-dlp takes from
-    // meta_ fields before its own.
+    // meta_ fields before its own. The address is copied out first: the object's members live in
+    // one vector, so adding a member may move them all.
     const auto page = info.find("webpage_url");
-    if (page != info.end() && page->is_string()) {
-        info["meta_comment"] = *page;
-        info["meta_purl"] = *page;
+    if (page != info.end()) {
+        const Json address = *page;
+        info.erase(page);
+        if (address.is_string()) {
+            info["meta_comment"] = address;
+            info["meta_purl"] = address;
+        }
     }
-    info.erase("webpage_url");
     return QByteArray::fromStdString(info.dump(-1, ' ', true, Json::error_handler_t::replace));
 }

@@ -46,7 +46,7 @@ double timeJob(const QString &url, const QString &title, const SettingsRecord &s
     DownloadThread job(url, 0, title, &permits, &login, settings);
     bool completed = false;
     QObject::connect(
-        &job, &DownloadThread::finished, [&](const DownloadResult &result) { completed = result.completed(); });
+        &job, &DownloadThread::jobFinished, [&](const DownloadResult &result) { completed = result.completed(); });
     QElapsedTimer clock;
     clock.start();
     job.start();

@@ -85,19 +85,26 @@ QString DownloadThread::failureText(FailureKind kind)
     return tr("Unexpected error");
 }
 
-DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
-    const LoginState *loginState, const SettingsRecord &settings, QObject *parent)
+DownloadThread::DownloadThread(
+    const DownloadRequest &request, QSemaphore *semaphore, const LoginState *loginState, QObject *parent)
     : QThread(parent)
-    , url(url)
-    , index(index)
-    , title(title)
-    , file_name(FileNaming::fileName(title, url))
-    , user_settings(settings)
+    , url(request.url)
+    , index(request.index)
+    , title(request.title)
+    , file_name(request.fileName.isEmpty() ? FileNaming::fileName(request.title, request.url) : request.fileName)
+    , rate_limit(request.rateLimit)
+    , user_settings(request.settings)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
 {
     Q_UNUSED(metatypesRegistered);
 }
+
+DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
+    const LoginState *loginState, const SettingsRecord &settings, QObject *parent)
+    : DownloadThread(
+        DownloadRequest {url, index, title, QString(), std::nullopt, settings}, semaphore, loginState, parent)
+{ }
 
 DownloadThread::~DownloadThread() = default;
 
@@ -115,7 +122,7 @@ void DownloadThread::run()
 {
     if (!acquirePermit()) {
         printDiagnostic(QStringLiteral("Download stopped for %1 before it began").arg(url));
-        emit finished(DownloadResult::stoppedAt(index));
+        emit jobFinished(DownloadResult::stoppedAt(index));
         return;
     }
     const DownloadResult result = outcome();
@@ -123,7 +130,7 @@ void DownloadThread::run()
     m_working.reset();
     // The one release of the permit, on every path, before the job's result.
     m_semaphore->release();
-    emit finished(result);
+    emit jobFinished(result);
 }
 
 DownloadResult DownloadThread::outcome()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/account/login_state.h"
+#include "core/download/download_request.h"
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/process/ytdlp.h"
@@ -27,7 +28,11 @@ class DownloadThread : public QThread
     Q_OBJECT
 
 public:
-    // A job takes what it needs as values: the permits, the login state and its own copy of the preferences.
+    // A job takes what it needs as values: the request (with its own copy of the preferences), the
+    // permits and the login state.
+    DownloadThread(
+        const DownloadRequest &request, QSemaphore *semaphore, const LoginState *loginState, QObject *parent = nullptr);
+    // The same for a request of the address, row, title and preferences alone.
     DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
         const LoginState *loginState, const SettingsRecord &settings, QObject *parent = nullptr);
     ~DownloadThread() override;
@@ -63,24 +68,23 @@ public:
     static std::optional<QString> progress_text(const QString &percent_str);
     static QString format_number(double value);
 
-    QString url;
-    int index = 0;
-    QString title;
-    // The name (without extension) the file is stored under: FileNaming::fileName of the title
-    // and address; the list sets the name it computed for the row (which tells videos of one
-    // title apart) before the job starts.
-    QString file_name;
+    // What the job was made with; fixed for its life.
+    const QString url;
+    const int index;
+    const QString title;
+    // The name (without extension) the file is stored under: the request's, or FileNaming::fileName
+    // of the title and address.
+    const QString file_name;
     // Bytes per second this job's yt-dlp may transfer (its share of the speed limit); none: no limit.
-    // The queue sets it before the job starts.
-    std::optional<qint64> rate_limit;
-    SettingsRecord user_settings;
+    const std::optional<qint64> rate_limit;
+    const SettingsRecord user_settings;
 
 signals:
     // Progress only: the row's progress text and the tool tip's details.
     void downloadProgressSignal(const ProgressPayload &payload);
-    // The job's one result, the last thing run() does. Hides QThread::finished(); reach that one
-    // (the thread has ended and may be deleted) through static_cast<QThread *>.
-    void finished(const DownloadResult &result);
+    // The job's one result, the last thing run() does; QThread::finished follows once the thread
+    // has ended (and the object may be deleted).
+    void jobFinished(const DownloadResult &result);
 
 protected:
     void run() override;

@@ -28,7 +28,7 @@ public:
     {
         connect(job, &DownloadThread::downloadProgressSignal, this,
             [this](const ProgressPayload &payload) { payloads.append(payload); });
-        connect(job, &DownloadThread::finished, this, [this](const DownloadResult &result) {
+        connect(job, &DownloadThread::jobFinished, this, [this](const DownloadResult &result) {
             results.append(result);
             if (result.completed())
                 completions.append(result.index);

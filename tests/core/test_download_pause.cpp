@@ -416,7 +416,7 @@ void TestDownloadPause::cancelAsItsPausedRunEndsLeavesNoPartialFiles()
     QTRY_VERIFY_WITH_TIMEOUT(partialBytes(folder) > 0, 60000);
     QCOMPARE(queue.runningJobs().size(), 1);
     // Reached after the queue has taken the run's result, before it learns that the thread ended.
-    connect(queue.runningJobs().first(), &DownloadThread::finished, this, [&] { QVERIFY(queue.cancel(url)); });
+    connect(queue.runningJobs().first(), &DownloadThread::jobFinished, this, [&] { QVERIFY(queue.cancel(url)); });
     QVERIFY(queue.pause(url));
     QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 60000);
     QCOMPARE(paused.count(), 0);

@@ -533,7 +533,7 @@ void EngineUpdateTest::updateWaitsForARunningDownload()
     DownloadThread download(
         media.url(QStringLiteral("/slow/150000/clip.mp4")), 0, QStringLiteral("Slow"), &permits, &login, settings);
 
-    QSignalSpy ended(&download, &DownloadThread::finished);
+    QSignalSpy ended(&download, &DownloadThread::jobFinished);
 
     EngineUpdateController controller;
     controller.setBusyCheck([&download] { return download.isRunning(); });

@@ -210,14 +210,14 @@ void DownloadQueue::settle()
     rebalance();
 }
 
-std::optional<qint64> DownloadQueue::currentShare() const
+std::optional<qint64> DownloadQueue::currentShare(int joining) const
 {
     if (!m_speedLimit)
         return std::nullopt;
     const int goingOn = int(std::count_if(
         m_running.cbegin(), m_running.cend(), [](const std::shared_ptr<Job> &job) { return goesOn(*job); }));
     const int starting = m_held ? 0 : m_waitingCount;
-    return SpeedLimit::share(*m_speedLimit, std::clamp(goingOn + starting, 1, int(MAX_RUNNING)));
+    return SpeedLimit::share(*m_speedLimit, std::clamp(goingOn + starting + joining, 1, int(MAX_RUNNING)));
 }
 
 void DownloadQueue::rebalance()
@@ -263,28 +263,27 @@ void DownloadQueue::startWaitingJobs()
 void DownloadQueue::start(const std::shared_ptr<Job> &job)
 {
     // The thread's permit is free: a job leaves m_running only once its thread has released it.
-    auto *thread
-        = new DownloadThread(job->url, job->index, job->title, &download_semaphore, m_loginState, *job->settings);
-    thread->file_name = job->fileName;
+    // Its share counts itself among the running jobs.
+    job->rate = currentShare(1);
+    auto *thread = new DownloadThread(
+        DownloadRequest {job->url, job->index, job->title, job->fileName, job->rate, *job->settings},
+        &download_semaphore, m_loginState);
     job->state = Job::State::Running;
     job->thread = thread;
     m_running.insert(thread, job);
     job->reported = false;
     job->speed.reset();
     job->eta.reset();
-    // Its share counts itself among the running jobs.
-    job->rate = currentShare();
-    thread->rate_limit = job->rate;
     connect(thread, &DownloadThread::downloadProgressSignal, this, [this, job](const ProgressPayload &payload) {
         job->reported = true;
         job->speed = payload.speed;
         job->eta = payload.eta;
         emit jobProgress(job->url, payload);
     });
-    connect(
-        thread, &DownloadThread::finished, this, [this, job](const DownloadResult &result) { onResult(job, result); });
+    connect(thread, &DownloadThread::jobFinished, this,
+        [this, job](const DownloadResult &result) { onResult(job, result); });
     // The thread itself has ended (after its result): only now may it go.
-    connect(static_cast<QThread *>(thread), &QThread::finished, this, [this, job] { onThreadEnded(job); });
+    connect(thread, &QThread::finished, this, [this, job] { onThreadEnded(job); });
     thread->start();
     // A run started again under a new share goes on where the row is.
     if (job->restarting)

@@ -172,8 +172,9 @@ private:
     // loop, so that a press of many rows starts each under the share it keeps.
     void settleSoon();
     void settle();
-    // One running job's share of the limit now, counting the jobs that will run together.
-    std::optional<qint64> currentShare() const;
+    // One running job's share of the limit now, counting the jobs that will run together (and
+    // joining more about to start).
+    std::optional<qint64> currentShare(int joining = 0) const;
     void rebalance();
     void pauseRunning(const std::shared_ptr<Job> &job);
     void pauseWaiting(const std::shared_ptr<Job> &job);

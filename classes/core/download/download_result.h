@@ -4,7 +4,7 @@
 #include <QMetaType>
 #include <QString>
 
-// How a download job ended: handed over exactly once, at the job's end (DownloadThread::finished).
+// How a download job ended: handed over exactly once, at the job's end (DownloadThread::jobFinished).
 struct DownloadResult
 {
     enum class Outcome { Completed, Failed, Stopped };

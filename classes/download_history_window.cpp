@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -58,13 +59,16 @@ DownloadHistoryWindow::DownloadHistoryWindow(DownloadHistory *history, QWidget *
     remove->setContext(Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, &DownloadHistoryWindow::removeSelected);
 
-    connect(ui->openFileButton, &QPushButton::clicked, this, &DownloadHistoryWindow::openFile);
-    connect(ui->showInFolderButton, &QPushButton::clicked, this, &DownloadHistoryWindow::showInFolder);
-    connect(ui->copyLinkButton, &QPushButton::clicked, this, &DownloadHistoryWindow::copyLinks);
-    connect(ui->removeButton, &QPushButton::clicked, this, &DownloadHistoryWindow::removeSelected);
-    connect(ui->clearButton, &QPushButton::clicked, this, &DownloadHistoryWindow::clearHistory);
-    connect(ui->importButton, &QPushButton::clicked, this, &DownloadHistoryWindow::importArchive);
-    connect(ui->exportButton, &QPushButton::clicked, this, &DownloadHistoryWindow::exportArchive);
+    using Action = void (DownloadHistoryWindow::*)();
+    const std::pair<QPushButton *, Action> buttons[] = {{ui->openFileButton, &DownloadHistoryWindow::openFile},
+        {ui->showInFolderButton, &DownloadHistoryWindow::showInFolder},
+        {ui->copyLinkButton, &DownloadHistoryWindow::copyLinks},
+        {ui->removeButton, &DownloadHistoryWindow::removeSelected},
+        {ui->clearButton, &DownloadHistoryWindow::clearHistory},
+        {ui->importButton, &DownloadHistoryWindow::importArchive},
+        {ui->exportButton, &DownloadHistoryWindow::exportArchive}};
+    for (const auto &[button, action] : buttons)
+        connect(button, &QPushButton::clicked, this, action);
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     updateButtons();
     showCount();

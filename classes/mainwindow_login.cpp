@@ -4,6 +4,7 @@
 #include "core/account/login_cookie_source.h"
 #include "login_prompt_dialog.h"
 #include "settings.h"
+#include "gui/settings_save.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 #if VELMORA_LOGIN_WINDOW
@@ -194,15 +195,8 @@ bool MainWindow::use_login_window_source()
     SettingsRecord record = settings_manager->get_settings();
     source.kind = CookieSource::Kind::LoginWindow;
     source.writeTo(record);
-    QString reason;
-    if (!settings_manager->save_settings_to_file(record, &reason)) {
-        //: %1: the settings file, %2: why it could not be written
-        QMessageBox::warning(this, tr("YouTube account"),
-            tr("The settings could not be saved to %1:\n%2")
-                .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
+    if (!saveSettingsOrWarn(this, *settings_manager, record, tr("YouTube account")))
         return false;
-    }
-    settings_manager->get_settings() = record;
     update_youtube_login_menu();
     // Already signed in there: the item now offers the logout, which the user did not ask for yet.
     return !(youtube_login_dialog && youtube_login_dialog->logged_in());

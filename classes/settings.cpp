@@ -10,6 +10,7 @@
 #include "gui/button_text_fit.h"
 #include "gui/fixed_placement.h"
 #include "gui/clipboard_address_paste.h"
+#include "gui/settings_save.h"
 #include "settings_manager.h"
 #include "ui_settings.h"
 
@@ -415,15 +416,8 @@ bool SettingsDialog::update_settings(const Values &values)
     if (values.language != DisplayLanguage::SYSTEM || record.contains(DisplayLanguage::SETTING_KEY))
         record.setText(DisplayLanguage::SETTING_KEY, values.language);
 
-    QString reason;
-    if (!settings_manager->save_settings_to_file(record, &reason)) {
-        //: %1: the settings file, %2: why it could not be written
-        QMessageBox::warning(this, tr("Settings"),
-            tr("The settings could not be saved to %1:\n%2")
-                .arg(QDir::toNativeSeparators(settings_manager->config_file_path), reason));
+    if (!saveSettingsOrWarn(this, *settings_manager, record, tr("Settings")))
         return false;
-    }
-    settings_manager->get_settings() = record;
     NetworkProxy::apply(record);
     return true;
 }

@@ -1019,14 +1019,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>الإعدادات</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>تعذّر حفظ الإعدادات في %1:
-%2</translation>
     </message>
 </context>
 <context>
@@ -1264,9 +1257,7 @@
     </message>
     <message>
         <source>YouTube account</source>
-        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
-----------
-%1: the settings file, %2: why it could not be written</extracomment>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;</extracomment>
         <translation>حساب YouTube</translation>
     </message>
     <message>
@@ -1284,12 +1275,6 @@ Switch back to the login window?</source>
         <translation>تستخدم التنزيلات والقوائم %1 لحسابك على YouTube (كما اختير في ملف &gt; الإعدادات &gt; ملفات تعريف الارتباط للحساب).
 
 هل تريد العودة إلى نافذة تسجيل الدخول؟</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>تعذّر حفظ الإعدادات في %1:
-%2</translation>
     </message>
     <message>
         <source>Cancel all downloads</source>
@@ -1805,12 +1790,12 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>الإعدادات</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>تعذّر حفظ الإعدادات في %1:
 %2</translation>
     </message>

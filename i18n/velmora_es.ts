@@ -987,14 +987,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>No se pudo guardar la configuración en %1:
-%2</translation>
     </message>
 </context>
 <context>
@@ -1216,9 +1209,7 @@
     </message>
     <message>
         <source>YouTube account</source>
-        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
-----------
-%1: the settings file, %2: why it could not be written</extracomment>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;</extracomment>
         <translation>Cuenta de YouTube</translation>
     </message>
     <message>
@@ -1236,12 +1227,6 @@ Switch back to the login window?</source>
         <translation>Las descargas y los listados usan %1 para su cuenta de YouTube (elegido en Archivo &gt; Configuración &gt; Cookies de la cuenta).
 
 ¿Volver a la ventana de inicio de sesión?</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>No se pudo guardar la configuración en %1:
-%2</translation>
     </message>
     <message>
         <source>Cancel all downloads</source>
@@ -1757,12 +1742,12 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Configuración</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>No se pudo guardar la configuración en %1:
 %2</translation>
     </message>

@@ -987,14 +987,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;:
-%2</translation>
     </message>
 </context>
 <context>
@@ -1216,9 +1209,7 @@
     </message>
     <message>
         <source>YouTube account</source>
-        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
-----------
-%1: the settings file, %2: why it could not be written</extracomment>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;</extracomment>
         <translation>Compte YouTube</translation>
     </message>
     <message>
@@ -1236,12 +1227,6 @@ Switch back to the login window?</source>
         <translation>Source du compte YouTube pour les téléchargements et les listes de vidéos&#xa0;: %1 (choisie dans Fichier &gt; Paramètres &gt; Cookies du compte).
 
 Revenir à la fenêtre de connexion&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;:
-%2</translation>
     </message>
     <message>
         <source>Cancel all downloads</source>
@@ -1757,12 +1742,12 @@ Revenir à la fenêtre de connexion&#xa0;?</translation>
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Paramètres</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;:
 %2</translation>
     </message>

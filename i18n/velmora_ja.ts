@@ -979,14 +979,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>設定</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>設定を %1 に保存できませんでした:
-%2</translation>
     </message>
 </context>
 <context>
@@ -1204,9 +1197,7 @@
     </message>
     <message>
         <source>YouTube account</source>
-        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
-----------
-%1: the settings file, %2: why it could not be written</extracomment>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;</extracomment>
         <translation>YouTube アカウント</translation>
     </message>
     <message>
@@ -1224,12 +1215,6 @@ Switch back to the login window?</source>
         <translation>ダウンロードと一覧の取得では、YouTube アカウントに %1 を使用しています（ファイル &gt; 設定 &gt; アカウントの Cookie で選択）。
 
 ログインウィンドウに戻しますか？</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>設定を %1 に保存できませんでした:
-%2</translation>
     </message>
     <message>
         <source>Cancel all downloads</source>
@@ -1745,12 +1730,12 @@ Switch back to the login window?</source>
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>設定</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>設定を %1 に保存できませんでした:
 %2</translation>
     </message>

@@ -987,14 +987,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>Não foi possível salvar as configurações em %1:
-%2</translation>
     </message>
 </context>
 <context>
@@ -1216,9 +1209,7 @@
     </message>
     <message>
         <source>YouTube account</source>
-        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;
-----------
-%1: the settings file, %2: why it could not be written</extracomment>
+        <extracomment>%1: where the account&apos;s cookies come from, &quot;the cookies of Firefox&quot;</extracomment>
         <translation>Conta do YouTube</translation>
     </message>
     <message>
@@ -1236,12 +1227,6 @@ Switch back to the login window?</source>
         <translation>Para sua conta do YouTube, os downloads e as listagens usam %1 (escolhido em Arquivo &gt; Configurações &gt; Cookies da conta).
 
 Voltar a usar a janela de login?</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1:
-%2</source>
-        <translation>Não foi possível salvar as configurações em %1:
-%2</translation>
     </message>
     <message>
         <source>Cancel all downloads</source>
@@ -1757,12 +1742,12 @@ Voltar a usar a janela de login?</translation>
     </message>
     <message>
         <source>Settings</source>
-        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Configurações</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1: the settings file, %2: why it could not be written</extracomment>
         <translation>Não foi possível salvar as configurações em %1:
 %2</translation>
     </message>

@@ -7,12 +7,29 @@
 
 namespace {
 
+// Where a browser keeps its profiles on each system, relative to that system's base folder.
 struct Location
 {
     const char *label;
     const char *token;
-    const char *folder; // relative to the base folder of its kind
-    bool roaming; // Windows: under APPDATA rather than LOCALAPPDATA; elsewhere: under home
+    const char *windowsFolder;
+    bool windowsRoaming; // under APPDATA rather than LOCALAPPDATA
+    const char *macFolder; // under ~/Library/Application Support
+    const char *unixFolder;
+    bool unixHome; // under the home folder rather than XDG_CONFIG_HOME
+};
+
+// Chromium-based browsers follow XDG_CONFIG_HOME (as does Qt's generic configuration folder);
+// Firefox keeps its profiles under the home folder.
+constexpr Location LOCATIONS[] = {
+    {"Firefox", "firefox", "Mozilla/Firefox/Profiles", true, "Firefox", ".mozilla/firefox", true},
+    {"Chrome", "chrome", "Google/Chrome/User Data", false, "Google/Chrome", "google-chrome", false},
+    {"Chromium", "chromium", "Chromium/User Data", false, "Chromium", "chromium", false},
+    {"Brave", "brave", "BraveSoftware/Brave-Browser/User Data", false, "BraveSoftware/Brave-Browser",
+        "BraveSoftware/Brave-Browser", false},
+    {"Edge", "edge", "Microsoft/Edge/User Data", false, "Microsoft Edge", "microsoft-edge", false},
+    {"Opera", "opera", "Opera Software/Opera Stable", true, "com.operasoftware.Opera", "opera", false},
+    {"Vivaldi", "vivaldi", "Vivaldi/User Data", false, "Vivaldi", "vivaldi", false},
 };
 
 QString join(const QString &base, const char *relative)
@@ -20,56 +37,26 @@ QString join(const QString &base, const char *relative)
     return QDir::cleanPath(base + QLatin1Char('/') + QLatin1String(relative));
 }
 
+QString folderOf(const Location &at)
+{
+#if defined(Q_OS_WIN)
+    return join(qEnvironmentVariable(at.windowsRoaming ? "APPDATA" : "LOCALAPPDATA"), at.windowsFolder);
+#elif defined(Q_OS_MACOS)
+    return join(QDir::homePath() + QStringLiteral("/Library/Application Support"), at.macFolder);
+#else
+    const QString base
+        = at.unixHome ? QDir::homePath() : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return join(base, at.unixFolder);
+#endif
+}
+
 } // namespace
 
 QList<BrowserProfiles::Browser> BrowserProfiles::all()
 {
     QList<Browser> browsers;
-#if defined(Q_OS_WIN)
-    const QString local = qEnvironmentVariable("LOCALAPPDATA");
-    const QString roaming = qEnvironmentVariable("APPDATA");
-    static const Location locations[] = {
-        {"Firefox", "firefox", "Mozilla/Firefox/Profiles", true},
-        {"Chrome", "chrome", "Google/Chrome/User Data", false},
-        {"Chromium", "chromium", "Chromium/User Data", false},
-        {"Brave", "brave", "BraveSoftware/Brave-Browser/User Data", false},
-        {"Edge", "edge", "Microsoft/Edge/User Data", false},
-        {"Opera", "opera", "Opera Software/Opera Stable", true},
-        {"Vivaldi", "vivaldi", "Vivaldi/User Data", false},
-    };
-    for (const Location &at : locations)
-        browsers.append(
-            {QLatin1String(at.label), QLatin1String(at.token), join(at.roaming ? roaming : local, at.folder)});
-#elif defined(Q_OS_MACOS)
-    const QString support = QDir::homePath() + QStringLiteral("/Library/Application Support");
-    static const Location locations[] = {
-        {"Firefox", "firefox", "Firefox", false},
-        {"Chrome", "chrome", "Google/Chrome", false},
-        {"Chromium", "chromium", "Chromium", false},
-        {"Brave", "brave", "BraveSoftware/Brave-Browser", false},
-        {"Edge", "edge", "Microsoft Edge", false},
-        {"Opera", "opera", "com.operasoftware.Opera", false},
-        {"Vivaldi", "vivaldi", "Vivaldi", false},
-    };
-    for (const Location &at : locations)
-        browsers.append({QLatin1String(at.label), QLatin1String(at.token), join(support, at.folder)});
-#else
-    // Chromium-based browsers follow XDG_CONFIG_HOME (as does Qt's generic configuration folder);
-    // Firefox keeps its profiles under the home folder.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    static const Location locations[] = {
-        {"Firefox", "firefox", ".mozilla/firefox", true},
-        {"Chrome", "chrome", "google-chrome", false},
-        {"Chromium", "chromium", "chromium", false},
-        {"Brave", "brave", "BraveSoftware/Brave-Browser", false},
-        {"Edge", "edge", "microsoft-edge", false},
-        {"Opera", "opera", "opera", false},
-        {"Vivaldi", "vivaldi", "vivaldi", false},
-    };
-    for (const Location &at : locations)
-        browsers.append({QLatin1String(at.label), QLatin1String(at.token),
-            join(at.roaming ? QDir::homePath() : config, at.folder)});
-#endif
+    for (const Location &at : LOCATIONS)
+        browsers.append({QLatin1String(at.label), QLatin1String(at.token), folderOf(at)});
     return browsers;
 }
 

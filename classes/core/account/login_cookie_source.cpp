@@ -4,6 +4,7 @@
 #include "core/account/cookie_copy.h"
 #include "core/account/login_browser_profiles.h"
 #include "core/process/regular_file.h"
+#include "core/text/table_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,10 +87,7 @@ bool isCookieReadingFailure(const YtDlpRun &run, const YtDlpFailure &failure)
 
 QStringList CookieSource::labels()
 {
-    QStringList result;
-    for (const KindLabel &entry : KIND_LABELS)
-        result.append(QLatin1String(entry.label));
-    return result;
+    return tableTexts(KIND_LABELS, &KindLabel::label);
 }
 
 QString CookieSource::labelOf(Kind kind)

@@ -90,10 +90,10 @@ class CookieRunArguments
     Q_DECLARE_TR_FUNCTIONS(CookieRunArguments)
 
 public:
+    Q_DISABLE_COPY(CookieRunArguments)
+
     explicit CookieRunArguments(const AccountCookies &cookies);
     ~CookieRunArguments();
-    CookieRunArguments(const CookieRunArguments &) = delete;
-    CookieRunArguments &operator=(const CookieRunArguments &) = delete;
 
     const QStringList &options() const { return m_options; }
     // Set when the chosen source cannot be used at all; the message names the source.

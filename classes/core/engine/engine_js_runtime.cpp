@@ -2,6 +2,7 @@
 #include "core/engine/engine_js_runtime.h"
 
 #include "core/process/program_runner.h"
+#include "core/text/table_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,10 +71,7 @@ std::optional<QString> quickJsVersion(const QString &answer)
 
 QStringList JsRuntimeFinder::names()
 {
-    QStringList result;
-    for (const RuntimeKind &kind : runtimeKinds)
-        result.append(QLatin1String(kind.name));
-    return result;
+    return tableTexts(runtimeKinds, &RuntimeKind::name);
 }
 
 QString JsRuntimeFinder::programName(const QString &name)

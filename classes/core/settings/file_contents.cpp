@@ -4,20 +4,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-const QString FileContents::KEY_SUBTITLES = QStringLiteral("subtitles");
-const QString FileContents::KEY_AUTOMATIC_SUBTITLES = QStringLiteral("subtitles_automatic");
-const QString FileContents::KEY_SUBTITLE_PLACEMENT = QStringLiteral("subtitles_placement");
-const QString FileContents::KEY_EMBED_THUMBNAIL = QStringLiteral("embed_thumbnail");
-const QString FileContents::KEY_EMBED_METADATA = QStringLiteral("embed_metadata");
-const QString FileContents::KEY_EMBED_CHAPTERS = QStringLiteral("embed_chapters");
-const QString FileContents::KEY_SPONSOR_SEGMENTS = QStringLiteral("sponsor_segments");
-const QString FileContents::KEY_SPONSOR_CATEGORIES = QStringLiteral("sponsor_categories");
-const QString FileContents::KEY_SPONSOR_SERVER = QStringLiteral("sponsor_segment_server");
-
-const QString FileContents::EMBED_SUBTITLES = QStringLiteral("Embed in the file");
-const QString FileContents::SAVE_SUBTITLES_BESIDE = QStringLiteral("Save beside the file");
-const QString FileContents::DEFAULT_SPONSOR_SERVER = QStringLiteral("https://sponsor.ajay.app");
-
 namespace {
 
 // Reads a comma-separated list: blanks around the items and empty items go, and so do repeats.

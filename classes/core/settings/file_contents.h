@@ -22,20 +22,26 @@ struct FileContents
     };
     static const QList<Category> &categories();
 
-    static const QString KEY_SUBTITLES; // text: "", "none", or languages such as "en, de" or "all"
-    static const QString KEY_AUTOMATIC_SUBTITLES; // flag
-    static const QString KEY_SUBTITLE_PLACEMENT; // text: EMBED_SUBTITLES or SAVE_SUBTITLES_BESIDE
-    static const QString KEY_EMBED_THUMBNAIL; // flag
-    static const QString KEY_EMBED_METADATA; // flag
-    static const QString KEY_EMBED_CHAPTERS; // flag
-    static const QString KEY_SPONSOR_SEGMENTS; // text: a SponsorMode label
-    static const QString KEY_SPONSOR_CATEGORIES; // text: category names separated by commas
+    // Keys of the settings record, with what their values hold.
+    // Text: "", "none", or languages such as "en, de" or "all".
+    static inline const QString KEY_SUBTITLES = QStringLiteral("subtitles");
+    // Flags.
+    static inline const QString KEY_AUTOMATIC_SUBTITLES = QStringLiteral("subtitles_automatic");
+    static inline const QString KEY_EMBED_THUMBNAIL = QStringLiteral("embed_thumbnail");
+    static inline const QString KEY_EMBED_METADATA = QStringLiteral("embed_metadata");
+    static inline const QString KEY_EMBED_CHAPTERS = QStringLiteral("embed_chapters");
+    // Text: EMBED_SUBTITLES or SAVE_SUBTITLES_BESIDE.
+    static inline const QString KEY_SUBTITLE_PLACEMENT = QStringLiteral("subtitles_placement");
+    // Text: a SponsorMode label.
+    static inline const QString KEY_SPONSOR_SEGMENTS = QStringLiteral("sponsor_segments");
+    // Text: category names separated by commas.
+    static inline const QString KEY_SPONSOR_CATEGORIES = QStringLiteral("sponsor_categories");
     // Not in the settings window: the segment server's address (tests point it elsewhere).
-    static const QString KEY_SPONSOR_SERVER;
+    static inline const QString KEY_SPONSOR_SERVER = QStringLiteral("sponsor_segment_server");
 
-    static const QString EMBED_SUBTITLES;
-    static const QString SAVE_SUBTITLES_BESIDE;
-    static const QString DEFAULT_SPONSOR_SERVER;
+    static inline const QString EMBED_SUBTITLES = QStringLiteral("Embed in the file");
+    static inline const QString SAVE_SUBTITLES_BESIDE = QStringLiteral("Save beside the file");
+    static inline const QString DEFAULT_SPONSOR_SERVER = QStringLiteral("https://sponsor.ajay.app");
 
     static QString labelOf(SponsorMode mode);
     static QStringList sponsorModeLabels();

@@ -39,13 +39,14 @@ struct FileContents
     // Not in the settings window: the segment server's address (tests point it elsewhere).
     static inline const QString KEY_SPONSOR_SERVER = QStringLiteral("sponsor_segment_server");
 
-    static inline const QString EMBED_SUBTITLES = QStringLiteral("Embed in the file");
-    static inline const QString SAVE_SUBTITLES_BESIDE = QStringLiteral("Save beside the file");
-    static inline const QString DEFAULT_SPONSOR_SERVER = QStringLiteral("https://sponsor.ajay.app");
-
     static QString labelOf(SponsorMode mode);
     static QStringList sponsorModeLabels();
     static QStringList defaultSponsorCategories();
+
+    // Where subtitles go (the values of KEY_SUBTITLE_PLACEMENT), and the segment server by default.
+    static inline const QString EMBED_SUBTITLES = QStringLiteral("Embed in the file");
+    static inline const QString SAVE_SUBTITLES_BESIDE = QStringLiteral("Save beside the file");
+    static inline const QString DEFAULT_SPONSOR_SERVER = QStringLiteral("https://sponsor.ajay.app");
 
     // The contents a record asks for; a key that is absent (a settings file written before these
     // existed, the hidden server address) or holds no such value reads as its default.

@@ -9,29 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPromise>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThreadPool>
-#include <memory>
-
-namespace {
-
-// work() on a thread of the global pool, its result in the future (Qt Concurrent is not part of
-// the core library).
-template<class T, class Work> QFuture<T> runInPool(Work work)
-{
-    auto promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->addResult(work());
-        promise->finish();
-    });
-    return future;
-}
-
-} // namespace
+#include <QtConcurrent/QtConcurrentRun>
 
 DownloadHistory::DownloadHistory(const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -63,7 +43,7 @@ void DownloadHistory::load()
     if (m_loadStarted)
         return;
     m_loadStarted = true;
-    m_load.setFuture(runInPool<HistoryFile::Loaded>([path = m_filePath] { return HistoryFile::load(path); }));
+    m_load.setFuture(QtConcurrent::run([path = m_filePath] { return HistoryFile::load(path); }));
 }
 
 void DownloadHistory::awaitLoad()
@@ -244,8 +224,8 @@ void DownloadHistory::startSave()
     }
     m_dirty = false;
     m_saveInFlight = true;
-    m_save.setFuture(runInPool<std::optional<QString>>(
-        [path = m_filePath, entries = m_entries] { return HistoryFile::write(path, entries); }));
+    m_save.setFuture(
+        QtConcurrent::run([path = m_filePath, entries = m_entries] { return HistoryFile::write(path, entries); }));
 }
 
 void DownloadHistory::onSaveEnded()

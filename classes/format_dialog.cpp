@@ -58,8 +58,8 @@ FormatDialog::FormatDialog(const QString &url, const QString &title, const Accou
     // The probe holds values of its own only: once the dialog is gone it is stopped and deletes
     // itself when its thread ends.
     m_probe = new FormatProbeJob(url, cookies);
-    connect(m_probe, &FormatProbeJob::finished, this, &FormatDialog::showFormats);
-    connect(static_cast<QThread *>(m_probe), &QThread::finished, m_probe, &QObject::deleteLater);
+    connect(m_probe, &FormatProbeJob::probeFinished, this, &FormatDialog::showFormats);
+    connect(m_probe, &QThread::finished, m_probe, &QObject::deleteLater);
     m_probe->start();
 }
 

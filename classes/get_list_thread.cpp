@@ -159,5 +159,5 @@ ListResult GetListThread::list_videos()
 void GetListThread::run()
 {
     reported_errors.clear();
-    emit finished(list_videos());
+    emit listFinished(list_videos());
 }

@@ -11,7 +11,7 @@
 class YTChannel;
 
 // Retrieves one list of videos (a channel, a playlist or a single video) on its own thread and
-// ends with exactly one finished(result), whatever happens: the list, why it failed, a channel
+// ends with exactly one listFinished(result), whatever happens: the list, why it failed, a channel
 // address whose channel id cannot be found, or a stop. requestInterruption() stops a running
 // yt-dlp or page fetch; the job then ends promptly as stopped.
 class GetListThread : public QThread
@@ -50,9 +50,9 @@ public:
     bool resolves_channel = false;
 
 signals:
-    // The job's one result, emitted at the end of run(). Hides QThread::finished(); reach that
-    // one through static_cast<QThread *>.
-    void finished(const ListResult &result);
+    // The job's one result, emitted at the end of run(); QThread::finished follows once the
+    // thread has ended.
+    void listFinished(const ListResult &result);
     // The listing has come further: listing_count() tells how far. Emitted on the job's thread,
     // and not again until listing_count() has been read, so that a large channel does not
     // flood the receiver, which still always gets to see the last count.

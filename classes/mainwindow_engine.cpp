@@ -83,7 +83,7 @@ void MainWindow::start_engine_check()
     }
     auto *job = new EngineProbeJob(this);
     engine_probe = job;
-    connect(job, &EngineProbeJob::probed, this, &MainWindow::show_engine_state);
+    connect(job, &EngineProbeJob::probeFinished, this, &MainWindow::show_engine_state);
     // Only this window deletes the job: here once its thread has ended, or at teardown (which
     // cuts this connection first).
     connect(job, &QThread::finished, this, [this, job] {

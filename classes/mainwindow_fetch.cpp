@@ -80,7 +80,7 @@ void MainWindow::start_list_job(GetListThread *job)
     // deletes it: each handler goes through a guard, never a pointer that may have been freed.
     const QPointer<GetListThread> guarded(job);
     // Queued to this thread: the rows are rebuilt before "Fetch" comes back.
-    connect(job, &GetListThread::finished, this, [this, guarded](const ListResult &result) {
+    connect(job, &GetListThread::listFinished, this, [this, guarded](const ListResult &result) {
         if (guarded)
             finish_listing(guarded, result);
     });

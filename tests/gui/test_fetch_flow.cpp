@@ -67,11 +67,11 @@ protected:
     {
         while (!gate.tryAcquire(1, 10)) {
             if (isInterruptionRequested()) {
-                emit finished(ListResult::stopped(Mode::Playlist));
+                emit listFinished(ListResult::stopped(Mode::Playlist));
                 return;
             }
         }
-        emit finished(ListResult::listed(Mode::Playlist, list));
+        emit listFinished(ListResult::listed(Mode::Playlist, list));
     }
 
 private:

@@ -23,7 +23,7 @@ FormatProbeJob::FormatProbeJob(const QString &url, const AccountCookies &cookies
 
 void FormatProbeJob::run()
 {
-    emit finished(probe());
+    emit probeFinished(probe());
 }
 
 FormatProbeResult FormatProbeJob::probe() const

@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(FormatProbeResult)
 
 // Reads one video's formats (VideoProbe::information) on a thread of its own, so that no window
 // waits for yt-dlp. stop() ends its yt-dlp at once; either way it ends with exactly one
-// finished(result). Whoever starts it may let it go: it holds nothing but its own values.
+// probeFinished(result). Whoever starts it may let it go: it holds nothing but its own values.
 class FormatProbeJob : public QThread
 {
     Q_OBJECT
@@ -32,8 +32,8 @@ public:
     void stop() { requestInterruption(); }
 
 signals:
-    // Hides QThread::finished(); reach that one through static_cast<QThread *>.
-    void finished(const FormatProbeResult &result);
+    // The probe's one result, the last thing run() does.
+    void probeFinished(const FormatProbeResult &result);
 
 protected:
     void run() override;

@@ -76,7 +76,7 @@ public:
     ~EngineProbeJob() override;
 
 signals:
-    void probed(const EngineState &state);
+    void probeFinished(const EngineState &state);
 
 protected:
     void run() override;

@@ -72,7 +72,7 @@ EngineUpdateJob::~EngineUpdateJob()
 
 void EngineUpdateJob::run()
 {
-    emit done(perform());
+    emit updateFinished(perform());
 }
 
 EngineUpdateResult EngineUpdateJob::failure(const QString &what) const

@@ -31,7 +31,7 @@ public:
 
 signals:
     void stageChanged(const QString &text, int percent);
-    void done(const EngineUpdateResult &result);
+    void updateFinished(const EngineUpdateResult &result);
 
 protected:
     void run() override;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class YTChannel;
 
@@ -43,11 +44,11 @@ public:
     };
     ListingCount listing_count();
 
-    std::optional<QString> channel_id;
-    std::unique_ptr<YTChannel> yt_channel;
-    std::optional<QString> channel_url;
-    // Set by for_channel_address when the channel id is still to be found from channel_url.
-    bool resolves_channel = false;
+    // What the job was made with, for whoever checks what a fetch asked for.
+    const std::optional<QString> &channel_id() const { return m_channel_id; }
+    const std::optional<QString> &channel_url() const { return m_channel_url; }
+    // Whether the channel id is still to be found from channel_url (for_channel_address).
+    bool resolves_channel() const { return m_resolves_channel; }
 
 signals:
     // The job's one result, emitted at the end of run(); QThread::finished follows once the
@@ -62,13 +63,22 @@ protected:
     void run() override;
 
 private:
+    GetListThread(std::optional<QString> channel_id, YTChannel *yt_channel, std::optional<QString> channel_url,
+        bool resolves_channel, QObject *parent);
+
     ListResult list_videos();
-    std::optional<VideoList> retrieve();
-    std::optional<ListResult> resolve_channel_id();
-    void report_failure(const QString &message);
+    std::optional<VideoList> retrieve(const std::optional<QString> &channel_id);
+    // The channel id of channel_url, or the job's result when there is none.
+    std::variant<QString, ListResult> resolve_channel_id();
+    void report_failure(Mode mode, const QString &message);
     static QString failure_text(Mode mode);
     void note_error(const QString &message);
     void note_listing_count(int found, int read);
+
+    const std::optional<QString> m_channel_id;
+    const std::unique_ptr<YTChannel> m_yt_channel;
+    const std::optional<QString> m_channel_url;
+    const bool m_resolves_channel;
 
     // The failures reported during this run, in order (touched on the job's thread only).
     QStringList reported_errors;

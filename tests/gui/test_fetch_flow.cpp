@@ -169,7 +169,7 @@ void TestFetchFlow::fetch(const QString &address)
 QPointer<GetListThread> TestFetchFlow::jobFor(const QString &address) const
 {
     for (GetListThread *job : listJobs(*window)) {
-        if (job->channel_url == address)
+        if (job->channel_url() == address)
             return job;
     }
     return nullptr;

@@ -41,6 +41,6 @@ protected:
 private:
     FormatProbeResult probe() const;
 
-    QString m_url;
-    AccountCookies m_cookies;
+    const QString m_url;
+    const AccountCookies m_cookies;
 };

@@ -223,13 +223,11 @@ void MainWindow::display_error_dialog(const QString &message)
     enable_get_vid_list_button();
 }
 
-void MainWindow::stop_list_jobs(QDeadlineTimer deadline)
+void MainWindow::stop_list_jobs()
 {
     for (GetListThread *job : std::as_const(list_jobs))
         job->requestInterruption();
-    // A job holds its catalogue object and values only, so one still running may be let go.
-    for (GetListThread *job : std::as_const(list_jobs))
-        end_or_let_go(job, deadline);
-    list_jobs.clear();
+    // Each job's destructor waits for its thread, which ends as soon as its yt-dlp run is stopped.
+    qDeleteAll(std::exchange(list_jobs, {}));
     cancelled_list_jobs.clear();
 }

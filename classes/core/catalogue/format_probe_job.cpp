@@ -3,6 +3,7 @@
 
 #include "core/catalogue/catalogue_error.h"
 #include "core/catalogue/video_probe.h"
+#include "core/process/program_runner.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ FormatProbeJob::FormatProbeJob(const QString &url, const AccountCookies &cookies
     , m_cookies(cookies)
 {
     Q_UNUSED(metatypeRegistered);
+}
+
+FormatProbeJob::~FormatProbeJob()
+{
+    // Nobody waits for its answer any more: its yt-dlp has nothing to end cleanly.
+    const ProgramRun::ImmediateStops immediateStops;
+    stop();
+    wait();
 }
 
 void FormatProbeJob::run()

@@ -21,13 +21,15 @@ Q_DECLARE_METATYPE(FormatProbeResult)
 
 // Reads one video's formats (VideoProbe::information) on a thread of its own, so that no window
 // waits for yt-dlp. stop() ends its yt-dlp at once; either way it ends with exactly one
-// probeFinished(result). Whoever starts it may let it go: it holds nothing but its own values.
+// probeFinished(result). Deleting a running probe kills its yt-dlp at once and waits for its
+// thread.
 class FormatProbeJob : public QThread
 {
     Q_OBJECT
 
 public:
     FormatProbeJob(const QString &url, const AccountCookies &cookies, QObject *parent = nullptr);
+    ~FormatProbeJob() override;
 
     void stop() { requestInterruption(); }
 

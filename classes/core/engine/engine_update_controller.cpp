@@ -63,7 +63,7 @@ void EngineUpdateController::tryStart()
         return;
     }
     m_waitTimer.stop();
-    m_job = new EngineUpdateJob(*m_pending);
+    m_job = new EngineUpdateJob(*m_pending, this);
     m_pending.reset();
     connect(m_job, &EngineUpdateJob::stageChanged, this, &EngineUpdateController::stageChanged);
     connect(m_job, &EngineUpdateJob::updateFinished, this, &EngineUpdateController::jobDone);

@@ -55,20 +55,19 @@ FormatDialog::FormatDialog(const QString &url, const QString &title, const Accou
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The probe holds values of its own only: once the dialog is gone it is stopped and deletes
-    // itself when its thread ends.
-    m_probe = new FormatProbeJob(url, cookies);
-    connect(m_probe, &FormatProbeJob::finished, this, &FormatDialog::showFormats);
-    connect(static_cast<QThread *>(m_probe), &QThread::finished, m_probe, &QObject::deleteLater);
+    // The dialog's own: deleting the dialog stops the probe and waits for its thread.
+    m_probe = new FormatProbeJob(url, cookies, this);
+    connect(m_probe, &FormatProbeJob::probeFinished, this, &FormatDialog::showFormats);
+    connect(m_probe, &QThread::finished, m_probe, &QObject::deleteLater);
     m_probe->start();
 }
 
 FormatDialog::~FormatDialog()
 {
-    if (m_probe) {
+    // The probe, the dialog's child, is stopped as it goes: its result must not reach what is
+    // left of the dialog meanwhile.
+    if (m_probe)
         m_probe->disconnect(this);
-        m_probe->stop();
-    }
 }
 
 void FormatDialog::showFormats(const FormatProbeResult &result)

@@ -19,15 +19,21 @@ const bool metatypesRegistered = [] {
 
 GetListThread::GetListThread(
     std::optional<QString> channel_id, YTChannel *yt_channel, std::optional<QString> channel_url, QObject *parent)
+    : GetListThread(std::move(channel_id), yt_channel, std::move(channel_url), false, parent)
+{ }
+
+GetListThread::GetListThread(std::optional<QString> channel_id, YTChannel *yt_channel,
+    std::optional<QString> channel_url, bool resolves_channel, QObject *parent)
     : QThread(parent)
-    , channel_id(std::move(channel_id))
-    , yt_channel(yt_channel)
-    , channel_url(std::move(channel_url))
+    , m_channel_id(std::move(channel_id))
+    , m_yt_channel(yt_channel)
+    , m_channel_url(std::move(channel_url))
+    , m_resolves_channel(resolves_channel)
 {
     Q_UNUSED(metatypesRegistered);
-    connect(this->yt_channel.get(), &YTChannel::listingProgress, this, &GetListThread::note_listing_count,
+    connect(m_yt_channel.get(), &YTChannel::listingProgress, this, &GetListThread::note_listing_count,
         Qt::DirectConnection);
-    connect(this->yt_channel.get(), &YTChannel::showError, this, &GetListThread::note_error, Qt::DirectConnection);
+    connect(m_yt_channel.get(), &YTChannel::showError, this, &GetListThread::note_error, Qt::DirectConnection);
 }
 
 void GetListThread::note_error(const QString &message)
@@ -62,9 +68,7 @@ GetListThread *GetListThread::for_channel_address(YTChannel *yt_channel, const Q
         yt_channel->channelId = *id;
         return new GetListThread(*id, yt_channel, std::nullopt, parent);
     }
-    auto *job = new GetListThread(std::nullopt, yt_channel, address, parent);
-    job->resolves_channel = true;
-    return job;
+    return new GetListThread(std::nullopt, yt_channel, address, true, parent);
 }
 
 GetListThread::Mode GetListThread::mode_of(const std::optional<QString> &channel_id)
@@ -76,24 +80,23 @@ GetListThread::Mode GetListThread::mode_of(const std::optional<QString> &channel
     return Mode::Channel;
 }
 
-std::optional<VideoList> GetListThread::retrieve()
+std::optional<VideoList> GetListThread::retrieve(const std::optional<QString> &channel_id)
 {
-    const QString url = channel_url.value_or(QString());
+    const QString url = m_channel_url.value_or(QString());
     switch (mode_of(channel_id)) {
     case Mode::SingleVideo:
-        return yt_channel->get_single_video(url);
+        return m_yt_channel->get_single_video(url);
     case Mode::Playlist:
-        return yt_channel->fetch_videos_from_playlist(url);
+        return m_yt_channel->fetch_videos_from_playlist(url);
     case Mode::Channel:
-        return yt_channel->fetch_all_videos_in_channel(*channel_id);
+        return m_yt_channel->fetch_all_videos_in_channel(*channel_id);
     }
     return std::nullopt;
 }
 
-void GetListThread::report_failure(const QString &message)
+void GetListThread::report_failure(Mode mode, const QString &message)
 {
     static const char *const prefixes[] = {"video metadata", "playlist details", "channel videos"};
-    const Mode mode = mode_of(channel_id);
     printDiagnostic(QStringLiteral("Error fetching %1: %2").arg(QLatin1String(prefixes[int(mode)]), message));
     reported_errors.append(failure_text(mode).arg(message));
 }
@@ -117,10 +120,10 @@ QString GetListThread::failure_text(Mode mode)
 
 // Finds the channel id of channel_url, which turns the job into channel mode. Gives the job's
 // result when there is none (or when the job was stopped meanwhile).
-std::optional<ListResult> GetListThread::resolve_channel_id()
+std::variant<QString, ListResult> GetListThread::resolve_channel_id()
 {
     QString failure;
-    const std::optional<QString> id = yt_channel->get_channel_id(channel_url.value_or(QString()), &failure);
+    const std::optional<QString> id = m_yt_channel->get_channel_id(m_channel_url.value_or(QString()), &failure);
     if (isInterruptionRequested())
         return ListResult::stopped(Mode::Channel);
     // An empty id would send the job into single-video mode without an address.
@@ -129,29 +132,31 @@ std::optional<ListResult> GetListThread::resolve_channel_id()
         return ListResult::channelUnresolved(
             failure, NetworkProxy::namesProxy(failure) ? failure : tr("Please check your URL"));
     }
-    channel_id = *id;
-    return std::nullopt;
+    return *id;
 }
 
 ListResult GetListThread::list_videos()
 {
-    if (resolves_channel) {
-        if (std::optional<ListResult> unresolved = resolve_channel_id())
+    std::optional<QString> channel_id = m_channel_id;
+    if (m_resolves_channel) {
+        std::variant<QString, ListResult> resolved = resolve_channel_id();
+        if (const auto *unresolved = std::get_if<ListResult>(&resolved))
             return *unresolved;
+        channel_id = std::get<QString>(resolved);
     }
     const Mode source = mode_of(channel_id);
     std::optional<VideoList> videos;
     try {
-        videos = retrieve();
+        videos = retrieve(channel_id);
     } catch (const CatalogueError &error) {
         if (error.interrupted())
             return ListResult::stopped(source);
-        report_failure(error.message());
+        report_failure(source, error.message());
     } catch (const std::exception &error) {
-        report_failure(QString::fromStdString(error.what()));
+        report_failure(source, QString::fromStdString(error.what()));
     } catch (...) {
         //: The reason in "Failed to fetch …: %1" when the listing failed in an unforeseen way
-        report_failure(tr("unexpected failure"));
+        report_failure(source, tr("unexpected failure"));
     }
     return videos ? ListResult::listed(source, *videos, reported_errors) : ListResult::failed(source, reported_errors);
 }
@@ -159,5 +164,5 @@ ListResult GetListThread::list_videos()
 void GetListThread::run()
 {
     reported_errors.clear();
-    emit finished(list_videos());
+    emit listFinished(list_videos());
 }

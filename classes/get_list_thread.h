@@ -7,11 +7,12 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class YTChannel;
 
 // Retrieves one list of videos (a channel, a playlist or a single video) on its own thread and
-// ends with exactly one finished(result), whatever happens: the list, why it failed, a channel
+// ends with exactly one listFinished(result), whatever happens: the list, why it failed, a channel
 // address whose channel id cannot be found, or a stop. requestInterruption() stops a running
 // yt-dlp or page fetch; the job then ends promptly as stopped.
 class GetListThread : public QThread
@@ -43,16 +44,16 @@ public:
     };
     ListingCount listing_count();
 
-    std::optional<QString> channel_id;
-    std::unique_ptr<YTChannel> yt_channel;
-    std::optional<QString> channel_url;
-    // Set by for_channel_address when the channel id is still to be found from channel_url.
-    bool resolves_channel = false;
+    // What the job was made with, for whoever checks what a fetch asked for.
+    const std::optional<QString> &channel_id() const { return m_channel_id; }
+    const std::optional<QString> &channel_url() const { return m_channel_url; }
+    // Whether the channel id is still to be found from channel_url (for_channel_address).
+    bool resolves_channel() const { return m_resolves_channel; }
 
 signals:
-    // The job's one result, emitted at the end of run(). Hides QThread::finished(); reach that
-    // one through static_cast<QThread *>.
-    void finished(const ListResult &result);
+    // The job's one result, emitted at the end of run(); QThread::finished follows once the
+    // thread has ended.
+    void listFinished(const ListResult &result);
     // The listing has come further: listing_count() tells how far. Emitted on the job's thread,
     // and not again until listing_count() has been read, so that a large channel does not
     // flood the receiver, which still always gets to see the last count.
@@ -62,13 +63,22 @@ protected:
     void run() override;
 
 private:
+    GetListThread(std::optional<QString> channel_id, YTChannel *yt_channel, std::optional<QString> channel_url,
+        bool resolves_channel, QObject *parent);
+
     ListResult list_videos();
-    std::optional<VideoList> retrieve();
-    std::optional<ListResult> resolve_channel_id();
-    void report_failure(const QString &message);
+    std::optional<VideoList> retrieve(const std::optional<QString> &channel_id);
+    // The channel id of channel_url, or the job's result when there is none.
+    std::variant<QString, ListResult> resolve_channel_id();
+    void report_failure(Mode mode, const QString &message);
     static QString failure_text(Mode mode);
     void note_error(const QString &message);
     void note_listing_count(int found, int read);
+
+    const std::optional<QString> m_channel_id;
+    const std::unique_ptr<YTChannel> m_yt_channel;
+    const std::optional<QString> m_channel_url;
+    const bool m_resolves_channel;
 
     // The failures reported during this run, in order (touched on the job's thread only).
     QStringList reported_errors;

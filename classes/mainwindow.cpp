@@ -2,12 +2,14 @@
 #include "mainwindow.h"
 
 #include "core/account/cookie_copy.h"
+#include "core/catalogue/format_probe_job.h"
 #include "core/download/download_queue.h"
 #include "core/download/speed_limit.h"
 #include "core/engine/engine_status.h"
 #include "core/engine/engine_update_controller.h"
 #include "core/process/app_paths.h"
 #include "core/process/network_proxy.h"
+#include "core/process/program_runner.h"
 #include "get_list_thread.h"
 #include "gui/button_text_fit.h"
 #include "settings.h"
@@ -52,37 +54,32 @@ MainWindow::MainWindow(QWidget *parent)
     initialize_youtube_login();
 }
 
-// Closing ends at once, whatever runs: every worker is asked to stop first, so that they all wind
-// down together, and then they share one short wait. A worker that has not ended by then (its
-// program is still being stopped) is let go rather than waited for.
+// Closing waits for every worker, and none keeps it long: each is asked to stop first, so that
+// they all wind down together, and the programs they run are killed at once with their whole
+// process groups (what a download has written stays, and is resumed later).
 MainWindow::~MainWindow()
 {
-    const QDeadlineTimer deadline(TEARDOWN_WAIT_MS);
+    const ProgramRun::ImmediateStops immediateStops;
+    ask_workers_to_stop();
+    stop_download_jobs();
+    stop_list_jobs();
+    stop_engine_check();
+    // Format probes are their dialogs' and go with them, once they have ended.
+    for (FormatProbeJob *probe : findChildren<FormatProbeJob *>())
+        probe->wait();
+    engine_updates->stop(QDeadlineTimer(QDeadlineTimer::Forever));
+    // The login window's web page must go before the web engine profile, which ends with the application.
+    destroy_youtube_login_dialog();
+}
+
+void MainWindow::ask_workers_to_stop()
+{
     if (engine_probe)
         engine_probe->requestInterruption();
     for (GetListThread *job : std::as_const(list_jobs))
         job->requestInterruption();
-    const bool downloadsEnded = stop_download_jobs(deadline);
-    stop_list_jobs(deadline);
-    stop_engine_check(deadline);
-    engine_updates->stop(deadline);
-    // The login window's web page must go before the web engine profile, which ends with the application.
-    destroy_youtube_login_dialog();
-    // Download jobs still running read the login state until they end: it is never freed.
-    if (!downloadsEnded)
-        static_cast<void>(login_state.release());
-}
-
-void MainWindow::end_or_let_go(QThread *worker, QDeadlineTimer deadline)
-{
-    if (worker->wait(deadline)) {
-        delete worker;
-        return;
-    }
-    // Deleting a thread that runs would end the process, and waiting longer would hold the window.
-    worker->setParent(nullptr);
-    QObject::disconnect(worker, nullptr, this, nullptr);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    for (FormatProbeJob *probe : findChildren<FormatProbeJob *>())
+        probe->stop();
 }
 
 // Backgrounds come from the desktop's palette together with their text colours, so that the

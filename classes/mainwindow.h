@@ -8,7 +8,6 @@
 #include "core/settings/settings_record.h"
 #include "gui/list_model.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -38,7 +37,6 @@ class NoticeBar;
 class EngineUpdateController;
 class EngineProbeJob;
 class QProgressDialog;
-class QThread;
 struct EngineState;
 struct EngineUpdateRequest;
 struct EngineUpdateResult;
@@ -115,12 +113,9 @@ public:
     // Stops the listing under way (Escape, or "Cancel" in the place of "Fetch"); the rows
     // already shown stay.
     void cancel_listing();
-    // Asks running list jobs to stop their yt-dlp runs and waits for them until deadline (window
-    // teardown); those still running then are let go (end_or_let_go).
-    void stop_list_jobs(QDeadlineTimer deadline = QDeadlineTimer(TEARDOWN_WAIT_MS));
-
-    // Closing the window waits at most this long for all of its workers together.
-    static constexpr int TEARDOWN_WAIT_MS = 1500;
+    // Asks running list jobs to stop their yt-dlp runs, waits for each thread to end and deletes
+    // the jobs (window teardown).
+    void stop_list_jobs();
 
 signals:
     // The window is on screen, and what waited for that (its icons, a logged-in user's login
@@ -156,15 +151,13 @@ private:
     YoutubeLoginDialog *youtube_login_dialog = nullptr;
     QPointer<GetListThread> get_list_thread;
 
-    // What download jobs read of the login: kept in step with youtube_login_dialog. On the heap so
-    // that download jobs still running when the window goes can keep reading it.
+    // What download jobs read of the login: kept in step with youtube_login_dialog. The jobs have
+    // all ended before it goes (stop_download_jobs).
     std::unique_ptr<LoginState> login_state = std::make_unique<LoginState>();
 
-    // Deletes a worker whose stop was asked for once it has ended, waiting for it until deadline;
-    // one still running then is let go: it loses its parent and every connection to this window
-    // and deletes itself when it ends (while an event loop runs). Only workers that hold nothing
-    // of the window's (values and objects of their own) may be let go.
-    void end_or_let_go(QThread *worker, QDeadlineTimer deadline);
+    // Teardown: asks every worker (list jobs, the engine check, format probes) to stop, so that
+    // they all wind down together before each is waited for.
+    void ask_workers_to_stop();
 
     // --- video list members
     // Reads the download directory from the current settings ("./" when absent).
@@ -189,10 +182,8 @@ private:
     QSet<const GetListThread *> cancelled_list_jobs;
 
     // --- download members
-    // Stops every running download job (its yt-dlp and ffmpeg) and waits for the threads until
-    // deadline. False when some still run: the queue is then let go, and the login state they read
-    // must outlive them.
-    bool stop_download_jobs(QDeadlineTimer deadline);
+    // Stops every running download job (its yt-dlp and ffmpeg) and waits for their threads.
+    void stop_download_jobs();
     // The delegate that draws the "Progress" column as a bar while a row shows a percentage.
     // Installed once, by setup_progress_delegate (dl_vids calls it; calling it again does nothing).
     void setup_progress_delegate();
@@ -292,8 +283,8 @@ private:
     // --- yt-dlp and its JavaScript runtime (mainwindow_engine.cpp)
     // The notice bar above the list, the Help menu's engine actions and the update controller.
     void setup_engine();
-    // Stops a running check and waits for it until deadline (window teardown).
-    void stop_engine_check(QDeadlineTimer deadline);
+    // Stops a running check, waits for its thread to end and deletes it (window teardown).
+    void stop_engine_check();
     void show_engine_state(const EngineState &state);
     // Help › "Update yt-dlp…", "Install JavaScript runtime", "Use previous yt-dlp".
     void update_engine();

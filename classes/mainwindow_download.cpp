@@ -268,14 +268,7 @@ void MainWindow::update_download_status()
 
 // Window teardown: each running job stops its yt-dlp process group (yt-dlp and the ffmpeg it
 // started); waiting jobs never start. Partial files stay where yt-dlp left them.
-bool MainWindow::stop_download_jobs(QDeadlineTimer deadline)
+void MainWindow::stop_download_jobs()
 {
-    if (download_queue->stopAll(deadline))
-        return true;
-    // Jobs still running take and give back the queue's permits until they end: the queue stays
-    // for them (never freed), cut off from this window.
-    download_queue->setParent(nullptr);
-    download_queue->disconnect(this);
-    download_queue = nullptr;
-    return false;
+    download_queue->stopAll();
 }

@@ -16,6 +16,7 @@
 #include "ui_form.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QProgressDialog>
 #include <utility>
 
@@ -83,24 +84,29 @@ void MainWindow::start_engine_check()
     }
     auto *job = new EngineProbeJob(this);
     engine_probe = job;
-    connect(job, &EngineProbeJob::probed, this, &MainWindow::show_engine_state);
-    // Only this window deletes the job: here once its thread has ended, or at teardown (which
-    // cuts this connection first).
-    connect(job, &QThread::finished, this, [this, job] {
-        job->deleteLater();
+    connect(job, &EngineProbeJob::probeFinished, this, &MainWindow::show_engine_state);
+    // Only this window deletes the job: here once its thread has ended, or in stop_engine_check
+    // (and then what its end left queued finds it gone).
+    connect(job, &QThread::finished, this, [this, guarded = QPointer<EngineProbeJob>(job)] {
+        if (!guarded)
+            return;
+        guarded->deleteLater();
         engine_probe = nullptr;
         if (std::exchange(engine_check_again, false))
             start_engine_check();
     });
+    job->setObjectName(QStringLiteral("engineProbe"));
     job->start();
 }
 
-void MainWindow::stop_engine_check(QDeadlineTimer deadline)
+void MainWindow::stop_engine_check()
 {
+    engine_check_again = false;
     if (!engine_probe)
         return;
     engine_probe->requestInterruption();
-    end_or_let_go(std::exchange(engine_probe, nullptr), deadline);
+    // Its destructor waits for its thread, which ends as soon as its program is stopped.
+    delete std::exchange(engine_probe, nullptr);
 }
 
 QString MainWindow::about_engine_text(const std::optional<EngineState> &engine)

@@ -80,7 +80,7 @@ void MainWindow::start_list_job(GetListThread *job)
     // deletes it: each handler goes through a guard, never a pointer that may have been freed.
     const QPointer<GetListThread> guarded(job);
     // Queued to this thread: the rows are rebuilt before "Fetch" comes back.
-    connect(job, &GetListThread::finished, this, [this, guarded](const ListResult &result) {
+    connect(job, &GetListThread::listFinished, this, [this, guarded](const ListResult &result) {
         if (guarded)
             finish_listing(guarded, result);
     });
@@ -223,13 +223,11 @@ void MainWindow::display_error_dialog(const QString &message)
     enable_get_vid_list_button();
 }
 
-void MainWindow::stop_list_jobs(QDeadlineTimer deadline)
+void MainWindow::stop_list_jobs()
 {
     for (GetListThread *job : std::as_const(list_jobs))
         job->requestInterruption();
-    // A job holds its catalogue object and values only, so one still running may be let go.
-    for (GetListThread *job : std::as_const(list_jobs))
-        end_or_let_go(job, deadline);
-    list_jobs.clear();
+    // Each job's destructor waits for its thread, which ends as soon as its yt-dlp run is stopped.
+    qDeleteAll(std::exchange(list_jobs, {}));
     cancelled_list_jobs.clear();
 }

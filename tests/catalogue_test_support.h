@@ -69,12 +69,12 @@ inline JobOutcome runJob(GetListThread &job, int timeoutMs = 120000)
 {
     JobOutcome outcome;
     QObject receiver; // lives on this thread, so the reports arrive queued
-    QObject::connect(&job, &GetListThread::finished, &receiver,
+    QObject::connect(&job, &GetListThread::listFinished, &receiver,
         [&outcome](const ListResult &result) { outcome.results.append(result); });
     QObject::connect(&job, &GetListThread::listing_progressed, &receiver,
         [&outcome, &job] { outcome.counts.append(job.listing_count()); });
     QEventLoop loop;
-    QObject::connect(static_cast<QThread *>(&job), &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();

@@ -153,7 +153,7 @@ void TestCatalogueJobs::listJob()
     QCOMPARE(outcome.results.size(), 1);
     const ListResult &result = outcome.results.first();
     QCOMPARE(result.outcome, ending);
-    QCOMPARE(result.source, job.mode_of(job.channel_id));
+    QCOMPARE(result.source, job.mode_of(job.channel_id()));
     QCOMPARE(result.videos, expected);
     QCOMPARE(result.errors, errors);
 }
@@ -190,7 +190,7 @@ void TestCatalogueJobs::unresolvedChannelAddress()
     QFETCH(QString, reason);
     const FakeYtDlp fake;
     const std::unique_ptr<GetListThread> job(GetListThread::for_channel_address(new YTChannel, address));
-    QVERIFY(job->resolves_channel);
+    QVERIFY(job->resolves_channel());
     StdoutCapture out;
     const JobOutcome outcome = runJob(*job);
     out.restore();

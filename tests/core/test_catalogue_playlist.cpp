@@ -62,7 +62,8 @@ void TestCataloguePlaylist::playlistWithFailingSecondVideo()
     QFile::remove(m_runLog);
     const QString first = QStringLiteral("/named/clip.mp4/First.mp4");
     const QString third = QStringLiteral("/named/clip.mp4/Third.mp4");
-    GetListThread job(QStringLiteral("playlist"), new YTChannel, feed({first, QStringLiteral("/missing.mp4"), third}));
+    auto *channel = new YTChannel;
+    GetListThread job(QStringLiteral("playlist"), channel, feed({first, QStringLiteral("/missing.mp4"), third}));
     StdoutCapture out;
     const JobOutcome outcome = runJob(job);
     const QStringList printed = out.lines();
@@ -88,7 +89,7 @@ void TestCataloguePlaylist::playlistWithFailingSecondVideo()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll().count("run"), 2);
     // The playlist listing leaves the object's own list alone.
-    QVERIFY(job.yt_channel->video_titles_links.isEmpty());
+    QVERIFY(channel->video_titles_links.isEmpty());
 }
 
 void TestCataloguePlaylist::playlistWithoutFirstVideo()

@@ -6,6 +6,8 @@
 // lifetime_driver (tests/helpers), which runs the real yt-dlp and ffmpeg against the fixture
 // server; the programs are found by their command line, which names the test's folder, and by
 // process group, never by parent (a killed program's children are adopted by another process).
+// Closing the window while its workers wait for yt-dlp ends every one of its threads, deletes them
+// and leaves none of their programs running, before the process itself ends.
 #include "fixture_server.h"
 #include "process_test_support.h"
 
@@ -105,10 +107,16 @@ public:
     // The guard's process id, from the driver's first line; 0 when there is none.
     qint64 guard()
     {
-        while (!m_output.contains('\n') && m_process.waitForReadyRead(60000))
-            m_output += m_process.readAllStandardOutput();
-        const QByteArray first = m_output.left(m_output.indexOf('\n'));
+        const QByteArray first = line(0);
         return first.startsWith("GUARD ") ? first.mid(6).toLongLong() : 0;
+    }
+    // The driver's line number index (from 0), once it has printed it; empty if it ends first.
+    QByteArray line(int index)
+    {
+        while (m_output.count('\n') <= index && m_process.waitForReadyRead(120000))
+            m_output += m_process.readAllStandardOutput();
+        const QList<QByteArray> lines = m_output.split('\n');
+        return index < lines.size() - 1 ? lines.at(index) : QByteArray();
     }
     bool waitForEnd()
     {
@@ -135,6 +143,7 @@ private slots:
     void endingBySignal_data();
     void endingBySignal();
     void normalEndLeavesGuardNothingToDo();
+    void closingTheWindowEndsItsWorkers();
 
 private:
     std::unique_ptr<FixtureServer> m_server;
@@ -238,6 +247,53 @@ void TestLifetime::normalEndLeavesGuardNothingToDo()
     QCOMPARE(files.size(), 1);
     QCOMPARE(QFileInfo(QDir(folder.path()).filePath(files.first())).size(),
         QFileInfo(QStringLiteral(VELMORA_TEST_MEDIA "/clip.mp4")).size());
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(guard), 30000);
+}
+
+void TestLifetime::closingTheWindowEndsItsWorkers()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Driver driver(QStringLiteral("window"), m_server->url(QString()), folder.path());
+    const qint64 guard = driver.guard();
+    QVERIFY2(guard > 0, driver.output().constData());
+    QCOMPARE(driver.line(1), QByteArray("STARTED"));
+
+    // The driver's yt-dlp is a script in the folder: each run is that script and what it started
+    // in the run's group.
+    const QStringList marks {folder.path()};
+    const QSet<qint64> driverAndGuard {driver.pid(), guard};
+    const auto runOf = [&](const QString &what) -> std::optional<qint64> {
+        for (const Process &process : programsOf(marks, driverAndGuard)) {
+            if (process.commandLine.contains(what)
+                && processesInGroups({process.info.pgrp}).size() >= 2) // its fake yt-dlp or sleep too
+                return process.info.pgrp;
+        }
+        return std::nullopt;
+    };
+    // The list job, the format probe and the engine check are all waiting for their yt-dlp runs.
+    const QStringList runs {QStringLiteral("gateBBBBBBB"), QStringLiteral("gateAAAAAAA"), QStringLiteral("--version")};
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(runs.cbegin(), runs.cend(), [&](const QString &run) { return runOf(run); }), 60000);
+    QSet<qint64> groups;
+    for (const QString &run : runs)
+        groups.insert(*runOf(run));
+    QCOMPARE(groups.size(), 3);
+
+    QCOMPARE(::kill(pid_t(driver.pid()), SIGTERM), 0);
+    // Three threads and the download queue, none of them left once the window is gone.
+    QCOMPARE(driver.line(2), QByteArray("CLOSED 4 0"));
+    // The driver still runs (and with it the guard, which has nothing to do): the window's
+    // teardown itself stopped every run, at once, without asking first.
+    const QList<Process> left = programsOf(marks, driverAndGuard, groups);
+    QVERIFY2(left.isEmpty(), qPrintable(describe(left)));
+    QVERIFY(isRunning(guard));
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("terms"))));
+
+    driver.process().closeWriteChannel();
+    QVERIFY(driver.waitForEnd());
+    QCOMPARE(driver.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(driver.process().exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!isRunning(guard), 30000);
 }
 

@@ -67,11 +67,11 @@ protected:
     {
         while (!gate.tryAcquire(1, 10)) {
             if (isInterruptionRequested()) {
-                emit finished(ListResult::stopped(Mode::Playlist));
+                emit listFinished(ListResult::stopped(Mode::Playlist));
                 return;
             }
         }
-        emit finished(ListResult::listed(Mode::Playlist, list));
+        emit listFinished(ListResult::listed(Mode::Playlist, list));
     }
 
 private:
@@ -169,7 +169,7 @@ void TestFetchFlow::fetch(const QString &address)
 QPointer<GetListThread> TestFetchFlow::jobFor(const QString &address) const
 {
     for (GetListThread *job : listJobs(*window)) {
-        if (job->channel_url == address)
+        if (job->channel_url() == address)
             return job;
     }
     return nullptr;

@@ -167,8 +167,8 @@ void TestFetchFlowCatalogue::addressTakesItsPath()
     QVERIFY(!fetchEnabled());
     const QList<GetListThread *> jobs = listJobs(*window);
     QCOMPARE(jobs.size(), 1);
-    QCOMPARE(jobs.first()->channel_id, mode);
-    QCOMPARE(jobs.first()->channel_url, jobAddress);
+    QCOMPARE(jobs.first()->channel_id(), mode);
+    QCOMPARE(jobs.first()->channel_url(), jobAddress);
 
     // An error dialog gives "Fetch" back while the job still runs: wait for the job itself.
     QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 60000);
@@ -243,8 +243,8 @@ void TestFetchFlowCatalogue::channelResolvedFromItsPage()
     fetch(address);
     const QList<GetListThread *> jobs = listJobs(*window);
     QCOMPARE(jobs.size(), 1);
-    QVERIFY(jobs.first()->resolves_channel);
-    QCOMPARE(jobs.first()->channel_url, OptionalText(address));
+    QVERIFY(jobs.first()->resolves_channel());
+    QCOMPARE(jobs.first()->channel_url(), OptionalText(address));
     QTRY_VERIFY_WITH_TIMEOUT(listJobs(*window).isEmpty(), 60000);
     QCOMPARE(listModel(*window)->rowCount(), rows);
     QCOMPARE(dialogs->messages(), errors);

@@ -3,6 +3,7 @@
 
 #include "core/catalogue/catalogue_error.h"
 #include "core/catalogue/video_probe.h"
+#include "core/process/program_runner.h"
 
 namespace {
 
@@ -21,9 +22,17 @@ FormatProbeJob::FormatProbeJob(const QString &url, const AccountCookies &cookies
     Q_UNUSED(metatypeRegistered);
 }
 
+FormatProbeJob::~FormatProbeJob()
+{
+    // Nobody waits for its answer any more: its yt-dlp has nothing to end cleanly.
+    const ProgramRun::ImmediateStops immediateStops;
+    stop();
+    wait();
+}
+
 void FormatProbeJob::run()
 {
-    emit finished(probe());
+    emit probeFinished(probe());
 }
 
 FormatProbeResult FormatProbeJob::probe() const

@@ -21,19 +21,21 @@ Q_DECLARE_METATYPE(FormatProbeResult)
 
 // Reads one video's formats (VideoProbe::information) on a thread of its own, so that no window
 // waits for yt-dlp. stop() ends its yt-dlp at once; either way it ends with exactly one
-// finished(result). Whoever starts it may let it go: it holds nothing but its own values.
+// probeFinished(result). Deleting a running probe kills its yt-dlp at once and waits for its
+// thread.
 class FormatProbeJob : public QThread
 {
     Q_OBJECT
 
 public:
     FormatProbeJob(const QString &url, const AccountCookies &cookies, QObject *parent = nullptr);
+    ~FormatProbeJob() override;
 
     void stop() { requestInterruption(); }
 
 signals:
-    // Hides QThread::finished(); reach that one through static_cast<QThread *>.
-    void finished(const FormatProbeResult &result);
+    // The probe's one result, the last thing run() does.
+    void probeFinished(const FormatProbeResult &result);
 
 protected:
     void run() override;
@@ -41,6 +43,6 @@ protected:
 private:
     FormatProbeResult probe() const;
 
-    QString m_url;
-    AccountCookies m_cookies;
+    const QString m_url;
+    const AccountCookies m_cookies;
 };

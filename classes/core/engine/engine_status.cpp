@@ -237,7 +237,7 @@ void EngineProbeJob::run()
 {
     const EngineState state = EngineStatus::probe();
     if (!isInterruptionRequested())
-        emit probed(state);
+        emit probeFinished(state);
 }
 
 std::optional<EngineNotice> engineNoticeFor(const EngineState &state, const QDate &today)

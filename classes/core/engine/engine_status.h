@@ -71,12 +71,11 @@ class EngineProbeJob : public QThread
 
 public:
     using QThread::QThread;
-    // A thread must not be destroyed while it runs: this stops it first. An owner that cannot wait
-    // lets a running job go instead (it holds nothing of anyone else's).
+    // A thread must not be destroyed while it runs: this stops it first and waits for it.
     ~EngineProbeJob() override;
 
 signals:
-    void probed(const EngineState &state);
+    void probeFinished(const EngineState &state);
 
 protected:
     void run() override;

@@ -63,10 +63,10 @@ void EngineUpdateController::tryStart()
         return;
     }
     m_waitTimer.stop();
-    m_job = new EngineUpdateJob(*m_pending);
+    m_job = new EngineUpdateJob(*m_pending, this);
     m_pending.reset();
     connect(m_job, &EngineUpdateJob::stageChanged, this, &EngineUpdateController::stageChanged);
-    connect(m_job, &EngineUpdateJob::done, this, &EngineUpdateController::jobDone);
+    connect(m_job, &EngineUpdateJob::updateFinished, this, &EngineUpdateController::jobDone);
     // Deleted once its thread has ended, which comes right after its result: nobody waits for it.
     connect(m_job, &QThread::finished, m_job, &QObject::deleteLater);
     m_job->start();

@@ -72,7 +72,7 @@ EngineUpdateJob::~EngineUpdateJob()
 
 void EngineUpdateJob::run()
 {
-    emit done(perform());
+    emit updateFinished(perform());
 }
 
 EngineUpdateResult EngineUpdateJob::failure(const QString &what) const
@@ -104,8 +104,9 @@ std::optional<QString> EngineUpdateJob::downloadTo(
 EngineUpdateResult EngineUpdateJob::perform()
 {
     emit stageChanged(tr("Reading the latest release…"), -1);
+    QStringList assetNames = m_request.assetNames;
     if (!m_request.pythonAssetNames.isEmpty() && hasPython310())
-        m_request.assetNames += m_request.pythonAssetNames;
+        assetNames += m_request.pythonAssetNames;
     if (isInterruptionRequested())
         return failure(tr("the update was cancelled"));
     const QUrl metadataUrl(m_request.releaseBase + QStringLiteral("/releases/latest"));
@@ -125,20 +126,21 @@ EngineUpdateResult EngineUpdateJob::perform()
     const std::optional<ReleaseInfo> release = ReleaseInfo::parse(*metadata, metadataUrl, &error);
     if (!release)
         return failure(error);
-    const EngineUpdateResult result
-        = m_request.program == EngineUpdateRequest::Program::YtDlp ? installYtDlp(*release) : installDeno(*release);
+    const EngineUpdateResult result = m_request.program == EngineUpdateRequest::Program::YtDlp
+        ? installYtDlp(*release, assetNames)
+        : installDeno(*release, assetNames);
     if (result.ok)
         EngineStatus::forget();
     return result;
 }
 
-EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
+EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release, const QStringList &assetNames)
 {
-    const std::optional<ReleaseAsset> program = release.firstAsset(m_request.assetNames);
+    const std::optional<ReleaseAsset> program = release.firstAsset(assetNames);
     if (!program)
         //: %1 is the release's version, %2 the file names looked for
         return failure(tr("the release %1 has no program for this computer (%2)")
-                           .arg(release.tag, m_request.assetNames.join(QStringLiteral(", "))));
+                           .arg(release.tag, assetNames.join(QStringLiteral(", "))));
     const std::optional<ReleaseAsset> sumsAsset = release.asset(QStringLiteral("SHA2-256SUMS"));
     const std::optional<ReleaseAsset> signatureAsset = release.asset(QStringLiteral("SHA2-256SUMS.sig"));
     if (!sumsAsset || !signatureAsset)
@@ -193,9 +195,9 @@ EngineUpdateResult EngineUpdateJob::installYtDlp(const ReleaseInfo &release)
     return {true, release.tag, tr("yt-dlp %1 is installed in %2.").arg(release.tag, target)};
 }
 
-EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release)
+EngineUpdateResult EngineUpdateJob::installDeno(const ReleaseInfo &release, const QStringList &assetNames)
 {
-    const std::optional<ReleaseAsset> archive = release.firstAsset(m_request.assetNames);
+    const std::optional<ReleaseAsset> archive = release.firstAsset(assetNames);
     if (!archive)
         return failure(tr("the release %1 has no program for this computer").arg(release.tag));
     if (archive->sha256.isEmpty())

@@ -5,6 +5,7 @@
 #include "core/engine/engine_update_request.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QThread>
 #include <optional>
 
@@ -31,18 +32,19 @@ public:
 
 signals:
     void stageChanged(const QString &text, int percent);
-    void done(const EngineUpdateResult &result);
+    void updateFinished(const EngineUpdateResult &result);
 
 protected:
     void run() override;
 
 private:
-    EngineUpdateResult installYtDlp(const ReleaseInfo &release);
-    EngineUpdateResult installDeno(const ReleaseInfo &release);
+    // assetNames: the program's file names in a release, in the order of preference.
+    EngineUpdateResult installYtDlp(const ReleaseInfo &release, const QStringList &assetNames);
+    EngineUpdateResult installDeno(const ReleaseInfo &release, const QStringList &assetNames);
     // Downloads asset into staged (created here): its SHA-256, or nullopt with error set.
     std::optional<QString> downloadTo(const ReleaseAsset &asset, qint64 maxBytes, StagedFile &staged, QString *error);
     ReleaseDownloader::Progress progressOf(const ReleaseAsset &asset);
     EngineUpdateResult failure(const QString &what) const;
 
-    EngineUpdateRequest m_request;
+    const EngineUpdateRequest m_request;
 };

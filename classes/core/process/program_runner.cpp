@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <atomic>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -24,6 +25,9 @@ constexpr int STOP_GRACE_MS = 3000;
 constexpr int KILL_GRACE_MS = 5000;
 // How long a program without a time-out of its own may take to start.
 constexpr int START_BOUND_MS = 30000;
+
+// How many ImmediateStops live.
+std::atomic<int> immediateStops {0};
 
 QDeadlineTimer deadlineOf(int timeoutMs)
 {
@@ -114,9 +118,11 @@ void ProgramRun::stop()
 {
 #ifdef Q_OS_UNIX
     if (m_group > 0) {
-        ::kill(-pid_t(m_group), SIGTERM);
-        if (waitUntilGone(STOP_GRACE_MS))
-            return;
+        if (immediateStops.load() == 0) {
+            ::kill(-pid_t(m_group), SIGTERM);
+            if (waitUntilGone(STOP_GRACE_MS))
+                return;
+        }
         ::kill(-pid_t(m_group), SIGKILL);
         if (!waitUntilGone(KILL_GRACE_MS))
             abandon();
@@ -192,6 +198,16 @@ ProgramOutcome ProgramRun::finish(
         outcome.end = ProgramOutcome::End::Crashed;
     outcome.abandoned = m_abandoned;
     return outcome;
+}
+
+ProgramRun::ImmediateStops::ImmediateStops()
+{
+    ++immediateStops;
+}
+
+ProgramRun::ImmediateStops::~ImmediateStops()
+{
+    --immediateStops;
 }
 
 ProgramOutcome ProgramRun::run(const ProgramCommand &command, const QByteArray &input)

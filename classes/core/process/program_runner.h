@@ -87,6 +87,18 @@ public:
     static std::optional<ProgramAnswer> ask(
         const QString &program, const QStringList &arguments, int timeoutMs = 20000);
 
+    // While one lives, a run that is stopped (asked to, at its time-out, or dropped) is killed at
+    // once with its whole group, without the grace in which a program may end by itself: for the
+    // application's teardown, which waits for every run and so must not wait long for any.
+    class ImmediateStops
+    {
+    public:
+        ImmediateStops();
+        ~ImmediateStops();
+        ImmediateStops(const ImmediateStops &) = delete;
+        ImmediateStops &operator=(const ImmediateStops &) = delete;
+    };
+
 private:
     void stop();
     // Waits at most ms until the program and every process of its group have ended.

@@ -83,7 +83,7 @@ QString SettingsRecord::text(const QString &key, const QString &fallback) const
 
 bool SettingsRecord::flag(const QString &key, bool fallback) const
 {
-    return JsonFields::flag(m_json, utf8(key).c_str(), fallback);
+    return JsonFields::flag(m_json, utf8(key), fallback);
 }
 
 void SettingsRecord::setText(const QString &key, const QString &value)

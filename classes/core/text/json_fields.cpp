@@ -3,7 +3,7 @@
 
 namespace JsonFields {
 
-const Json *member(const Json &object, const char *key)
+const Json *member(const Json &object, std::string_view key)
 {
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
@@ -14,12 +14,12 @@ QString text(const Json &value)
     return value.is_string() ? QString::fromStdString(value.get_ref<const std::string &>()) : QString();
 }
 
-QString text(const Json &object, const char *key)
+QString text(const Json &object, std::string_view key)
 {
     return optionalText(object, key).value_or(QString());
 }
 
-std::optional<QString> optionalText(const Json &object, const char *key)
+std::optional<QString> optionalText(const Json &object, std::string_view key)
 {
     const Json *value = member(object, key);
     if (!value || !value->is_string())
@@ -32,19 +32,19 @@ std::optional<double> number(const Json &value)
     return value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt;
 }
 
-std::optional<double> number(const Json &object, const char *key)
+std::optional<double> number(const Json &object, std::string_view key)
 {
     const Json *value = member(object, key);
     return value ? number(*value) : std::nullopt;
 }
 
-bool flag(const Json &object, const char *key, bool fallback)
+bool flag(const Json &object, std::string_view key, bool fallback)
 {
     const Json *value = member(object, key);
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
-const Json &arrayOrEmpty(const Json &object, const char *key)
+const Json &arrayOrEmpty(const Json &object, std::string_view key)
 {
     static const Json empty = Json::array();
     const Json *value = member(object, key);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 // Reading the JSON that yt-dlp, the release server and our own files write: a field that is
 // missing, or holds a value of another type, reads as nothing, never as an exception.
@@ -18,24 +19,24 @@ using Json = nlohmann::ordered_json;
 constexpr int MAX_DEPTH = 1024;
 
 // The member under key; nullptr when object is no object or lacks the member.
-const Json *member(const Json &object, const char *key);
+const Json *member(const Json &object, std::string_view key);
 
 // The text of a string value; empty for any other value.
 QString text(const Json &value);
 // The text of a string member; empty when it is absent or holds another type.
-QString text(const Json &object, const char *key);
+QString text(const Json &object, std::string_view key);
 // The same, telling an absent or other value (none) from an empty text.
-std::optional<QString> optionalText(const Json &object, const char *key);
+std::optional<QString> optionalText(const Json &object, std::string_view key);
 
 // A number, whole or not, as a double (yt-dlp writes both); none for any other value.
 std::optional<double> number(const Json &value);
-std::optional<double> number(const Json &object, const char *key);
+std::optional<double> number(const Json &object, std::string_view key);
 
 // The boolean member; fallback when it is absent or holds another type.
-bool flag(const Json &object, const char *key, bool fallback);
+bool flag(const Json &object, std::string_view key, bool fallback);
 
 // The array member; an empty array when it is absent or holds another type.
-const Json &arrayOrEmpty(const Json &object, const char *key);
+const Json &arrayOrEmpty(const Json &object, std::string_view key);
 
 // The JSON value the bytes hold; none when they are no JSON or nest deeper than MAX_DEPTH.
 std::optional<Json> parsed(const QByteArray &bytes);

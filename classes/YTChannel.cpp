@@ -12,7 +12,6 @@
 #include "validators.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -21,23 +20,23 @@ namespace {
 // names the file, the history's entry and the list of unfinished downloads.
 const QString UNKNOWN_TITLE = QStringLiteral("Unknown Title");
 
-VideoEntry entryFromInfo(const QJsonObject &info, const QString &url)
+VideoEntry entryFromInfo(const JsonFields::Json &info, const QString &url)
 {
-    const QJsonValue title = info.value(QLatin1String("title"));
-    return {title.isString() ? title.toString() : UNKNOWN_TITLE, url};
+    return {JsonFields::optionalText(info, "title").value_or(UNKNOWN_TITLE), url};
 }
 
 // The listed videos of a channel, or a failure when an entry lacks its id or title.
-VideoList channelEntries(const QList<QJsonObject> &entries)
+VideoList channelEntries(const QList<JsonFields::Json> &entries)
 {
     VideoList videos;
-    for (const QJsonObject &entry : entries) {
-        const QJsonValue id = entry.value(QLatin1String("id"));
-        const QJsonValue title = entry.value(QLatin1String("title"));
-        if (!id.isString() || id.toString().isEmpty() || !title.isString())
+    videos.reserve(entries.size());
+    for (const JsonFields::Json &entry : entries) {
+        const QString id = JsonFields::text(entry, "id");
+        const std::optional<QString> title = JsonFields::optionalText(entry, "title");
+        if (id.isEmpty() || !title)
             throw CatalogueError({YtDlpFailure::Kind::Downloader,
                 QCoreApplication::translate("YTChannel", "a listed video has no video id or title")});
-        videos.append({title.toString(), WATCH_URL_PREFIX + id.toString()});
+        videos.append({*title, WATCH_URL_PREFIX + id});
     }
     return videos;
 }
@@ -158,7 +157,7 @@ std::optional<VideoEntry> YTChannel::retrieve_video_metadata(const QString &url)
     std::optional<VideoEntry> entry;
     VideoProbe::metadata(
         {url},
-        [&](int, const std::optional<QJsonObject> &info, const QString &error) {
+        [&](int, const std::optional<JsonFields::Json> &info, const QString &error) {
             if (info) {
                 entry = entryFromInfo(*info, url);
                 return;
@@ -241,7 +240,7 @@ VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &a
     VideoList videos;
     VideoProbe::metadata(
         urls,
-        [&](int index, const std::optional<QJsonObject> &info, const QString &error) {
+        [&](int index, const std::optional<JsonFields::Json> &info, const QString &error) {
             emit listingProgress(int(urls.size()), index + 1);
             if (info) {
                 videos.append(entryFromInfo(*info, urls.at(index)));

@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils.h"
 #include "core/process/diagnostics.h"
+#include "core/text/json_fields.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-std::optional<int> heightOf(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    return int(std::lround(value.toDouble()));
-}
+using JsonFields::Json;
 
-std::optional<QString> textOf(const QJsonValue &value)
+std::optional<int> heightOf(const Json &format)
 {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
+    const std::optional<double> height = JsonFields::number(format, "height");
+    return height ? std::optional<int>(int(std::lround(*height))) : std::nullopt;
 }
 
 int targetHeight(const QString &target_resolution)
@@ -42,16 +34,13 @@ const FormatRecord *firstOfHeight(const FormatList &formats, int height)
 
 } // namespace
 
-FormatList formats_from_metadata(const QJsonObject &metadata)
+FormatList formats_from_metadata(const Json &metadata)
 {
     FormatList formats;
-    const QJsonArray list = metadata.value(QStringLiteral("formats")).toArray();
-    for (const QJsonValue &entry : list) {
-        const QJsonObject object = entry.toObject();
-        const QJsonValue id = object.value(QStringLiteral("format_id"));
-        formats.append({id.isDouble() ? QString::number(id.toDouble()) : id.toString(),
-            heightOf(object.value(QStringLiteral("height"))), textOf(object.value(QStringLiteral("vcodec"))),
-            object.value(QStringLiteral("ext")).toString()});
+    for (const Json &format : JsonFields::arrayOrEmpty(metadata, "formats")) {
+        const std::optional<double> numericId = JsonFields::number(format, "format_id");
+        formats.append({numericId ? QString::number(*numericId) : JsonFields::text(format, "format_id"),
+            heightOf(format), JsonFields::optionalText(format, "vcodec"), JsonFields::text(format, "ext")});
     }
     return formats;
 }
@@ -76,7 +65,7 @@ std::optional<QString> get_video_format_details(const QString &url, const QStrin
     }
     if (probe_json)
         *probe_json = run.standardOutput;
-    const QJsonObject metadata = QJsonDocument::fromJson(run.standardOutput).object();
+    const Json metadata = JsonFields::parsed(run.standardOutput).value_or(Json());
     return find_best_format_by_resolution(
         formats_from_metadata(metadata), target_resolution, target_ext.value_or(QStringLiteral("Any")));
 }

@@ -6,10 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
-
-class QJsonObject;
 
 // yt-dlp gives up on a silent connection after this many seconds (probe and download).
 inline constexpr int YTDLP_SOCKET_TIMEOUT_SECONDS = 20;
@@ -38,7 +37,7 @@ public:
 };
 
 // The formats of a metadata record as yt-dlp prints it (-J); a record without "formats" has none.
-FormatList formats_from_metadata(const QJsonObject &metadata);
+FormatList formats_from_metadata(const nlohmann::ordered_json &metadata);
 
 // Asks yt-dlp for the formats of url (nothing is downloaded) and returns the id of the one closest
 // to target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any

@@ -308,10 +308,11 @@ void TestCatalogueJobs::batchPairsFailuresInOrder()
     const QStringList urls {w + "okAAAAAAAAA", w + "goneAAAAAAA", w + "goneBBBBBBB", w + "okBBBBBBBBB",
         w + "goneCCCCCCC", "https://example.org/page"};
     QStringList results;
-    VideoProbe::metadata(urls, [&results](int index, const std::optional<QJsonObject> &info, const QString &error) {
-        results.append(QStringLiteral("%1 %2").arg(index).arg(
-            info ? info->value(QStringLiteral("title")).toString() : QStringLiteral("ERR ") + error));
-    });
+    VideoProbe::metadata(
+        urls, [&results](int index, const std::optional<JsonFields::Json> &info, const QString &error) {
+            results.append(QStringLiteral("%1 %2").arg(index).arg(
+                info ? JsonFields::text(*info, "title") : QStringLiteral("ERR ") + error));
+        });
     QCOMPARE(results,
         QStringList({"0 Title of okAAAAAAAAA", "1 ERR Video goneAAAAAAA is unavailable",
             "2 ERR Video goneBBBBBBB is unavailable", "3 Title of okBBBBBBBBB",

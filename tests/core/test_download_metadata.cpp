@@ -5,6 +5,7 @@
 #include "core/download/download_metadata.h"
 #include "core/download/download_rules.h"
 #include "core/process/ytdlp.h"
+#include "core/text/json_fields.h"
 #include "utils.h"
 
 #include <QJsonArray>
@@ -136,8 +137,8 @@ void TestDownloadMetadata::fixedExpressionChoosesAsTheFullOne()
     QFETCH(QString, chosen);
 
     const QByteArray info = metadata(formats);
-    const std::optional<QString> formatId = find_best_format_by_resolution(
-        formats_from_metadata(QJsonDocument::fromJson(info).object()), quality, container);
+    const std::optional<QString> formatId
+        = find_best_format_by_resolution(formats_from_metadata(JsonFields::parsed(info).value()), quality, container);
     const std::optional<QString> chosenContainer
         = container == QLatin1String("Any") ? std::nullopt : std::optional<QString>(container);
     const QString full = DownloadRules::videoFormatExpression(formatId, quality, chosenContainer);
@@ -248,7 +249,7 @@ void TestDownloadMetadata::resultExtIsWhatYtDlpMakes()
         {});
     QVERIFY2(probe.ok(), probe.standardError.constData());
     const std::optional<QString> formatId = find_best_format_by_resolution(
-        formats_from_metadata(QJsonDocument::fromJson(probe.standardOutput).object()), quality, "Any");
+        formats_from_metadata(JsonFields::parsed(probe.standardOutput).value()), quality, "Any");
     const std::optional<QString> predicted = DownloadMetadata::resultExt(probe.standardOutput, formatId);
     QCOMPARE(predicted.value_or(QString()), ext);
     if (!predicted)

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/text/json_fields.h"
 #include "fixture_server.h"
 #include "stdout_capture.h"
 #include "utils.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 using OptionalId = std::optional<QString>;
@@ -127,11 +126,10 @@ void TestFormatSelection::badResolutionTokenThrows()
 
 void TestFormatSelection::metadataRecords()
 {
-    const QJsonObject metadata = QJsonDocument::fromJson(R"({"formats": [
+    const JsonFields::Json metadata = JsonFields::Json::parse(R"({"formats": [
         {"format_id": "0", "height": 360, "vcodec": "avc1.64001e", "ext": "mp4"},
         {"format_id": "mp4", "height": null, "vcodec": null, "ext": "mp4"},
-        {"format_id": "2", "vcodec": "none", "ext": "m4a"}]})")
-                                     .object();
+        {"format_id": "2", "vcodec": "none", "ext": "m4a"}]})");
     const FormatList list = formats_from_metadata(metadata);
     QCOMPARE(list.size(), 3);
     QCOMPARE(list[0].height, std::optional<int>(360));
@@ -139,7 +137,7 @@ void TestFormatSelection::metadataRecords()
     QCOMPARE(list[1].vcodec, std::optional<QString>());
     QCOMPARE(list[2].vcodec, std::optional<QString>(QStringLiteral("none")));
     // A record without formats has none, and so no choice.
-    QVERIFY(formats_from_metadata(QJsonObject {{QStringLiteral("id"), QStringLiteral("x")}}).isEmpty());
+    QVERIFY(formats_from_metadata(JsonFields::Json {{"id", "x"}}).isEmpty());
     QCOMPARE(find_best_format_by_resolution(formats_from_metadata({}), QStringLiteral("bestvideo")), OptionalId());
 }
 

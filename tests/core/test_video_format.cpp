@@ -4,8 +4,6 @@
 #include "core/download/video_format.h"
 #include "download_test_support.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
@@ -23,7 +21,7 @@ const QByteArray SERVICE_LIKE = R"({"formats": [
 
 QList<VideoFormat> serviceLike()
 {
-    return VideoFormat::listOf(QJsonDocument::fromJson(SERVICE_LIKE).object());
+    return VideoFormat::listOf(JsonFields::parsed(SERVICE_LIKE).value());
 }
 
 } // namespace

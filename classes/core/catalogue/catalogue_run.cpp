@@ -4,7 +4,6 @@
 #include "core/catalogue/catalogue_error.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 
 namespace {
 
@@ -31,13 +30,12 @@ QByteArray recordLine(const QByteArray &output)
 
 namespace CatalogueRun {
 
-std::optional<QJsonObject> parseObject(const QByteArray &json)
+std::optional<JsonFields::Json> parseObject(const QByteArray &json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    std::optional<JsonFields::Json> parsed = JsonFields::parsed(json);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
-    return doc.object();
+    return parsed;
 }
 
 YtDlpFailure unreadable()
@@ -65,7 +63,7 @@ YtDlpRun runWithCookies(
     return run;
 }
 
-std::optional<QJsonObject> runForRecord(QStringList options, const QString &url, const AccountCookies &cookies,
+std::optional<JsonFields::Json> runForRecord(QStringList options, const QString &url, const AccountCookies &cookies,
     std::optional<YtDlpFailure> &failure, const ListingCountHandler &onFound)
 {
     YtDlp::Options how;
@@ -83,7 +81,7 @@ std::optional<QJsonObject> runForRecord(QStringList options, const QString &url,
         failure = normalised(*run.failure);
         return std::nullopt;
     }
-    std::optional<QJsonObject> record = parseObject(recordLine(run.standardOutput));
+    std::optional<JsonFields::Json> record = parseObject(recordLine(run.standardOutput));
     if (!record)
         failure = unreadable();
     return record;

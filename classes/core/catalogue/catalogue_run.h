@@ -3,9 +3,9 @@
 
 #include "core/account/login_cookie_source.h"
 #include "core/process/ytdlp.h"
+#include "core/text/json_fields.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,10 +27,11 @@ YtDlpRun runWithCookies(
 // One run that answers with a single JSON record (-J). Failures yt-dlp reports (and answers that
 // cannot be read) land in failure; any other failure is thrown. onFound, when given, is told of
 // each entry as yt-dlp finds it.
-std::optional<QJsonObject> runForRecord(QStringList options, const QString &url, const AccountCookies &cookies,
+std::optional<JsonFields::Json> runForRecord(QStringList options, const QString &url, const AccountCookies &cookies,
     std::optional<YtDlpFailure> &failure, const ListingCountHandler &onFound = {});
 
-std::optional<QJsonObject> parseObject(const QByteArray &json);
+// The JSON object in json; none for anything else.
+std::optional<JsonFields::Json> parseObject(const QByteArray &json);
 // The failure of an answer that is not the JSON asked for.
 YtDlpFailure unreadable();
 // A failure whose message tells of a time-out counts as one, whatever yt-dlp's exit.

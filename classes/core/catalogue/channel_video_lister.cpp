@@ -3,8 +3,6 @@
 
 #include "constants.h"
 
-#include <QJsonArray>
-
 QString ChannelVideoLister::uploadsUrl(const QString &channelId)
 {
     return QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/channel/") + channelId
@@ -18,12 +16,16 @@ ChannelListing ChannelVideoLister::list(
         QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--socket-timeout"),
         QStringLiteral("10")};
     ChannelListing listing;
-    const std::optional<QJsonObject> result
+    std::optional<JsonFields::Json> result
         = CatalogueRun::runForRecord(options, uploadsUrl(channelId), cookies, listing.failure, onFound);
     if (!result)
         return listing;
-    const QJsonArray entries = result->value(QLatin1String("entries")).toArray();
-    for (const QJsonValue &entry : entries)
-        listing.entries.append(entry.toObject());
+    // Moved, not copied: a channel may list a hundred thousand videos.
+    const auto entries = result->find("entries");
+    if (entries == result->end() || !entries->is_array())
+        return listing;
+    listing.entries.reserve(qsizetype(entries->size()));
+    for (JsonFields::Json &entry : *entries)
+        listing.entries.append(std::move(entry));
     return listing;
 }

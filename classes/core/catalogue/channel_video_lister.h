@@ -4,8 +4,8 @@
 #include "core/account/login_cookie_source.h"
 #include "core/catalogue/catalogue_run.h"
 #include "core/process/ytdlp.h"
+#include "core/text/json_fields.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -14,7 +14,7 @@
 struct ChannelListing
 {
     std::optional<YtDlpFailure> failure;
-    QList<QJsonObject> entries;
+    QList<JsonFields::Json> entries;
 };
 
 // Lists a channel's uploads in one yt-dlp run with the account cookies it is handed. Failures

@@ -41,7 +41,7 @@ FormatProbeResult FormatProbeJob::probe() const
         return {};
     try {
         std::optional<YtDlpFailure> failure;
-        const std::optional<QJsonObject> information = VideoProbe::information(m_url, failure, m_cookies);
+        const std::optional<JsonFields::Json> information = VideoProbe::information(m_url, failure, m_cookies);
         if (isInterruptionRequested())
             return {};
         if (information)

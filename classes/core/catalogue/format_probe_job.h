@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/account/login_cookie_source.h"
+#include "core/text/json_fields.h"
 
-#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 #include <QThread>
@@ -14,7 +14,7 @@ struct FormatProbeResult
 {
     enum class Outcome { Listed, Failed, Stopped };
     Outcome outcome = Outcome::Stopped;
-    QJsonObject information;
+    JsonFields::Json information = JsonFields::Json::object();
     QString message;
 };
 Q_DECLARE_METATYPE(FormatProbeResult)

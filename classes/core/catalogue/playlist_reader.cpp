@@ -3,16 +3,16 @@
 
 #include "constants.h"
 
-#include <QJsonArray>
-
 namespace {
+
+using JsonFields::Json;
 
 const QString SMUGGLE_MARK = QStringLiteral("#__youtubedl_smuggle=");
 
-QString videoAddressOf(const QJsonObject &video, const QString &fallback)
+QString videoAddressOf(const Json &video, const QString &fallback)
 {
     for (const char *key : {"webpage_url", "original_url"}) {
-        const QString value = video.value(QLatin1String(key)).toString();
+        const QString value = JsonFields::text(video, key);
         if (!value.isEmpty())
             return value;
     }
@@ -21,15 +21,15 @@ QString videoAddressOf(const QJsonObject &video, const QString &fallback)
 
 } // namespace
 
-std::optional<QString> entryAddress(const QJsonObject &entry)
+std::optional<QString> entryAddress(const Json &entry)
 {
-    const QString id = entry.value(QLatin1String("id")).toString();
-    const QString ieKey = entry.value(QLatin1String("ie_key")).toString();
-    const QString extractor = entry.value(QLatin1String("extractor_key")).toString();
+    const QString id = JsonFields::text(entry, "id");
+    const QString ieKey = JsonFields::text(entry, "ie_key");
+    const QString extractor = JsonFields::text(entry, "extractor_key");
     if (!id.isEmpty() && (ieKey == QLatin1String("Youtube") || extractor == QLatin1String("Youtube")))
         return WATCH_URL_PREFIX + id;
     for (const char *key : {"url", "webpage_url"}) {
-        QString address = entry.value(QLatin1String(key)).toString();
+        QString address = JsonFields::text(entry, key);
         // yt-dlp's private hints ride in the fragment; the address itself is what is kept.
         const qsizetype mark = address.indexOf(SMUGGLE_MARK);
         if (mark >= 0)
@@ -52,17 +52,16 @@ PlaylistListing PlaylistReader::read(bool firstOnly, const ListingCountHandler &
     if (firstOnly)
         options << QStringLiteral("--playlist-items") << QStringLiteral("1");
     PlaylistListing listing;
-    const std::optional<QJsonObject> result = CatalogueRun::runForRecord(
+    const std::optional<Json> result = CatalogueRun::runForRecord(
         options, m_url, m_cookies, listing.failure, firstOnly ? ListingCountHandler() : onFound);
     if (!result)
         return listing;
-    if (!result->contains(QLatin1String("entries"))) {
+    if (!result->contains("entries")) {
         // The address named a single video: a list of that one.
         listing.entries.append(videoAddressOf(*result, m_url));
         return listing;
     }
-    const QJsonArray entries = result->value(QLatin1String("entries")).toArray();
-    for (const QJsonValue &entry : entries)
-        listing.entries.append(entry.isObject() ? entryAddress(entry.toObject()) : std::nullopt);
+    for (const Json &entry : JsonFields::arrayOrEmpty(*result, "entries"))
+        listing.entries.append(entry.is_object() ? entryAddress(entry) : std::nullopt);
     return listing;
 }

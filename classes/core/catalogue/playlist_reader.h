@@ -4,8 +4,8 @@
 #include "core/account/login_cookie_source.h"
 #include "core/catalogue/catalogue_run.h"
 #include "core/process/ytdlp.h"
+#include "core/text/json_fields.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -34,4 +34,4 @@ private:
 };
 
 // The address of a listed entry: the watch address for a service video, else the entry's own address.
-std::optional<QString> entryAddress(const QJsonObject &entry);
+std::optional<QString> entryAddress(const JsonFields::Json &entry);

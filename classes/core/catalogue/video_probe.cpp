@@ -82,7 +82,7 @@ private:
     struct Slot
     {
         int index;
-        std::optional<QJsonObject> info;
+        std::optional<JsonFields::Json> info;
         QString error;
         bool awaitingError;
     };
@@ -135,7 +135,7 @@ std::optional<YtDlpFailure> VideoProbe::extract(const QString &url, const Accoun
     return CatalogueRun::normalised(*run.failure);
 }
 
-std::optional<QJsonObject> VideoProbe::information(
+std::optional<JsonFields::Json> VideoProbe::information(
     const QString &url, std::optional<YtDlpFailure> &failure, const AccountCookies &cookies)
 {
     const QStringList options {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J"),

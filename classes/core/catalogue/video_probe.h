@@ -3,8 +3,8 @@
 
 #include "core/account/login_cookie_source.h"
 #include "core/process/ytdlp.h"
+#include "core/text/json_fields.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,12 +21,13 @@ public:
     // Full information of one address (its formats included), for a choice among them; none,
     // with the failure yt-dlp reported, when it cannot be had. Other failures (a stop request
     // among them) are thrown.
-    static std::optional<QJsonObject> information(
+    static std::optional<JsonFields::Json> information(
         const QString &url, std::optional<YtDlpFailure> &failure, const AccountCookies &cookies = {});
 
     // Flat information of each address, all in one run. `onResult` is called once per address,
     // in order, as the results arrive: with the information, or without it and the error text.
-    using ResultHandler = std::function<void(int index, const std::optional<QJsonObject> &info, const QString &error)>;
+    using ResultHandler
+        = std::function<void(int index, const std::optional<JsonFields::Json> &info, const QString &error)>;
     static void metadata(const QStringList &urls, const ResultHandler &onResult, const AccountCookies &cookies = {});
     // The options of a metadata run (console quiet, flat, no playlist, 10 s network time-out).
     static QStringList metadataOptions();

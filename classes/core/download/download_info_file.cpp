@@ -3,10 +3,10 @@
 
 #include "core/catalogue/http_status.h"
 #include "core/process/app_paths.h"
+#include "core/text/json_fields.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonDocument>
 
 DownloadInfoFile::DownloadInfoFile(const QByteArray &metadata)
     // Beside the job's cookie copy, in the folder only the user can enter: newer yt-dlp writes the
@@ -16,7 +16,8 @@ DownloadInfoFile::DownloadInfoFile(const QByteArray &metadata)
                  .filePath(QStringLiteral("info-%1-XXXXXX.json").arg(QCoreApplication::applicationPid())))
 {
     // yt-dlp dies with a traceback on "null" (a failed probe) or on text that is not JSON.
-    if (!QJsonDocument::fromJson(metadata).isObject() || !m_file.open())
+    const std::optional<JsonFields::Json> parsed = JsonFields::parsed(metadata);
+    if (!parsed || !parsed->is_object() || !m_file.open())
         return;
     m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_in_use = m_file.write(metadata) == metadata.size() && m_file.flush();

@@ -1,31 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_metadata.h"
 
+#include "core/text/json_fields.h"
+
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonFields::Json;
 
 // A format's id as the probe reads it (a number written as text).
 std::string idOf(const Json &format)
 {
-    const auto id = format.find("format_id");
-    if (id == format.end())
-        return {};
-    if (id->is_number())
-        return QString::number(id->get<double>()).toStdString();
-    return id->is_string() ? id->get<std::string>() : std::string();
+    if (const std::optional<double> number = JsonFields::number(format, "format_id"))
+        return QString::number(*number).toStdString();
+    return JsonFields::text(format, "format_id").toStdString();
 }
 
 bool codecIsNone(const Json &format, const char *field)
 {
-    const auto codec = format.find(field);
-    return codec != format.end() && codec->is_string() && codec->get<std::string>() == "none";
+    return JsonFields::text(format, field) == QLatin1String("none");
 }
 
 // What yt-dlp's "bestaudio" chooses from: no video, but audio (or none stated).
@@ -38,12 +35,6 @@ bool isAudioOnly(const Json &format)
 bool isVideoOnly(const Json &format)
 {
     return !codecIsNone(format, "vcodec") && codecIsNone(format, "acodec");
-}
-
-std::string textOf(const Json &format, const char *field)
-{
-    const auto value = format.find(field);
-    return value != format.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 // A codec as yt-dlp compares it for a merge: "vp09.00.40.08" is "vp9", "av01.0.08M.08" is "av1".
@@ -63,16 +54,16 @@ std::string mergedExt(const Json &video, const Json &audio)
     static const std::vector<std::pair<std::string, std::set<std::string>>> codecs {
         {"mp4", {"av1", "hevc", "avc1", "mp4a", "ac-4", "h264", "aacl", "ec-3"}},
         {"webm", {"av1", "vp9", "vp8", "opus", "vrbs", "vp9x", "vp8x"}}};
-    const std::string vcodec = codecFamily(textOf(video, "vcodec"));
-    const std::string acodec = codecFamily(textOf(audio, "acodec"));
+    const std::string vcodec = codecFamily(JsonFields::text(video, "vcodec").toStdString());
+    const std::string acodec = codecFamily(JsonFields::text(audio, "acodec").toStdString());
     for (const auto &[ext, takes] : codecs) {
         if (takes.count(vcodec) && takes.count(acodec))
             return ext;
     }
     static const std::vector<std::set<std::string>> families {
         {"mp3", "mp4", "m4a", "m4p", "m4b", "m4r", "m4v", "ismv", "isma", "mov"}, {"webm", "weba"}};
-    const std::string vext = textOf(video, "ext");
-    const std::string aext = textOf(audio, "ext");
+    const std::string vext = JsonFields::text(video, "ext").toStdString();
+    const std::string aext = JsonFields::text(audio, "ext").toStdString();
     if (vext == aext)
         return vext;
     for (const std::set<std::string> &family : families) {
@@ -86,33 +77,32 @@ std::string mergedExt(const Json &video, const Json &audio)
 
 std::optional<QString> DownloadMetadata::resultExt(const QByteArray &metadata, const std::optional<QString> &formatId)
 {
-    const Json info = Json::parse(metadata.cbegin(), metadata.cend(), nullptr, false);
-    if (info.is_discarded() || !info.is_object())
+    const std::optional<Json> info = JsonFields::parsed(metadata);
+    if (!info || !info->is_object())
         return std::nullopt;
-    const auto formats = info.find("formats");
-    if (formats == info.end() || !formats->is_array() || formats->empty())
+    const Json &formats = JsonFields::arrayOrEmpty(*info, "formats");
+    if (formats.empty())
         return std::nullopt;
-    const bool anyAudioOnly = std::any_of(formats->begin(), formats->end(), isAudioOnly);
+    const bool anyAudioOnly = std::any_of(formats.begin(), formats.end(), isAudioOnly);
     if (!anyAudioOnly) {
         // "best" of the whole list: whichever it is, a list of webm files makes a webm file.
-        const bool allWebm = std::all_of(formats->begin(), formats->end(),
-            [](const Json &format) { return format.is_object() && textOf(format, "ext") == "webm"; });
+        const bool allWebm = std::all_of(formats.begin(), formats.end(), [](const Json &format) {
+            return format.is_object() && JsonFields::text(format, "ext") == QLatin1String("webm");
+        });
         return allWebm ? std::optional<QString>(QStringLiteral("webm")) : std::nullopt;
     }
     if (!formatId)
         return std::nullopt;
     const std::string id = formatId->toStdString();
-    const auto video = std::find_if(formats->begin(), formats->end(),
-        [&id](const Json &format) { return format.is_object() && idOf(format) == id; });
+    const auto video = std::find_if(
+        formats.begin(), formats.end(), [&id](const Json &format) { return format.is_object() && idOf(format) == id; });
     // A chosen format with sound of its own is merged with more audio: yt-dlp makes that mkv.
-    if (video == formats->end() || !isVideoOnly(*video))
+    if (video == formats.end() || !isVideoOnly(*video))
         return std::nullopt;
-    const auto requested = info.find("requested_formats");
-    if (requested == info.end() || !requested->is_array())
-        return std::nullopt;
-    const auto audio = std::find_if(requested->begin(), requested->end(),
+    const Json &requested = JsonFields::arrayOrEmpty(*info, "requested_formats");
+    const auto audio = std::find_if(requested.begin(), requested.end(),
         [](const Json &format) { return format.is_object() && isAudioOnly(format); });
-    if (audio == requested->end())
+    if (audio == requested.end())
         return std::nullopt;
     return QString::fromStdString(mergedExt(*video, *audio));
 }
@@ -120,9 +110,10 @@ std::optional<QString> DownloadMetadata::resultExt(const QByteArray &metadata, c
 std::optional<QByteArray> DownloadMetadata::handedOver(
     const QByteArray &metadata, const std::optional<QString> &formatId, const QString &qualityToken)
 {
-    Json info = Json::parse(metadata.cbegin(), metadata.cend(), nullptr, false);
-    if (info.is_discarded() || !info.is_object())
+    std::optional<Json> parsed = JsonFields::parsed(metadata);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
+    Json &info = *parsed;
     const auto formats = info.find("formats");
     if (formats == info.end() || !formats->is_array())
         return std::nullopt;
@@ -166,5 +157,5 @@ std::optional<QByteArray> DownloadMetadata::handedOver(
             info["meta_purl"] = address;
         }
     }
-    return QByteArray::fromStdString(info.dump(-1, ' ', true, Json::error_handler_t::replace));
+    return JsonFields::compactAscii(info);
 }

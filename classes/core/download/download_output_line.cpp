@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_output_line.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "core/text/json_fields.h"
 
 namespace {
 
@@ -15,8 +14,8 @@ const QByteArray PARTS_MARK = QByteArrayLiteral("VELMORA_PARTS ");
 // A path that yt-dlp printed JSON-quoted.
 QString jsonText(const QByteArray &quoted)
 {
-    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
-    return document.array().at(0).toString();
+    const std::optional<JsonFields::Json> list = JsonFields::parsed("[" + quoted + "]");
+    return list && !list->empty() ? JsonFields::text(list->front()) : QString();
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_progress.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "core/text/json_fields.h"
+
 #include <QLocale>
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+using JsonFields::Json;
 
 std::optional<double> number(const QString &field)
 {
@@ -18,24 +22,40 @@ std::optional<double> number(const QString &field)
 }
 
 // A JSON list printed by yt-dlp ("NA" or anything else: empty).
-QJsonArray list(const QString &field)
+Json list(const QString &field)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(field.toUtf8());
-    return document.isArray() ? document.array() : QJsonArray();
+    std::optional<Json> document = JsonFields::parsed(field.toUtf8());
+    return document && document->is_array() ? *std::move(document) : Json::array();
 }
 
 // The numbers of a list, when it has one positive number for each of count streams.
-std::optional<QList<double>> weights(const QJsonArray &values, qsizetype count)
+std::optional<QList<double>> weights(const Json &values, qsizetype count)
 {
-    if (values.size() != count)
+    if (qsizetype(values.size()) != count)
         return std::nullopt;
     QList<double> result;
-    for (const QJsonValue &value : values) {
-        if (!value.isDouble() || value.toDouble() <= 0)
+    for (const Json &value : values) {
+        const std::optional<double> weight = JsonFields::number(value);
+        if (!weight || *weight <= 0)
             return std::nullopt;
-        result.append(value.toDouble());
+        result.append(*weight);
     }
     return result;
+}
+
+// A stream's format id as printed: yt-dlp writes text, but a number reads as it always has (a
+// whole number that fits 64 bits exactly, any other in Qt's shortest form).
+QString idText(const Json &value)
+{
+    const bool fits64
+        = !value.is_number_unsigned() || value.get<quint64>() <= quint64(std::numeric_limits<qint64>::max());
+    if (value.is_number_integer() && fits64)
+        return QString::number(value.get<qint64>());
+    if (value.is_number())
+        return QVariant(value.get<double>()).toString();
+    if (value.is_boolean())
+        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    return JsonFields::text(value);
 }
 
 } // namespace
@@ -64,22 +84,22 @@ DownloadProgress::DownloadProgress(bool audioOnly)
 void DownloadProgress::setStreams(const QString &fields)
 {
     const QStringList parts = fields.split(QLatin1Char('\t'));
-    const QJsonArray ids = list(parts.value(0));
+    const Json ids = list(parts.value(0));
     if (ids.size() < 2)
         return; // one stream: it weighs all
     std::optional<QList<double>> sizes;
     for (int field = 1; field <= 3 && !sizes; ++field)
-        sizes = weights(list(parts.value(field)), ids.size());
-    const QJsonArray codecs = list(parts.value(4));
+        sizes = weights(list(parts.value(field)), qsizetype(ids.size()));
+    const Json codecs = list(parts.value(4));
     double sum = 0;
-    for (qsizetype i = 0; i < ids.size(); ++i)
+    for (qsizetype i = 0; i < qsizetype(ids.size()); ++i)
         sum += sizes ? sizes->at(i) : 1.0;
     m_streams.clear();
-    for (qsizetype i = 0; i < ids.size(); ++i) {
+    for (qsizetype i = 0; i < qsizetype(ids.size()); ++i) {
         Stream stream;
-        stream.id = ids.at(i).toVariant().toString();
+        stream.id = idText(ids.at(i));
         stream.weight = (sizes ? sizes->at(i) : 1.0) / sum;
-        stream.video = codecs.size() == ids.size() ? codecs.at(i).toString() != QLatin1String("none") : i == 0;
+        stream.video = codecs.size() == ids.size() ? JsonFields::text(codecs.at(i)) != QLatin1String("none") : i == 0;
         m_streams.append(stream);
     }
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/file_contents_rules.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/text/json_fields.h"
 
 namespace {
 
@@ -13,6 +12,21 @@ bool isOneOf(const QString &ext, std::initializer_list<const char *> list)
             return true;
     }
     return false;
+}
+
+// The languages of yt-dlp's requested_subtitles (a JSON object, or "null"), in alphabetical order.
+QStringList subtitleKeys(const QString &subtitles)
+{
+    QStringList keys;
+    if (const std::optional<JsonFields::Json> requested = JsonFields::parsed(subtitles.toUtf8())) {
+        if (requested->is_object()) {
+            for (const auto &[key, value] : requested->items())
+                keys.append(QString::fromStdString(key));
+        }
+    }
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
 }
 
 } // namespace
@@ -133,7 +147,7 @@ FileContentsRules::Parts FileContentsRules::parseParts(const QString &fields)
         const QString value = fields.section(QLatin1Char('\t'), field, field);
         return !value.isEmpty() && value != QLatin1String("NA");
     };
-    parts.subtitleLanguages = QJsonDocument::fromJson(subtitles.toUtf8()).object().keys();
+    parts.subtitleLanguages = subtitleKeys(subtitles);
     parts.hasChapters = present(1);
     parts.hasThumbnail = present(2);
     parts.extractor = fields.section(QLatin1Char('\t'), 3, 3);

@@ -5,29 +5,25 @@
 #include "core/download/download_rules.h"
 #include "utils.h"
 
-#include <QJsonArray>
 #include <cmath>
 
 namespace {
 
-std::optional<double> numberOf(const QJsonObject &object, const char *key)
+using JsonFields::Json;
+
+// A positive number; yt-dlp writes 0 or null for what it does not know.
+std::optional<double> numberOf(const Json &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble() || value.toDouble() <= 0)
+    const std::optional<double> value = JsonFields::number(object, key);
+    if (!value || *value <= 0)
         return std::nullopt;
-    return value.toDouble();
+    return value;
 }
 
-std::optional<int> wholeOf(const QJsonObject &object, const char *key)
+std::optional<int> wholeOf(const Json &object, const char *key)
 {
     const std::optional<double> value = numberOf(object, key);
     return value ? std::optional<int>(int(std::lround(*value))) : std::nullopt;
-}
-
-QString textOf(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
 }
 
 } // namespace
@@ -89,21 +85,20 @@ QString VideoFormat::expression(const std::optional<QString> &container) const
     return id;
 }
 
-QList<VideoFormat> VideoFormat::listOf(const QJsonObject &information)
+QList<VideoFormat> VideoFormat::listOf(const Json &information)
 {
     QList<VideoFormat> formats;
-    for (const QJsonValue &entry : information.value(QStringLiteral("formats")).toArray()) {
-        const QJsonObject object = entry.toObject();
-        const QJsonValue id = object.value(QStringLiteral("format_id"));
+    for (const Json &object : JsonFields::arrayOrEmpty(information, "formats")) {
+        const std::optional<double> numericId = JsonFields::number(object, "format_id");
         VideoFormat format;
-        format.id = id.isDouble() ? QString::number(id.toDouble()) : id.toString();
-        format.ext = textOf(object, "ext");
+        format.id = numericId ? QString::number(*numericId) : JsonFields::text(object, "format_id");
+        format.ext = JsonFields::text(object, "ext");
         format.width = wholeOf(object, "width");
         format.height = wholeOf(object, "height");
         format.fps = numberOf(object, "fps");
         // A direct file states no codecs: the generic extractor marks only the missing picture.
-        format.vcodec = textOf(object, "vcodec");
-        format.acodec = textOf(object, "acodec");
+        format.vcodec = JsonFields::text(object, "vcodec");
+        format.acodec = JsonFields::text(object, "acodec");
         format.size = numberOf(object, "filesize");
         if (!format.size) {
             format.size = numberOf(object, "filesize_approx");

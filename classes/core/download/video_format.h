@@ -3,8 +3,9 @@
 
 #include "core/settings/settings_record.h"
 
+#include "core/text/json_fields.h"
+
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -44,7 +45,7 @@ public:
 
     // The formats of an information record, in yt-dlp's order (worst first); storyboards and
     // other entries with neither picture nor sound are left out.
-    static QList<VideoFormat> listOf(const QJsonObject &information);
+    static QList<VideoFormat> listOf(const JsonFields::Json &information);
     // The entry that the record's preferences would choose: for video, the one the resolution
     // rule picks (find_best_format_by_resolution), for audio-only mode the best audio-only one;
     // -1 when none.

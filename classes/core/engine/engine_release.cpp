@@ -3,15 +3,13 @@
 
 #include "core/engine/openpgp_verifier.h"
 #include "core/process/http_get.h"
+#include "core/text/json_fields.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
 
@@ -110,22 +108,19 @@ std::optional<ReleaseAsset> ReleaseInfo::firstAsset(const QStringList &names) co
 
 std::optional<ReleaseInfo> ReleaseInfo::parse(const QByteArray &json, const QUrl &metadataUrl, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    const QJsonObject root = document.object();
-    if (!document.isObject() || !root.value(QStringLiteral("tag_name")).isString()) {
+    const std::optional<JsonFields::Json> root = JsonFields::parsed(json);
+    const std::optional<QString> tag = root ? JsonFields::optionalText(*root, "tag_name") : std::nullopt;
+    if (!tag) {
         *error = tr("the release information from %1 could not be read").arg(metadataUrl.toString());
         return std::nullopt;
     }
     ReleaseInfo info;
-    info.tag = root.value(QStringLiteral("tag_name")).toString();
-    const QJsonArray assets = root.value(QStringLiteral("assets")).toArray();
-    for (const QJsonValue &value : assets) {
-        const QJsonObject object = value.toObject();
+    info.tag = *tag;
+    for (const JsonFields::Json &object : JsonFields::arrayOrEmpty(*root, "assets")) {
         ReleaseAsset asset;
-        asset.name = object.value(QStringLiteral("name")).toString();
-        asset.url = metadataUrl.resolved(QUrl(object.value(QStringLiteral("browser_download_url")).toString()));
-        const QString digest = object.value(QStringLiteral("digest")).toString();
+        asset.name = JsonFields::text(object, "name");
+        asset.url = metadataUrl.resolved(QUrl(JsonFields::text(object, "browser_download_url")));
+        const QString digest = JsonFields::text(object, "digest");
         if (digest.startsWith(QLatin1String("sha256:")))
             asset.sha256 = digest.mid(7).toLower();
         if (!asset.name.isEmpty() && asset.url.isValid())

@@ -3,15 +3,15 @@
 
 #include "core/process/regular_file.h"
 #include "core/process/whole_file_save.h"
+#include "core/text/json_fields.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <nlohmann/json.hpp>
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonFields::Json;
 
 const char *const KEY_ID = "id";
 const char *const KEY_URL = "url";
@@ -20,31 +20,22 @@ const char *const KEY_PATH = "path";
 const char *const KEY_SIZE = "size";
 const char *const KEY_DATE = "date";
 
-QString textOf(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string())
-        return QString();
-    const std::string &text = it->get_ref<const std::string &>();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 std::optional<HistoryEntry> entryOf(const char *begin, const char *end)
 {
-    const Json object = Json::parse(begin, end, nullptr, false);
-    if (!object.is_object())
+    const std::optional<Json> object = JsonFields::parsed(QByteArray::fromRawData(begin, end - begin));
+    if (!object || !object->is_object())
         return std::nullopt;
     HistoryEntry entry;
-    entry.id = textOf(object, KEY_ID);
+    entry.id = JsonFields::text(*object, KEY_ID);
     if (entry.id.isEmpty())
         return std::nullopt;
-    entry.url = textOf(object, KEY_URL);
-    entry.title = textOf(object, KEY_TITLE);
-    entry.path = textOf(object, KEY_PATH);
-    const auto size = object.find(KEY_SIZE);
-    if (size != object.end() && size->is_number_integer())
+    entry.url = JsonFields::text(*object, KEY_URL);
+    entry.title = JsonFields::text(*object, KEY_TITLE);
+    entry.path = JsonFields::text(*object, KEY_PATH);
+    const Json *size = JsonFields::member(*object, KEY_SIZE);
+    if (size && size->is_number_integer())
         entry.size = size->get<qint64>();
-    entry.date = QDateTime::fromString(textOf(object, KEY_DATE), Qt::ISODate);
+    entry.date = QDateTime::fromString(JsonFields::text(*object, KEY_DATE), Qt::ISODate);
     return entry;
 }
 
@@ -93,16 +84,15 @@ QByteArray HistoryFile::serialize(const HistoryEntries &entries)
     QByteArray bytes;
     bytes.reserve(entries.size() * 200);
     for (const HistoryEntry &entry : entries) {
+        // The members in alphabetical order, as the file has always had them.
         Json object = Json::object();
+        object[KEY_DATE] = utf8(entry.date.toUTC().toString(Qt::ISODateWithMs));
         object[KEY_ID] = utf8(entry.id);
-        object[KEY_URL] = utf8(entry.url);
-        object[KEY_TITLE] = utf8(entry.title);
         object[KEY_PATH] = utf8(entry.path);
         object[KEY_SIZE] = entry.size;
-        object[KEY_DATE] = utf8(entry.date.toUTC().toString(Qt::ISODateWithMs));
-        // A title is the service's text: anything not UTF-8 in it is replaced, never an exception.
-        const std::string line = object.dump(-1, ' ', false, Json::error_handler_t::replace);
-        bytes.append(line.data(), qsizetype(line.size()));
+        object[KEY_TITLE] = utf8(entry.title);
+        object[KEY_URL] = utf8(entry.url);
+        bytes.append(JsonFields::compactUtf8(object));
         bytes.append('\n');
     }
     return bytes;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/settings_record.h"
 
+#include "core/text/json_fields.h"
+
 #include <QStringDecoder>
 #include <cmath>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonFields::Json;
 
 std::string utf8(const QString &text)
 {
@@ -22,73 +24,29 @@ QString fromUtf8(const std::string &text)
     return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
-void appendEscapedString(QByteArray &out, const std::string &value)
+// The settings file has always been one line with ", " and ": " between members and DEL (0x7f)
+// written as it is: no dump setting of nlohmann-json gives that. Its compact ASCII form has the
+// file's escapes and numbers, so only the separators are spaced out and its "\u007f" undone.
+QByteArray spacedOut(const QByteArray &compact)
 {
-    out.append('"');
-    const QString text = fromUtf8(value);
-    for (QChar ch : text) { // UTF-16 units: astral characters come out as surrogate pairs, as JSON wants
-        const char16_t unit = ch.unicode();
-        switch (unit) {
-        case u'"':
-            out.append("\\\"");
-            break;
-        case u'\\':
-            out.append("\\\\");
-            break;
-        case u'\n':
-            out.append("\\n");
-            break;
-        case u'\r':
-            out.append("\\r");
-            break;
-        case u'\t':
-            out.append("\\t");
-            break;
-        case u'\b':
-            out.append("\\b");
-            break;
-        case u'\f':
-            out.append("\\f");
-            break;
-        default:
-            if (unit < 0x20 || unit > 0x7f)
-                out.append(QStringLiteral("\\u%1").arg(unit, 4, 16, QLatin1Char('0')).toLatin1());
-            else
-                out.append(char(unit));
+    QByteArray out;
+    out.reserve(compact.size() + compact.size() / 4);
+    bool inString = false;
+    for (qsizetype i = 0; i < compact.size(); ++i) {
+        const char c = compact.at(i);
+        if (inString && c == '\\') {
+            const bool del = QByteArrayView(compact).sliced(i).startsWith("\\u007f");
+            out.append(del ? QByteArrayView("\x7f") : QByteArrayView(compact).sliced(i, 2));
+            i += del ? 5 : 1;
+            continue;
         }
+        out.append(c);
+        if (c == '"')
+            inString = !inString;
+        else if (!inString && (c == ',' || c == ':'))
+            out.append(' ');
     }
-    out.append('"');
-}
-
-void appendValue(QByteArray &out, const nlohmann::ordered_json &value)
-{
-    if (value.is_string()) {
-        appendEscapedString(out, value.get<std::string>());
-    } else if (value.is_object()) {
-        out.append('{');
-        bool first = true;
-        for (const auto &[key, member] : value.items()) {
-            if (!first)
-                out.append(", ");
-            first = false;
-            appendEscapedString(out, key);
-            out.append(": ");
-            appendValue(out, member);
-        }
-        out.append('}');
-    } else if (value.is_array()) {
-        out.append('[');
-        bool first = true;
-        for (const auto &element : value) {
-            if (!first)
-                out.append(", ");
-            first = false;
-            appendValue(out, element);
-        }
-        out.append(']');
-    } else {
-        out.append(QByteArray::fromStdString(value.dump()));
-    }
+    return out;
 }
 
 } // namespace
@@ -125,10 +83,7 @@ QString SettingsRecord::text(const QString &key, const QString &fallback) const
 
 bool SettingsRecord::flag(const QString &key, bool fallback) const
 {
-    const auto it = m_json.find(utf8(key));
-    if (it == m_json.end() || !it->is_boolean())
-        return fallback;
-    return it->get<bool>();
+    return JsonFields::flag(m_json, utf8(key), fallback);
 }
 
 void SettingsRecord::setText(const QString &key, const QString &value)
@@ -143,9 +98,7 @@ void SettingsRecord::setFlag(const QString &key, bool value)
 
 QByteArray SettingsRecord::toFileBytes() const
 {
-    QByteArray out;
-    appendValue(out, m_json);
-    return out;
+    return spacedOut(JsonFields::compactAscii(m_json));
 }
 
 std::optional<SettingsRecord> SettingsRecord::fromFileBytes(const QByteArray &bytes, QString *why)

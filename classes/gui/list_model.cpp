@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_model.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/history/download_history.h"
 
 #include <QBrush>
@@ -110,7 +110,7 @@ std::optional<QStringList> ListModel::searchedFileNames() const
     if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty())
         return std::nullopt;
     // Each path is the searched directory joined with the row's file name.
-    const qsizetype prefix = CompletionIndex::joinPath(m_directory, QString()).size();
+    const qsizetype prefix = DownloadedFiles::joinPath(m_directory, QString()).size();
     QStringList names;
     names.reserve(m_videos.size());
     for (const VideoEntry &video : m_videos) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/download/completion_index.h"
 #include "core/download/completion_scan.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 #include "download_thread.h"
 #include "text_test_support.h"
@@ -303,7 +303,7 @@ void TestFileNaming::complete()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     create(dir, entries);
-    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    const QString path = DownloadedFiles::joinPath(dir.path(), name);
     QCOMPARE(DownloadThread::is_download_complete(path), complete);
     QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
 }
@@ -344,7 +344,7 @@ void TestFileNaming::indexListsOnceAndAgreesAcrossPaths()
     touch(second.filePath(QStringLiteral("B.mp4")));
     touch(second.filePath(QStringLiteral("A.mp4.part")));
 
-    CompletionIndex index;
+    DownloadedFiles index;
     QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
     QVERIFY(!index.isComplete(first.filePath(QStringLiteral("B"))));
     QVERIFY(index.isComplete(second.filePath(QStringLiteral("B"))));
@@ -384,7 +384,7 @@ void TestFileNaming::joinPath()
     QFETCH(QString, directory);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+    QCOMPARE(DownloadedFiles::joinPath(directory, name), path);
 }
 
 void TestFileNaming::sanitizeByPlatform_data()
@@ -524,9 +524,9 @@ void TestFileNaming::completeByPlatform()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     create(dir, entries);
-    const QString path = CompletionIndex::joinPath(dir.path(), name);
-    QCOMPARE(CompletionIndex(NamePlatform::Windows).isComplete(path), windows);
-    QCOMPARE(CompletionIndex(NamePlatform::Other).isComplete(path), elsewhere);
+    const QString path = DownloadedFiles::joinPath(dir.path(), name);
+    QCOMPARE(DownloadedFiles(NamePlatform::Windows).isComplete(path), windows);
+    QCOMPARE(DownloadedFiles(NamePlatform::Other).isComplete(path), elsewhere);
 }
 
 void TestFileNaming::scanComparesAsThePlatform_data()

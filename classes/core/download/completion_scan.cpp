@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/completion_scan.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 
 CompletionScan::ListAnswer CompletionScan::scanList(quint64 generation, const VideoList &videos,
@@ -10,11 +10,11 @@ CompletionScan::ListAnswer CompletionScan::scanList(quint64 generation, const Vi
     ListAnswer answer;
     answer.generation = generation;
     answer.complete.reserve(videos.size());
-    CompletionIndex completion(platform);
+    DownloadedFiles completion(platform);
     const QStringList names = FileNaming::fileNames(videos, platform);
     for (qsizetype i = 0; i < videos.size(); ++i) {
         const VideoEntry &video = videos.at(i);
-        const QString path = CompletionIndex::joinPath(directory, names.at(i));
+        const QString path = DownloadedFiles::joinPath(directory, names.at(i));
         answer.complete.append(completion.isComplete(path));
         paths.insert(video.title, path);
         answer.pathsByUrl.insert(video.url, path);
@@ -28,7 +28,7 @@ CompletionScan::RowsAnswer CompletionScan::finishedRows(quint64 generation, cons
 {
     RowsAnswer answer;
     answer.generation = generation;
-    CompletionIndex completion(platform);
+    DownloadedFiles completion(platform);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto path = pathsByUrl.constFind(urls.at(i));
         if (path != pathsByUrl.cend() && completion.isComplete(*path))

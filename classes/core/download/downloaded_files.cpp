@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
+
+#include "core/download/file_naming.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -32,11 +35,11 @@ QStringList::const_iterator firstWithPrefix(const QStringList &sorted, const QSt
 
 } // namespace
 
-CompletionIndex::CompletionIndex(NamePlatform platform)
+DownloadedFiles::DownloadedFiles(NamePlatform platform)
     : m_platform(platform)
 { }
 
-bool CompletionIndex::isComplete(const QString &filepath)
+bool DownloadedFiles::isComplete(const QString &filepath)
 {
     qsizetype cut = filepath.size();
     while (cut > 0 && !isSeparator(filepath.at(cut - 1)))
@@ -44,7 +47,7 @@ bool CompletionIndex::isComplete(const QString &filepath)
     QString directory = filepath.left(cut);
     if (directory.isEmpty())
         directory = QStringLiteral(".");
-    const QString name = comparableName(filepath.mid(cut), m_platform);
+    const QString name = FileNaming::comparableName(filepath.mid(cut), m_platform);
     const Listing &listing = listingOf(directory);
 
     // A partial file of this name, or of a longer name that begins with it: not (yet) complete.
@@ -58,24 +61,28 @@ bool CompletionIndex::isComplete(const QString &filepath)
     return firstWithPrefix(listing.names, name + u'.') != listing.names.cend();
 }
 
-QString CompletionIndex::comparableName(const QString &name, NamePlatform platform)
+QString DownloadedFiles::fileOf(const QString &filepath)
 {
-    if (platform != NamePlatform::Windows)
-        return name;
-    QString upper = name;
-    for (QChar &unit : upper)
-        unit = unit.toUpper();
-    return upper;
+    const QFileInfo info(filepath);
+    const QDir directory = info.dir();
+    // The name never holds wildcard characters, so it can serve as a pattern as it is.
+    const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    const qsizetype stemLength = info.fileName().size() + 1;
+    for (const QString &name : names) {
+        if (!name.endsWith(PART_SUFFIX) && !name.endsWith(YTDL_SUFFIX) && !name.mid(stemLength).contains(u'.'))
+            return directory.filePath(name);
+    }
+    return QString();
 }
 
-QString CompletionIndex::joinPath(const QString &directory, const QString &fileName)
+QString DownloadedFiles::joinPath(const QString &directory, const QString &fileName)
 {
     if (directory.isEmpty() || isSeparator(directory.back()))
         return directory + fileName;
     return directory + QDir::separator() + fileName;
 }
 
-const CompletionIndex::Listing &CompletionIndex::listingOf(const QString &directory)
+const DownloadedFiles::Listing &DownloadedFiles::listingOf(const QString &directory)
 {
     auto it = m_listings.find(directory);
     if (it == m_listings.end())
@@ -83,19 +90,19 @@ const CompletionIndex::Listing &CompletionIndex::listingOf(const QString &direct
     return *it;
 }
 
-CompletionIndex::Listing CompletionIndex::listDirectory(const QString &directory) const
+DownloadedFiles::Listing DownloadedFiles::listDirectory(const QString &directory) const
 {
     Listing listing;
-    const QString partSuffix = comparableName(PART_SUFFIX, m_platform);
-    const QString ytdlSuffix = comparableName(YTDL_SUFFIX, m_platform);
+    const QString partSuffix = FileNaming::comparableName(PART_SUFFIX, m_platform);
+    const QString ytdlSuffix = FileNaming::comparableName(YTDL_SUFFIX, m_platform);
     QDirIterator entries(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        QString name = comparableName(entries.fileName(), m_platform);
+        QString name = FileNaming::comparableName(entries.fileName(), m_platform);
         if (name.endsWith(partSuffix) || name.endsWith(ytdlSuffix))
             listing.partials.append(name);
         const bool subtitles = std::any_of(std::cbegin(SUBTITLE_SUFFIXES), std::cend(SUBTITLE_SUFFIXES),
-            [&](const QString &suffix) { return name.endsWith(comparableName(suffix, m_platform)); });
+            [&](const QString &suffix) { return name.endsWith(FileNaming::comparableName(suffix, m_platform)); });
         if (!subtitles)
             listing.names.append(std::move(name));
     }

@@ -6,12 +6,11 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 ListModel::ListModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatTableModel(ColumnCount, parent)
 {
     connect(&m_scan, &QFutureWatcher<CompletionScan::ListAnswer>::finished, this, &ListModel::applyScan);
     connect(&m_recheck, &QFutureWatcher<CompletionScan::RowsAnswer>::finished, this, &ListModel::applyRecheck);
@@ -122,16 +121,6 @@ std::optional<QStringList> ListModel::searchedFileNames() const
     return names;
 }
 
-int ListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int ListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
@@ -153,30 +142,10 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return url(index.row());
         break;
     case ProgressColumn:
-        if (role == Qt::DisplayRole) {
-            if (row.complete)
-                return completeText();
-            if (earlierDownload(index.row()))
-                return tr("Downloaded earlier");
-            const auto state = m_states.constFind(url(index.row()));
-            return state == m_states.cend() ? QString() : progressText(*state);
-        }
-        if (role == Qt::ToolTipRole) {
-            // A complete row keeps only the remark of the download that completed it.
-            const auto state = m_states.constFind(url(index.row()));
-            QString tip;
-            if (const HistoryEntry *earlier = earlierDownload(index.row()))
-                tip = earlierToolTip(*earlier);
-            else if (state != m_states.cend() && (!row.complete || state->stage == RowState::Stage::Done))
-                tip = state->toolTip;
-            // The format chosen for the next download, whatever the row reads now.
-            const QString format = m_formatNotes.value(url(index.row()));
-            if (!format.isEmpty())
-                tip = tip.isEmpty() ? format : tip + QLatin1Char('\n') + format;
-            if (tip.isEmpty())
-                return state != m_states.cend() && !row.complete ? QVariant(QString()) : QVariant();
-            return tip;
-        }
+        if (role == Qt::DisplayRole)
+            return progressCell(index.row()).text();
+        if (role == Qt::ToolTipRole)
+            return progressCell(index.row()).toolTip();
         return {};
     default:
         return {};
@@ -359,6 +328,17 @@ void ListModel::setHistory(const DownloadHistory *history)
     emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
+ProgressCell ListModel::progressCell(int row) const
+{
+    ProgressCell cell;
+    cell.complete = m_rows.at(row).complete;
+    const auto state = m_states.constFind(url(row));
+    cell.state = state == m_states.cend() ? nullptr : &*state;
+    cell.earlier = earlierDownload(row);
+    cell.formatNote = m_formatNotes.value(url(row));
+    return cell;
+}
+
 const HistoryEntry *ListModel::earlierDownload(int row) const
 {
     if (!m_history || row < 0 || row >= m_rows.size() || m_rows.at(row).complete)
@@ -368,40 +348,6 @@ const HistoryEntry *ListModel::earlierDownload(int row) const
     if (state != m_states.cend() && state->stage != RowState::Stage::Done)
         return nullptr;
     return m_history->findByUrl(url(row));
-}
-
-QString ListModel::completeText()
-{
-    //: status of a row whose video is downloaded
-    return tr("Complete");
-}
-
-QString ListModel::progressText(const RowState &state)
-{
-    switch (state.stage) {
-    case RowState::Stage::Done:
-        return QString();
-    case RowState::Stage::Cancelled:
-        //: status of a row whose download was cancelled
-        return tr("Cancelled");
-    case RowState::Stage::Paused:
-        if (state.text.isEmpty()) {
-            //: status of a row whose download is paused
-            return tr("Paused");
-        }
-        //: status of a paused row; %1: the percentage reached, "45.3 %"
-        return tr("Paused %1").arg(state.text);
-    default:
-        return state.text;
-    }
-}
-
-QString ListModel::earlierToolTip(const HistoryEntry &entry) const
-{
-    const QString date = QLocale().toString(entry.date.toLocalTime(), QLocale::ShortFormat);
-    if (entry.imported())
-        return tr("Listed in a download archive imported on %1").arg(date);
-    return tr("Downloaded on %1 to %2").arg(date, entry.path);
 }
 
 void ListModel::setState(const QString &url, const RowState &state)

@@ -3,7 +3,6 @@
 
 #include "core/account/login_cookie_source.h"
 #include "core/download/download_queue.h"
-#include "core/download/downloaded_files.h"
 #include "format_dialog.h"
 #include "gui/notice_bar.h"
 #include "settings_manager.h"
@@ -112,10 +111,9 @@ void MainWindow::retry_row(int row)
 
 QString MainWindow::row_file(int row) const
 {
-    // The path the list's search found complete for this row's video: videos that share a title
-    // have paths of their own, so no other video's file is taken for this one.
-    const QString stem = model->pathsByUrl().value(model->url(row));
-    return stem.isEmpty() ? QString() : DownloadedFiles::fileOf(stem);
+    // By the path the list's search gave this row's video: videos that share a title have paths
+    // of their own, so no other video's file is taken for this one.
+    return model->downloadedFile(row);
 }
 
 void MainWindow::open_row_file(int row)

@@ -69,10 +69,25 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
     if (hadChecks)
         emit checksChanged();
 
-    m_scanPending = true;
     m_directory = directory;
-    m_scan.setFuture(
-        QtConcurrent::run(&CompletionScan::scanList, ++m_generation, videos, directory, m_paths, hostNamePlatform()));
+    startScan();
+}
+
+void ListModel::startScan()
+{
+    m_scanPending = true;
+    m_scan.setFuture(QtConcurrent::run(&CompletionScan::scanList, ++m_generation, m_videos, m_directory, m_paths,
+        recordedFiles(), hostNamePlatform()));
+}
+
+DownloadedFiles::RecordedFiles ListModel::recordedFiles() const
+{
+    return m_history ? m_history->recordedFiles() : DownloadedFiles::RecordedFiles();
+}
+
+QString ListModel::downloadedFile(int row) const
+{
+    return DownloadedFiles(hostNamePlatform(), recordedFiles()).fileOf(m_pathsByUrl.value(url(row)), url(row));
 }
 
 void ListModel::applyScan()
@@ -279,8 +294,8 @@ void ListModel::checkAllOpenRows()
     if (rows.isEmpty())
         return;
     m_recheckPending = true;
-    m_recheck.setFuture(QtConcurrent::run(
-        &CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl, hostNamePlatform()));
+    m_recheck.setFuture(QtConcurrent::run(&CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl,
+        recordedFiles(), hostNamePlatform()));
 }
 
 void ListModel::applyRecheck()
@@ -323,6 +338,11 @@ void ListModel::setHistory(const DownloadHistory *history)
     if (m_history) {
         connect(m_history, &DownloadHistory::changed, this, [this] {
             emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+        });
+        // The files it records count as downloads: a list shown before it was read is searched again.
+        connect(m_history, &DownloadHistory::loaded, this, [this] {
+            if (!m_rows.isEmpty())
+                startScan();
         });
     }
     emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});

@@ -3,6 +3,7 @@
 
 #include "core/catalogue/video_entry.h"
 #include "core/download/completion_scan.h"
+#include "core/download/downloaded_files.h"
 #include "gui/flat_table_model.h"
 #include "gui/progress_cell.h"
 #include "gui/row_state.h"
@@ -68,12 +69,16 @@ public:
     // Marks the rows of url complete now (a download of it just finished).
     void markComplete(const QString &url);
 
-    // The videos downloaded before: a row whose video the history holds but whose file is not
-    // where it would be saved reads "Downloaded earlier" (not greyed, still checkable).
+    // The videos downloaded before. A row whose video the history records with a file that is
+    // still there is complete (DownloadedFiles); one whose video the history holds otherwise reads
+    // "Downloaded earlier" (not greyed, still checkable).
     void setHistory(const DownloadHistory *history);
     // The history's entry for the row when it reads "Downloaded earlier" (no download of it under
     // way or ended otherwise since); nullptr otherwise.
     const HistoryEntry *earlierDownload(int row) const;
+
+    // The file of the row's video by DownloadedFiles, asked of the disk now; empty: none.
+    QString downloadedFile(int row) const;
 
     // Title text -> path without extension, for every title of every list shown so far.
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
@@ -118,6 +123,8 @@ private:
         bool checked = false;
         bool complete = false;
     };
+    void startScan();
+    DownloadedFiles::RecordedFiles recordedFiles() const;
     void applyScan();
     void applyRecheck();
     void setChecked(int row, bool checked);

@@ -6,15 +6,20 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 const QString PART_SUFFIX = QStringLiteral(".part");
 const QString YTDL_SUFFIX = QStringLiteral(".ytdl");
-// Subtitles saved beside a download (<name>.<language>.srt, or .vtt when not converted) are no
-// download of their own: left behind by a deleted video, they must not make it read complete.
-const QString SUBTITLE_SUFFIXES[] = {QStringLiteral(".srt"), QStringLiteral(".vtt")};
+
+// The extensions of yt-dlp's video and audio formats and of its conversions, sorted. Images
+// (thumbnails), subtitles and the other files it writes beside a download are none.
+constexpr const char *MEDIA_EXTENSIONS[] = {"3g2", "3gp", "aac", "aif", "aifc", "aiff", "alac", "ape", "avi", "divx",
+    "f4a", "f4v", "flac", "flv", "m4a", "m4b", "m4v", "mk3d", "mka", "mkv", "mov", "mp2", "mp3", "mp4", "mpeg", "mpg",
+    "mpga", "oga", "ogg", "ogv", "ogx", "opus", "spx", "ts", "wav", "weba", "webm", "wma", "wmv"};
 
 bool isSeparator(QChar c)
 {
@@ -25,54 +30,57 @@ bool isSeparator(QChar c)
 #endif
 }
 
-// The first entry of a sorted list that begins with prefix; end() when none does. Entries that
-// begin with a prefix form one run in a sorted list, starting where the prefix would be inserted.
-QStringList::const_iterator firstWithPrefix(const QStringList &sorted, const QString &prefix)
+// The part of name after its last point, or nothing when it has none.
+QStringView extensionOf(QStringView name)
 {
-    const auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), prefix);
-    return it != sorted.cend() && it->startsWith(prefix) ? it : sorted.cend();
+    const qsizetype point = name.lastIndexOf(u'.');
+    return point < 0 ? QStringView() : name.mid(point + 1);
 }
 
 } // namespace
 
-DownloadedFiles::DownloadedFiles(NamePlatform platform)
+DownloadedFiles::DownloadedFiles(NamePlatform platform, RecordedFiles recorded)
     : m_platform(platform)
+    , m_recorded(std::move(recorded))
 { }
 
-bool DownloadedFiles::isComplete(const QString &filepath)
+QString DownloadedFiles::fileOf(const QString &filepath, const QString &url)
 {
+    const QString byName = fileByName(filepath);
+    return byName.isEmpty() ? recordedFile(url) : byName;
+}
+
+QString DownloadedFiles::fileByName(const QString &filepath)
+{
+    if (filepath.isEmpty())
+        return QString();
     qsizetype cut = filepath.size();
     while (cut > 0 && !isSeparator(filepath.at(cut - 1)))
         --cut;
-    QString directory = filepath.left(cut);
-    if (directory.isEmpty())
-        directory = QStringLiteral(".");
+    const QString directory = filepath.left(cut);
+    const Listing &listing = listingOf(directory.isEmpty() ? QStringLiteral(".") : directory);
     const QString name = FileNaming::comparableName(filepath.mid(cut), m_platform);
-    const Listing &listing = listingOf(directory);
-
-    // A partial file of this name, or of a longer name that begins with it: not (yet) complete.
-    // Both suffixes are five characters long, and they may not overlap the name.
-    const qsizetype shortestPartial = name.size() + PART_SUFFIX.size();
-    for (auto it = firstWithPrefix(listing.partials, name); it != listing.partials.cend() && it->startsWith(name);
-         ++it) {
-        if (it->size() >= shortestPartial)
-            return false;
-    }
-    return firstWithPrefix(listing.names, name + u'.') != listing.names.cend();
+    const auto file = listing.finished.constFind(name);
+    if (file == listing.finished.cend() || listing.unfinished.contains(name))
+        return QString();
+    return directory + *file;
 }
 
-QString DownloadedFiles::fileOf(const QString &filepath)
+QString DownloadedFiles::recordedFile(const QString &url) const
 {
-    const QFileInfo info(filepath);
-    const QDir directory = info.dir();
-    // The name never holds wildcard characters, so it can serve as a pattern as it is.
-    const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
-    const qsizetype stemLength = info.fileName().size() + 1;
-    for (const QString &name : names) {
-        if (!name.endsWith(PART_SUFFIX) && !name.endsWith(YTDL_SUFFIX) && !name.mid(stemLength).contains(u'.'))
-            return directory.filePath(name);
-    }
-    return QString();
+    if (!m_recorded || url.isEmpty())
+        return QString();
+    const QString file = m_recorded(FileNaming::videoId(url));
+    return !file.isEmpty() && QFileInfo(file).isFile() ? file : QString();
+}
+
+bool DownloadedFiles::isMediaExtension(QStringView extension)
+{
+    const auto before = [](const char *known, QStringView wanted) {
+        return QLatin1String(known).compare(wanted, Qt::CaseInsensitive) < 0;
+    };
+    const auto found = std::lower_bound(std::cbegin(MEDIA_EXTENSIONS), std::cend(MEDIA_EXTENSIONS), extension, before);
+    return found != std::cend(MEDIA_EXTENSIONS) && QLatin1String(*found).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
 QString DownloadedFiles::joinPath(const QString &directory, const QString &fileName)
@@ -98,15 +106,44 @@ DownloadedFiles::Listing DownloadedFiles::listDirectory(const QString &directory
     QDirIterator entries(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        QString name = FileNaming::comparableName(entries.fileName(), m_platform);
-        if (name.endsWith(partSuffix) || name.endsWith(ytdlSuffix))
-            listing.partials.append(name);
-        const bool subtitles = std::any_of(std::cbegin(SUBTITLE_SUFFIXES), std::cend(SUBTITLE_SUFFIXES),
-            [&](const QString &suffix) { return name.endsWith(FileNaming::comparableName(suffix, m_platform)); });
-        if (!subtitles)
-            listing.names.append(std::move(name));
+        const QString fileName = entries.fileName();
+        QString name = FileNaming::comparableName(fileName, m_platform);
+        if (name.endsWith(partSuffix) || name.endsWith(ytdlSuffix)) {
+            addUnfinished(listing, std::move(name));
+            continue;
+        }
+        const QStringView extension = extensionOf(name);
+        if (!isMediaExtension(extension) || !entries.fileInfo().isFile())
+            continue;
+        name.chop(extension.size() + 1);
+        auto known = listing.finished.find(name);
+        if (known == listing.finished.end())
+            listing.finished.insert(name, fileName);
+        else if (fileName < *known)
+            *known = fileName;
     }
-    std::sort(listing.names.begin(), listing.names.end());
-    std::sort(listing.partials.begin(), listing.partials.end());
     return listing;
+}
+
+// The names whose download an unfinished file of yt-dlp's can be: <name>.part, <name>.<ext>.part,
+// <name>.f<format>.<ext>.part with its fragments <…>.part-Frag<n>.part, the same with .ytdl. A
+// point in a title makes some of these ambiguous ("A.f1.mp4.part" may be of "A" or of "A.f1"):
+// both are taken for unfinished, which at worst leaves a finished file unmarked while yt-dlp works.
+void DownloadedFiles::addUnfinished(Listing &listing, QString name) const
+{
+    static const QRegularExpression fragment(
+        QStringLiteral("\\.part-frag\\d+$"), QRegularExpression::CaseInsensitiveOption);
+    name.chop(PART_SUFFIX.size()); // as long as ".ytdl"
+    name.remove(fragment);
+    listing.unfinished.insert(name);
+    const QStringView extension = extensionOf(name);
+    if (isMediaExtension(extension)) {
+        name.chop(extension.size() + 1);
+        listing.unfinished.insert(name);
+    }
+    const QStringView format = extensionOf(name);
+    if (format.size() > 1 && (format.front() == u'f' || format.front() == u'F')) {
+        name.chop(format.size() + 1);
+        listing.unfinished.insert(name);
+    }
 }

@@ -6,7 +6,7 @@
 // disk's answer to it is applied), and the per-row directory search the one listing replaces. Then the memory the
 // window's list takes for 100,000 rows, beside what 100,000 rows of four QStandardItems (the list before it had a model
 // of its own) take.
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "download_thread.h"
 #include "gui/web_engine_setup.h"
 #include "mainwindow.h"
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
             check->setCheckable(true);
             items.appendRow({check, new QStandardItem(entry.title), new QStandardItem(entry.url), new QStandardItem});
             paths.insert(entry.title,
-                CompletionIndex::joinPath(downloads.path(), DownloadThread::sanitize_filename(entry.title)));
+                DownloadedFiles::joinPath(downloads.path(), DownloadThread::sanitize_filename(entry.title)));
         }
         QTreeView view;
         view.setUniformRowHeights(true);
@@ -269,7 +269,7 @@ int main(int argc, char **argv)
 
         // The completion part of the rebuild alone: one listing decides every row.
         const double listing = medianMs([&] {
-            CompletionIndex index;
+            DownloadedFiles index;
             for (const VideoEntry &entry : list)
                 index.isComplete(model->pathsByTitle().value(entry.title));
         });

@@ -3,14 +3,13 @@
 
 #include "core/account/login_cookie_source.h"
 #include "core/download/download_queue.h"
-#include "gui/notice_bar.h"
 #include "format_dialog.h"
+#include "gui/notice_bar.h"
 #include "settings_manager.h"
 #include "ui_form.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -112,23 +111,9 @@ void MainWindow::retry_row(int row)
 
 QString MainWindow::row_file(int row) const
 {
-    // The path the list's search found complete for this row's video: videos that share a title
-    // have paths of their own, so no other video's file is taken for this one.
-    const QString stem = model->pathsByUrl().value(model->url(row));
-    if (stem.isEmpty())
-        return QString();
-    const QFileInfo info(stem);
-    const QDir directory = info.dir();
-    // The name never holds wildcard characters, so it can serve as a pattern as it is.
-    const QStringList names = directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
-    // <name>.<extension> alone: subtitles beside the file are <name>.<language>.srt.
-    const qsizetype stemLength = info.fileName().size() + 1;
-    for (const QString &name : names) {
-        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".ytdl"))
-            && !name.mid(stemLength).contains(QLatin1Char('.')))
-            return directory.filePath(name);
-    }
-    return QString();
+    // By the path the list's search gave this row's video: videos that share a title have paths
+    // of their own, so no other video's file is taken for this one.
+    return model->downloadedFile(row);
 }
 
 void MainWindow::open_row_file(int row)

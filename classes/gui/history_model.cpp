@@ -6,7 +6,7 @@
 #include <QLocale>
 
 HistoryModel::HistoryModel(const DownloadHistory *history, QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatTableModel(ColumnCount, parent)
     , m_history(history)
 {
     connect(m_history, &DownloadHistory::changed, this, &HistoryModel::rebuild);
@@ -48,16 +48,6 @@ bool HistoryModel::matches(const HistoryEntry &entry) const
 const HistoryEntry &HistoryModel::entry(int row) const
 {
     return m_history->entries().at(m_rows.at(row));
-}
-
-int HistoryModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int HistoryModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant HistoryModel::data(const QModelIndex &index, int role) const

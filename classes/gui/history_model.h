@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/history/history_entry.h"
+#include "gui/flat_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 
@@ -11,7 +11,7 @@ class DownloadHistory;
 
 // The download history as a table, newest first, narrowed to the entries whose title, address,
 // file or id holds a search text (without regard to case). Follows the history as it changes.
-class HistoryModel : public QAbstractTableModel
+class HistoryModel : public FlatTableModel
 {
     Q_OBJECT
 
@@ -25,12 +25,11 @@ public:
 
     const HistoryEntry &entry(int row) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    qsizetype rowsShown() const override { return m_rows.size(); }
     void rebuild();
     bool matches(const HistoryEntry &entry) const;
 

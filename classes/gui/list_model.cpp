@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/list_model.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/history/download_history.h"
 
 #include <QBrush>
 #include <QColor>
-#include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 ListModel::ListModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : FlatTableModel(ColumnCount, parent)
 {
     connect(&m_scan, &QFutureWatcher<CompletionScan::ListAnswer>::finished, this, &ListModel::applyScan);
     connect(&m_recheck, &QFutureWatcher<CompletionScan::RowsAnswer>::finished, this, &ListModel::applyRecheck);
@@ -70,10 +69,25 @@ void ListModel::setVideos(const VideoList &videos, const QString &directory)
     if (hadChecks)
         emit checksChanged();
 
-    m_scanPending = true;
     m_directory = directory;
-    m_scan.setFuture(
-        QtConcurrent::run(&CompletionScan::scanList, ++m_generation, videos, directory, m_paths, hostNamePlatform()));
+    startScan();
+}
+
+void ListModel::startScan()
+{
+    m_scanPending = true;
+    m_scan.setFuture(QtConcurrent::run(&CompletionScan::scanList, ++m_generation, m_videos, m_directory, m_paths,
+        recordedFiles(), hostNamePlatform()));
+}
+
+DownloadedFiles::RecordedFiles ListModel::recordedFiles() const
+{
+    return m_history ? m_history->recordedFiles() : DownloadedFiles::RecordedFiles();
+}
+
+QString ListModel::downloadedFile(int row) const
+{
+    return DownloadedFiles(hostNamePlatform(), recordedFiles()).fileOf(m_pathsByUrl.value(url(row)), url(row));
 }
 
 void ListModel::applyScan()
@@ -110,7 +124,7 @@ std::optional<QStringList> ListModel::searchedFileNames() const
     if (m_scanPending || !m_editedTitles.isEmpty() || !m_editedUrls.isEmpty())
         return std::nullopt;
     // Each path is the searched directory joined with the row's file name.
-    const qsizetype prefix = CompletionIndex::joinPath(m_directory, QString()).size();
+    const qsizetype prefix = DownloadedFiles::joinPath(m_directory, QString()).size();
     QStringList names;
     names.reserve(m_videos.size());
     for (const VideoEntry &video : m_videos) {
@@ -120,16 +134,6 @@ std::optional<QStringList> ListModel::searchedFileNames() const
         names.append(path->mid(prefix));
     }
     return names;
-}
-
-int ListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int ListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ListModel::data(const QModelIndex &index, int role) const
@@ -153,30 +157,10 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return url(index.row());
         break;
     case ProgressColumn:
-        if (role == Qt::DisplayRole) {
-            if (row.complete)
-                return completeText();
-            if (earlierDownload(index.row()))
-                return tr("Downloaded earlier");
-            const auto state = m_states.constFind(url(index.row()));
-            return state == m_states.cend() ? QString() : progressText(*state);
-        }
-        if (role == Qt::ToolTipRole) {
-            // A complete row keeps only the remark of the download that completed it.
-            const auto state = m_states.constFind(url(index.row()));
-            QString tip;
-            if (const HistoryEntry *earlier = earlierDownload(index.row()))
-                tip = earlierToolTip(*earlier);
-            else if (state != m_states.cend() && (!row.complete || state->stage == RowState::Stage::Done))
-                tip = state->toolTip;
-            // The format chosen for the next download, whatever the row reads now.
-            const QString format = m_formatNotes.value(url(index.row()));
-            if (!format.isEmpty())
-                tip = tip.isEmpty() ? format : tip + QLatin1Char('\n') + format;
-            if (tip.isEmpty())
-                return state != m_states.cend() && !row.complete ? QVariant(QString()) : QVariant();
-            return tip;
-        }
+        if (role == Qt::DisplayRole)
+            return progressCell(index.row()).text();
+        if (role == Qt::ToolTipRole)
+            return progressCell(index.row()).toolTip();
         return {};
     default:
         return {};
@@ -215,16 +199,6 @@ bool ListModel::setData(const QModelIndex &index, const QVariant &value, int rol
     }
 }
 
-void ListModel::setChecked(int row, bool checked)
-{
-    Row &entry = m_rows[row];
-    if (entry.checked == checked)
-        return;
-    entry.checked = checked;
-    m_checkedCount += checked ? 1 : -1;
-    emit checksChanged();
-}
-
 Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
@@ -253,18 +227,6 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QList<int> ListModel::checkedRows() const
-{
-    QList<int> rows;
-    if (m_checkedCount == 0)
-        return rows;
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checked)
-            rows.append(int(row));
-    }
-    return rows;
-}
-
 QList<int> ListModel::rowsOf(const QString &url) const
 {
     QList<int> rows;
@@ -273,69 +235,6 @@ QList<int> ListModel::rowsOf(const QString &url) const
             rows.append(int(row));
     }
     return rows;
-}
-
-void ListModel::setAllChecked(bool checked, const std::function<bool(int)> &skip)
-{
-    ++m_checkGeneration;
-    m_recheckPending = false;
-    bool changed = false;
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        Row &entry = m_rows[row];
-        if (entry.checked == checked || skip(int(row)))
-            continue;
-        entry.checked = checked;
-        m_checkedCount += checked ? 1 : -1;
-        changed = true;
-    }
-    if (!changed)
-        return;
-    emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
-    emit checksChanged();
-}
-
-void ListModel::checkAllOpenRows()
-{
-    setAllChecked(true, [this](int row) { return m_rows.at(row).complete; });
-    QList<int> rows;
-    QStringList urls;
-    rows.reserve(m_checkedCount);
-    urls.reserve(m_checkedCount);
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checked) {
-            rows.append(int(row));
-            urls.append(url(int(row)));
-        }
-    }
-    if (rows.isEmpty())
-        return;
-    m_recheckPending = true;
-    m_recheck.setFuture(QtConcurrent::run(
-        &CompletionScan::finishedRows, m_checkGeneration, rows, urls, m_pathsByUrl, hostNamePlatform()));
-}
-
-void ListModel::applyRecheck()
-{
-    if (m_recheck.isCanceled() || m_recheck.future().resultCount() == 0)
-        return;
-    const CompletionScan::RowsAnswer result = m_recheck.result();
-    if (result.generation != m_checkGeneration)
-        return;
-    m_recheckPending = false;
-    bool changed = false;
-    for (const int row : result.finishedRows) {
-        if (row >= m_rows.size() || !m_rows.at(row).checked)
-            continue;
-        Row &entry = m_rows[row];
-        entry.checked = false;
-        --m_checkedCount;
-        changed = true;
-    }
-    if (changed) {
-        emitColumnChanged(CheckColumn, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
-        emit checksChanged();
-    }
-    emit recheckFinished();
 }
 
 void ListModel::markComplete(const QString &url)
@@ -355,8 +254,24 @@ void ListModel::setHistory(const DownloadHistory *history)
         connect(m_history, &DownloadHistory::changed, this, [this] {
             emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
         });
+        // The files it records count as downloads: a list shown before it was read is searched again.
+        connect(m_history, &DownloadHistory::loaded, this, [this] {
+            if (!m_rows.isEmpty())
+                startScan();
+        });
     }
     emitColumnChanged(ProgressColumn, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+ProgressCell ListModel::progressCell(int row) const
+{
+    ProgressCell cell;
+    cell.complete = m_rows.at(row).complete;
+    const auto state = m_states.constFind(url(row));
+    cell.state = state == m_states.cend() ? nullptr : &*state;
+    cell.earlier = earlierDownload(row);
+    cell.formatNote = m_formatNotes.value(url(row));
+    return cell;
 }
 
 const HistoryEntry *ListModel::earlierDownload(int row) const
@@ -368,40 +283,6 @@ const HistoryEntry *ListModel::earlierDownload(int row) const
     if (state != m_states.cend() && state->stage != RowState::Stage::Done)
         return nullptr;
     return m_history->findByUrl(url(row));
-}
-
-QString ListModel::completeText()
-{
-    //: status of a row whose video is downloaded
-    return tr("Complete");
-}
-
-QString ListModel::progressText(const RowState &state)
-{
-    switch (state.stage) {
-    case RowState::Stage::Done:
-        return QString();
-    case RowState::Stage::Cancelled:
-        //: status of a row whose download was cancelled
-        return tr("Cancelled");
-    case RowState::Stage::Paused:
-        if (state.text.isEmpty()) {
-            //: status of a row whose download is paused
-            return tr("Paused");
-        }
-        //: status of a paused row; %1: the percentage reached, "45.3 %"
-        return tr("Paused %1").arg(state.text);
-    default:
-        return state.text;
-    }
-}
-
-QString ListModel::earlierToolTip(const HistoryEntry &entry) const
-{
-    const QString date = QLocale().toString(entry.date.toLocalTime(), QLocale::ShortFormat);
-    if (entry.imported())
-        return tr("Listed in a download archive imported on %1").arg(date);
-    return tr("Downloaded on %1 to %2").arg(date, entry.path);
 }
 
 void ListModel::setState(const QString &url, const RowState &state)

@@ -3,8 +3,11 @@
 
 #include "core/catalogue/video_entry.h"
 #include "core/download/completion_scan.h"
+#include "core/download/downloaded_files.h"
+#include "gui/flat_table_model.h"
+#include "gui/progress_cell.h"
+#include "gui/row_state.h"
 
-#include <QAbstractTableModel>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QList>
@@ -15,25 +18,10 @@
 class DownloadHistory;
 struct HistoryEntry;
 
-// Where one video's download stands. It belongs to the video (its watch address), not to a row,
-// so that a rebuild of the list shows it again.
-struct RowState
-{
-    enum class Stage { None, Waiting, Running, Paused, Failed, Cancelled, Done };
-    Stage stage = Stage::None;
-    // Running: the percentage, "45.3 %"; Paused: the percentage reached, or empty; Failed: the
-    // error kind. The "Progress" cell adds the words of the stage ("Paused", "Cancelled") itself,
-    // in the display language.
-    QString text;
-    QString toolTip; // yt-dlp's message for a failure; speed, size and time left while running
-
-    bool isActive() const { return stage == Stage::Waiting || stage == Stage::Running; }
-};
-
 // The video list: one row per video entry, with its check mark, its completion on disk and its
 // download state. Rows are served on demand; the file names and the completion test of a new
 // list are worked out on a worker thread and applied in one step (scanFinished).
-class ListModel : public QAbstractTableModel
+class ListModel : public FlatTableModel
 {
     Q_OBJECT
 
@@ -44,7 +32,7 @@ public:
     ~ListModel() override;
 
     // What the "Progress" cell of a downloaded video shows, in the display language.
-    static QString completeText();
+    static QString completeText() { return ProgressCell::completeText(); }
 
     // No rows.
     void clear();
@@ -54,8 +42,6 @@ public:
     // Whether the completion of the current list is still being worked out.
     bool isScanning() const { return m_scanPending; }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -83,12 +69,16 @@ public:
     // Marks the rows of url complete now (a download of it just finished).
     void markComplete(const QString &url);
 
-    // The videos downloaded before: a row whose video the history holds but whose file is not
-    // where it would be saved reads "Downloaded earlier" (not greyed, still checkable).
+    // The videos downloaded before. A row whose video the history records with a file that is
+    // still there is complete (DownloadedFiles); one whose video the history holds otherwise reads
+    // "Downloaded earlier" (not greyed, still checkable).
     void setHistory(const DownloadHistory *history);
     // The history's entry for the row when it reads "Downloaded earlier" (no download of it under
     // way or ended otherwise since); nullptr otherwise.
     const HistoryEntry *earlierDownload(int row) const;
+
+    // The file of the row's video by DownloadedFiles, asked of the disk now; empty: none.
+    QString downloadedFile(int row) const;
 
     // Title text -> path without extension, for every title of every list shown so far.
     const QHash<QString, QString> &pathsByTitle() const { return m_paths; }
@@ -133,13 +123,14 @@ private:
         bool checked = false;
         bool complete = false;
     };
+    void startScan();
+    DownloadedFiles::RecordedFiles recordedFiles() const;
     void applyScan();
     void applyRecheck();
     void setChecked(int row, bool checked);
     void emitColumnChanged(int column, const QList<int> &roles = {});
-    QString earlierToolTip(const HistoryEntry &entry) const;
-    // What the "Progress" cell shows for a download's state.
-    static QString progressText(const RowState &state);
+    qsizetype rowsShown() const override { return m_rows.size(); }
+    ProgressCell progressCell(int row) const;
 
     VideoList m_videos; // shared with the window's kept list
     QList<Row> m_rows;

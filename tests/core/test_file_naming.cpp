@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/download/completion_index.h"
 #include "core/download/completion_scan.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 #include "download_thread.h"
 #include "text_test_support.h"
@@ -137,8 +137,8 @@ void TestFileNaming::listNames()
 void TestFileNaming::emptyNameIsTheVideoId()
 {
     QTemporaryDir dir;
-    // Dot-files of the directory would all pass for a video stored as ".mp4".
-    touch(dir.filePath(QStringLiteral(".directory")));
+    // A dot-file of the directory would pass for a video stored as ".mp4".
+    touch(dir.filePath(QStringLiteral(".mp4")));
     const QString watch = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
     const QString other = QStringLiteral("http://127.0.0.1:8000/clip.mp4");
     for (const QString &title : {QStringLiteral("???"), codePoints({0x1F600, 0x1F389})}) {
@@ -265,18 +265,18 @@ void TestFileNaming::complete_data()
     QTest::newRow(".ytdl alone") << QStringList {"Intro.webm.ytdl"} << "Intro" << false;
     QTest::newRow("finished file beside its .ytdl") << QStringList {"Intro.mkv", "Intro.mkv.ytdl"} << "Intro" << false;
     QTest::newRow("empty directory") << QStringList {} << "Intro" << false;
-    QTest::newRow("another title's partial file")
-        << QStringList {"Intro.mp4", "Intro_part_2.mp4.part"} << "Intro" << false;
+    QTest::newRow("another title's partial file does not count")
+        << QStringList {"Intro.mp4", "Intro_part_2.mp4.part", "Intro.1.mp4.part"} << "Intro" << true;
     QTest::newRow("longer title only") << QStringList {"Intro_extended.mp4"} << "Intro" << false;
-    QTest::newRow("name and a point alone") << QStringList {"Intro."} << "Intro" << true;
+    QTest::newRow("name and a point alone") << QStringList {"Intro."} << "Intro" << false;
     QTest::newRow("name alone, no point") << QStringList {"Intro"} << "Intro" << false;
-    QTest::newRow("folder counts as an entry") << QStringList {"Intro.d/"} << "Intro" << true;
+    QTest::newRow("a folder is no download") << QStringList {"Intro.mp4/"} << "Intro" << false;
     QTest::newRow("partial folder counts") << QStringList {"Intro.mp4", "Intro.f1.part/"} << "Intro" << false;
     QTest::newRow("suffix may not overlap the name") << QStringList {"x.part.mp4"} << "x.part" << true;
     QTest::newRow("suffix must end the entry") << QStringList {"Intro.mp4", "Intro.part.txt"} << "Intro" << true;
     QTest::newRow("other titles only") << QStringList {"Outro.mp4", "Intra.mp4", "Intrn.mp4.part"} << "Intro" << false;
     QTest::newRow("hidden file counts for the empty name") << QStringList {".mp4"} << "" << true;
-    QTest::newRow("partial of the empty name") << QStringList {".mp4", "a.part"} << "" << false;
+    QTest::newRow("partial of the empty name") << QStringList {".mp4", ".mp4.part"} << "" << false;
     QTest::newRow("subtitles beside a deleted video")
         << QStringList {"Intro.en.srt", "Intro.de.vtt"} << "Intro" << false;
     QTest::newRow("video with its subtitles") << QStringList {"Intro.mp4", "Intro.en.srt"} << "Intro" << true;
@@ -303,7 +303,7 @@ void TestFileNaming::complete()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     create(dir, entries);
-    const QString path = CompletionIndex::joinPath(dir.path(), name);
+    const QString path = DownloadedFiles::joinPath(dir.path(), name);
     QCOMPARE(DownloadThread::is_download_complete(path), complete);
     QCOMPARE(DownloadThread::is_download_complete(dir.path() + u'/' + name), complete);
 }
@@ -344,7 +344,7 @@ void TestFileNaming::indexListsOnceAndAgreesAcrossPaths()
     touch(second.filePath(QStringLiteral("B.mp4")));
     touch(second.filePath(QStringLiteral("A.mp4.part")));
 
-    CompletionIndex index;
+    DownloadedFiles index;
     QVERIFY(index.isComplete(first.filePath(QStringLiteral("A"))));
     QVERIFY(!index.isComplete(first.filePath(QStringLiteral("B"))));
     QVERIFY(index.isComplete(second.filePath(QStringLiteral("B"))));
@@ -384,7 +384,7 @@ void TestFileNaming::joinPath()
     QFETCH(QString, directory);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(CompletionIndex::joinPath(directory, name), path);
+    QCOMPARE(DownloadedFiles::joinPath(directory, name), path);
 }
 
 void TestFileNaming::sanitizeByPlatform_data()
@@ -507,9 +507,10 @@ void TestFileNaming::completeByPlatform_data()
         << QStringList {"Intro.mp4", "intro.MP4.PART"} << "Intro" << false << true;
     QTest::newRow(".ytdl in other case") << QStringList {"Intro.mkv", "INTRO.MKV.YTDL"} << "Intro" << false << true;
     QTest::newRow("another title's partial file in other case")
-        << QStringList {"Intro.mp4", "INTRO_PART_2.mp4.Part"} << "Intro" << false << true;
-    QTest::newRow("letters outside ASCII") << QStringList {codePoints({0x3A3, 0x39F, 0x3A6, 0x399, 0x391, '.', 'm'})}
-                                           << codePoints({0x3C3, 0x3BF, 0x3C6, 0x3B9, 0x3B1}) << true << false;
+        << QStringList {"Intro.mp4", "INTRO_PART_2.mp4.Part"} << "Intro" << true << true;
+    QTest::newRow("letters outside ASCII")
+        << QStringList {codePoints({0x3A3, 0x39F, 0x3A6, 0x399, 0x391, '.', 'm', 'p', '4'})}
+        << codePoints({0x3C3, 0x3BF, 0x3C6, 0x3B9, 0x3B1}) << true << false;
     QTest::newRow("same case") << QStringList {"Intro.mp4"} << "Intro" << true << true;
     QTest::newRow("other title") << QStringList {"INTRA.MP4"} << "Intro" << false << false;
 }
@@ -524,9 +525,9 @@ void TestFileNaming::completeByPlatform()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     create(dir, entries);
-    const QString path = CompletionIndex::joinPath(dir.path(), name);
-    QCOMPARE(CompletionIndex(NamePlatform::Windows).isComplete(path), windows);
-    QCOMPARE(CompletionIndex(NamePlatform::Other).isComplete(path), elsewhere);
+    const QString path = DownloadedFiles::joinPath(dir.path(), name);
+    QCOMPARE(DownloadedFiles(NamePlatform::Windows).isComplete(path), windows);
+    QCOMPARE(DownloadedFiles(NamePlatform::Other).isComplete(path), elsewhere);
 }
 
 void TestFileNaming::scanComparesAsThePlatform_data()
@@ -550,7 +551,7 @@ void TestFileNaming::scanComparesAsThePlatform()
     const QString outro = QStringLiteral("https://www.youtube.com/watch?v=bbbbbbbbbbb");
     const VideoList videos {{"Intro", intro}, {"Outro", outro}};
 
-    const CompletionScan::ListAnswer scan = CompletionScan::scanList(7, videos, dir.path(), {}, platform);
+    const CompletionScan::ListAnswer scan = CompletionScan::scanList(7, videos, dir.path(), {}, {}, platform);
     QCOMPARE(scan.generation, quint64(7));
     QCOMPARE(scan.complete, complete);
 
@@ -560,7 +561,7 @@ void TestFileNaming::scanComparesAsThePlatform()
             finished.append(row);
     }
     const CompletionScan::RowsAnswer rows
-        = CompletionScan::finishedRows(8, {0, 1}, {intro, outro}, scan.pathsByUrl, platform);
+        = CompletionScan::finishedRows(8, {0, 1}, {intro, outro}, scan.pathsByUrl, {}, platform);
     QCOMPARE(rows.finishedRows, finished);
 }
 

@@ -2,6 +2,7 @@
 // Download control from the window: the queue's limit, cancel and retry per row (context menu,
 // Delete, File › "Cancel all downloads"), with the real yt-dlp against the local fixture server.
 #include "core/download/download_queue.h"
+#include "core/history/download_history.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
 #include "gui/list_view.h"
@@ -60,6 +61,8 @@ private slots:
     void menuOfARunningRowCancelsIt();
     void completeRowOpensItsFileAndFolder();
     void rowsSharingATitleOpenTheirOwnFiles();
+    void openFileAgreesWithTheRowState_data();
+    void openFileAgreesWithTheRowState();
     void deleteKeyCancelsTheSelectedRow();
     void cancelAllDownloadsFromTheFileMenu();
     void speedAndTimeLeftWhileThrottled();
@@ -366,6 +369,55 @@ void TestDownloadControl::rowsSharingATitleOpenTheirOwnFiles()
     QCOMPARE(opened.size(), 2);
     QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(dir.filePath(names.at(0))));
     QCOMPARE(QFileInfo(opened.at(1).toLocalFile()), QFileInfo(dir.filePath(names.at(1))));
+}
+
+void TestDownloadControl::openFileAgreesWithTheRowState_data()
+{
+    QTest::addColumn<QStringList>("entries"); // files in the download folder
+    QTest::addColumn<QString>("recorded"); // the file the history holds for the video; empty: none
+    QTest::addColumn<QString>("file"); // the row's download; empty: none
+
+    QTest::newRow("a longer title's file") << QStringList {"Lecture_1.1_Sets.mp4"} << ""
+                                           << "";
+    QTest::newRow("its own file beside it") << QStringList {"Lecture_1.1_Sets.mp4", "Lecture_1.mp4"} << ""
+                                            << "Lecture_1.mp4";
+    QTest::newRow("a .part beside it") << QStringList {"Lecture_1.mp4", "Lecture_1.mp4.part"} << ""
+                                       << "";
+    QTest::newRow("a .f137.mp4 leftover") << QStringList {"Lecture_1.f137.mp4"} << ""
+                                          << "";
+    QTest::newRow("recorded under another name") << QStringList {"Renamed.webm"} << "Renamed.webm"
+                                                 << "Renamed.webm";
+    QTest::newRow("recorded, gone since") << QStringList {"Other.webm"} << "Renamed.webm"
+                                          << "";
+}
+
+void TestDownloadControl::openFileAgreesWithTheRowState()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, recorded);
+    QFETCH(QString, file);
+    const QDir dir(m_dir->path());
+    for (const QString &name : std::as_const(entries)) {
+        QFile created(dir.filePath(name));
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+    const QString url = QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa");
+    auto *history = windowChild<DownloadHistory>(*m_window, QStringLiteral("downloadHistory"));
+    const auto forget = qScopeGuard([history] { history->clear(); });
+    if (!recorded.isEmpty())
+        history->record({QStringLiteral("aaaaaaaaaaa"), url, QStringLiteral("Lecture 1"), dir.filePath(recorded), 0,
+            QDateTime::currentDateTimeUtc()});
+    OpenedUrls opened;
+    setRows({{QStringLiteral("Lecture 1"), url}});
+
+    QCOMPARE(model()->isComplete(0), !file.isEmpty());
+    QCOMPARE(text(0), file.isEmpty() ? (recorded.isEmpty() ? "" : "Downloaded earlier") : "Complete");
+    QCOMPARE(menuTexts(0).contains(QStringLiteral("Open file")), !file.isEmpty());
+    if (file.isEmpty())
+        return;
+    QVERIFY(chooseFromRowMenu(*m_window, 0, QStringLiteral("Open file")));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(QFileInfo(opened.at(0).toLocalFile()), QFileInfo(dir.filePath(file)));
 }
 
 void TestDownloadControl::deleteKeyCancelsTheSelectedRow()

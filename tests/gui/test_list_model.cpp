@@ -2,6 +2,8 @@
 #include "gui/list_model.h"
 
 #include "core/download/file_naming.h"
+#include "core/history/download_history.h"
+#include "core/history/history_file.h"
 #include "gui/list_view.h"
 
 #include <QAbstractItemModelTester>
@@ -51,6 +53,7 @@ private slots:
     void cleanup();
     void servesRowsAndPassesTheModelTester();
     void completionIsAppliedInOneStep();
+    void historyReadLaterCompletesRowsWhoseFilesAreThere();
     void stateBelongsToTheVideo_data();
     void stateBelongsToTheVideo();
     void aNewerListDiscardsAnOlderSearch();
@@ -142,6 +145,35 @@ void TestListModel::completionIsAppliedInOneStep()
         QVERIFY(model.isComplete(row));
     for (const int row : {0, 2, 1998})
         QVERIFY(!model.isComplete(row));
+}
+
+void TestListModel::historyReadLaterCompletesRowsWhoseFilesAreThere()
+{
+    // A saved under another name, its file there; B's file gone; C not in the history.
+    touch(QStringLiteral("Renamed.webm"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString file = m_dir->filePath(QStringLiteral("history.jsonl"));
+    QVERIFY(!HistoryFile::write(file,
+        {{FileNaming::videoId(A), A, QStringLiteral("One"), m_dir->filePath(QStringLiteral("Renamed.webm")), 0, now},
+            {FileNaming::videoId(B), B, QStringLiteral("Two"), m_dir->filePath(QStringLiteral("Gone.webm")), 0, now}}));
+    DownloadHistory history(file);
+    ListModel model;
+    model.setHistory(&history);
+    model.setVideos(
+        {{QStringLiteral("One"), A}, {QStringLiteral("Two"), B}, {QStringLiteral("Three"), C}}, m_dir->path());
+    QVERIFY(settle(model));
+    QCOMPARE(progress(model, 0), QString());
+
+    QSignalSpy searched(&model, &ListModel::scanFinished);
+    history.load();
+    QVERIFY(searched.wait(60000));
+    QVERIFY(model.isComplete(0));
+    QCOMPARE(progress(model, 0), QStringLiteral("Complete"));
+    QCOMPARE(model.downloadedFile(0), m_dir->filePath(QStringLiteral("Renamed.webm")));
+    QVERIFY(!model.isComplete(1));
+    QCOMPARE(progress(model, 1), QStringLiteral("Downloaded earlier"));
+    QCOMPARE(model.downloadedFile(1), QString());
+    QCOMPARE(progress(model, 2), QString());
 }
 
 void TestListModel::stateBelongsToTheVideo_data()

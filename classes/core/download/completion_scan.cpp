@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/completion_scan.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 
 CompletionScan::ListAnswer CompletionScan::scanList(quint64 generation, const VideoList &videos,
-    const QString &directory, QHash<QString, QString> paths, NamePlatform platform)
+    const QString &directory, QHash<QString, QString> paths, DownloadedFiles::RecordedFiles recorded,
+    NamePlatform platform)
 {
     ListAnswer answer;
     answer.generation = generation;
     answer.complete.reserve(videos.size());
-    CompletionIndex completion(platform);
+    DownloadedFiles completion(platform, std::move(recorded));
     const QStringList names = FileNaming::fileNames(videos, platform);
     for (qsizetype i = 0; i < videos.size(); ++i) {
         const VideoEntry &video = videos.at(i);
-        const QString path = CompletionIndex::joinPath(directory, names.at(i));
-        answer.complete.append(completion.isComplete(path));
+        const QString path = DownloadedFiles::joinPath(directory, names.at(i));
+        answer.complete.append(completion.isComplete(path, video.url));
         paths.insert(video.title, path);
         answer.pathsByUrl.insert(video.url, path);
     }
@@ -24,14 +25,15 @@ CompletionScan::ListAnswer CompletionScan::scanList(quint64 generation, const Vi
 }
 
 CompletionScan::RowsAnswer CompletionScan::finishedRows(quint64 generation, const QList<int> &rows,
-    const QStringList &urls, const QHash<QString, QString> &pathsByUrl, NamePlatform platform)
+    const QStringList &urls, const QHash<QString, QString> &pathsByUrl, DownloadedFiles::RecordedFiles recorded,
+    NamePlatform platform)
 {
     RowsAnswer answer;
     answer.generation = generation;
-    CompletionIndex completion(platform);
+    DownloadedFiles completion(platform, std::move(recorded));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto path = pathsByUrl.constFind(urls.at(i));
-        if (path != pathsByUrl.cend() && completion.isComplete(*path))
+        if (completion.isComplete(path == pathsByUrl.cend() ? QString() : *path, urls.at(i)))
             answer.finishedRows.append(rows.at(i));
     }
     return answer;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue/video_entry.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/name_platform.h"
 
 #include <QHash>
@@ -22,11 +23,12 @@ public:
         QHash<QString, QString> paths; // title -> path without extension (paths given, updated)
         QHash<QString, QString> pathsByUrl; // address -> path without extension
     };
-    // The completion and the paths of every video of a list in directory, under the names the
-    // download jobs write (videos that share a title are told apart by their ids). Names are made
-    // and compared by the platform's rules.
+    // The completion (DownloadedFiles, with the files the history recorded) and the paths of
+    // every video of a list in directory, under the names the download jobs write (videos that
+    // share a title are told apart by their ids). Names are made and compared by the platform's rules.
     static ListAnswer scanList(quint64 generation, const VideoList &videos, const QString &directory,
-        QHash<QString, QString> paths, NamePlatform platform = hostNamePlatform());
+        QHash<QString, QString> paths, DownloadedFiles::RecordedFiles recorded = {},
+        NamePlatform platform = hostNamePlatform());
 
     struct RowsAnswer
     {
@@ -35,5 +37,6 @@ public:
     };
     // Which of rows (showing the videos at urls) are finished, by the paths a list scan found.
     static RowsAnswer finishedRows(quint64 generation, const QList<int> &rows, const QStringList &urls,
-        const QHash<QString, QString> &pathsByUrl, NamePlatform platform = hostNamePlatform());
+        const QHash<QString, QString> &pathsByUrl, DownloadedFiles::RecordedFiles recorded = {},
+        NamePlatform platform = hostNamePlatform());
 };

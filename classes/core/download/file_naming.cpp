@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/file_naming.h"
 
-#include "core/download/completion_index.h"
 #include "core/text/python_text.h"
 
 #include <QCryptographicHash>
@@ -154,7 +153,7 @@ QStringList FileNaming::fileNames(const VideoList &videos, NamePlatform platform
     for (const VideoEntry &video : videos) {
         const QString name = fileName(video.title, video.url, platform);
         names.append(name);
-        const QString key = CompletionIndex::comparableName(name, platform);
+        const QString key = comparableName(name, platform);
         const auto it = firstUrl.constFind(key);
         if (it == firstUrl.cend())
             firstUrl.insert(key, video.url);
@@ -162,10 +161,20 @@ QStringList FileNaming::fileNames(const VideoList &videos, NamePlatform platform
             shared.insert(key, true);
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (shared.value(CompletionIndex::comparableName(names.at(i), platform)))
+        if (shared.value(comparableName(names.at(i), platform)))
             names[i] = withId(names.at(i), videoId(videos.at(i).url), platform);
     }
     return names;
+}
+
+QString FileNaming::comparableName(const QString &name, NamePlatform platform)
+{
+    if (platform != NamePlatform::Windows)
+        return name;
+    QString upper = name;
+    for (QChar &unit : upper)
+        unit = unit.toUpper();
+    return upper;
 }
 
 QString FileNaming::fitted(const QString &name, int maxSize, NamePlatform platform)

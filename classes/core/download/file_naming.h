@@ -52,6 +52,10 @@ public:
     // video. The name holds no point, so it never passes for a finished download of any title.
     static QString workingFolderName(const QString &url);
 
+    // A file name as the platform compares names: without regard to case on Windows (each UTF-16
+    // unit by its simple upper case, as NTFS does: "ß" is not "SS"), exactly elsewhere.
+    static QString comparableName(const QString &name, NamePlatform platform = hostNamePlatform());
+
     // The size of text in the file system's encoding: UTF-8 bytes, or UTF-16 units on Windows.
     static qsizetype encodedSize(QStringView text, NamePlatform platform = hostNamePlatform());
 };

@@ -106,6 +106,18 @@ const HistoryEntry *DownloadHistory::findByUrl(const QString &url) const
     return m_entries.isEmpty() ? nullptr : find(FileNaming::videoId(url));
 }
 
+DownloadedFiles::RecordedFiles DownloadHistory::recordedFiles() const
+{
+    if (m_entries.isEmpty())
+        return {};
+    // The copies share the history's data until it changes, so this costs nothing for 100,000
+    // entries and later changes do not reach a search under way.
+    return [entries = m_entries, index = m_index](const QString &videoId) {
+        const auto it = index.constFind(videoId);
+        return it == index.cend() ? QString() : entries.at(*it).path;
+    };
+}
+
 void DownloadHistory::append(const HistoryEntry &entry)
 {
     const auto it = m_index.constFind(entry.id);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/downloaded_files.h"
 #include "core/history/history_entry.h"
 #include "core/history/history_file.h"
 
@@ -42,6 +43,9 @@ public:
     // The entry of a video (FileNaming::videoId), or nullptr.
     const HistoryEntry *find(const QString &videoId) const;
     const HistoryEntry *findByUrl(const QString &url) const;
+    // The files of the entries as they are now, for DownloadedFiles on any thread; empty (no
+    // function) while the history holds no entry.
+    DownloadedFiles::RecordedFiles recordedFiles() const;
 
     // Remembers a finished download: the video at url with this title, saved as file (now).
     void recordDownload(const QString &url, const QString &title, const QString &file);

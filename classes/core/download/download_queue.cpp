@@ -5,8 +5,6 @@
 #include "core/download/completion_index.h"
 #include "core/download/download_working_folder.h"
 #include "core/download/file_naming.h"
-#include "core/download/service_refusal.h"
-#include "core/download/speed_limit.h"
 #include "core/process/diagnostics.h"
 #include "download_thread.h"
 
@@ -15,12 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// A change of the queue reaches its file at most this long after it happened.
-constexpr int SAVE_DELAY_MS = 500;
-
-// A running job is started again under a new share of the speed limit only with this much left to do.
-constexpr double RESHARE_MIN_SECONDS_LEFT = 5;
 
 // A failure as the row shows it: the error kind, and yt-dlp's message for the tool tip.
 ProgressPayload failurePayload(const DownloadResult &result)
@@ -51,39 +43,18 @@ void discardWorkingFolder(const QString &url, const QString &fileName, const Set
 DownloadQueue::DownloadQueue(const LoginState *loginState, QObject *parent)
     : QObject(parent)
     , m_loginState(loginState)
+    , m_file([this] { return queuedDownloads(); })
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);
     connect(&m_settle, &QTimer::timeout, this, &DownloadQueue::settle);
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(SAVE_DELAY_MS);
-    connect(&m_saveTimer, &QTimer::timeout, this, &DownloadQueue::save);
     // Every change of what waits, runs or is paused is told by countsChanged.
-    connect(this, &DownloadQueue::countsChanged, this, &DownloadQueue::saveSoon);
+    connect(this, &DownloadQueue::countsChanged, &m_file, &UnfinishedDownloadsKeeper::saveSoon);
 }
 
 void DownloadQueue::keepInFile(const QString &path)
 {
-    // One Velmora keeps the list: a second one started beside it would offer the first one's
-    // downloads, running ones among them, and overwrite the list with its own.
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0); // stale only when the process that took it has ended
-    if (!lock->tryLock()) {
-        printDiagnostic(
-            QStringLiteral("Another Velmora keeps the list of unfinished downloads %1; this one leaves it alone")
-                .arg(path));
-        return;
-    }
-    m_fileLock = std::move(lock);
-    m_filePath = path;
-    m_carried = UnfinishedDownloadsFile::read(path);
-}
-
-void DownloadQueue::saveSoon()
-{
-    // Not restarted by later changes: a steady stream of them is still written every SAVE_DELAY_MS.
-    if (!m_filePath.isEmpty() && !m_saveTimer.isActive())
-        m_saveTimer.start();
+    m_file.keep(path);
 }
 
 QList<QueuedDownload> DownloadQueue::queuedDownloads() const
@@ -102,64 +73,24 @@ QList<QueuedDownload> DownloadQueue::queuedDownloads() const
     return downloads;
 }
 
-bool DownloadQueue::writing() const
-{
-    return m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-void DownloadQueue::waitForWriting()
-{
-    if (m_writing.valid())
-        m_writing.wait();
-}
-
-void DownloadQueue::save()
-{
-    if (m_filePath.isEmpty())
-        return;
-    if (writing()) {
-        m_saveAgain = true;
-        return;
-    }
-    // Only the list of what to write is made here; the records of preferences are shared with the
-    // jobs (never changed once a job has them), and the carried list is shared with this queue.
-    m_writing
-        = std::async(std::launch::async, [this, path = m_filePath, carried = m_carried, queued = queuedDownloads()] {
-              UnfinishedDownloadsFile::write(path, carried, queued);
-              // This queue waits for the write before it goes, so it is there to be told.
-              QMetaObject::invokeMethod(
-                  this,
-                  [this] {
-                      if (std::exchange(m_saveAgain, false))
-                          save();
-                  },
-                  Qt::QueuedConnection);
-          });
-}
-
 QList<UnfinishedDownload> DownloadQueue::takeCarried()
 {
-    QList<UnfinishedDownload> carried;
-    carried.swap(m_carried);
-    saveSoon();
-    return carried;
+    return m_file.takeCarried();
 }
 
 void DownloadQueue::discardCarried()
 {
-    for (const UnfinishedDownload &download : std::as_const(m_carried)) {
+    for (const UnfinishedDownload &download : m_file.carried()) {
         // One the queue runs again meanwhile keeps its folder.
         if (!m_byUrl.contains(download.url))
             discardWorkingFolder(download.url, download.fileName, download.settings);
     }
-    m_carried.clear();
-    saveSoon();
+    m_file.forgetCarried();
 }
 
 DownloadQueue::~DownloadQueue()
 {
     stopAll();
-    waitForWriting();
 }
 
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
@@ -185,7 +116,7 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     m_waiting.push_back(job);
     ++m_waitingCount;
     // Under a limit, the jobs of one press start together, each with the share it keeps.
-    if (m_speedLimit)
+    if (m_share.limit())
         settleSoon();
     else
         startWaitingJobs();
@@ -212,12 +143,10 @@ void DownloadQueue::settle()
 
 std::optional<qint64> DownloadQueue::currentShare(int joining) const
 {
-    if (!m_speedLimit)
-        return std::nullopt;
     const int goingOn = int(std::count_if(
         m_running.cbegin(), m_running.cend(), [](const std::shared_ptr<Job> &job) { return goesOn(*job); }));
-    const int starting = m_held ? 0 : m_waitingCount;
-    return SpeedLimit::share(*m_speedLimit, std::clamp(goingOn + starting + joining, 1, int(MAX_RUNNING)));
+    const int starting = m_hold.isHeld() ? 0 : m_waitingCount;
+    return m_share.shareAmong(goingOn + starting + joining);
 }
 
 void DownloadQueue::rebalance()
@@ -226,15 +155,8 @@ void DownloadQueue::rebalance()
         return;
     const std::optional<qint64> share = currentShare();
     for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
-        if (!goesOn(*job) || job->restarting || job->rate == share)
+        if (!goesOn(*job) || job->restarting || !SpeedShare::restartsUnder(share, job->rate, job->reported, job->eta))
             continue;
-        // Starting again costs a new start of yt-dlp (and a finished transfer not yet moved out
-        // would be fetched again): a job near its end, or past its transfer (a merge or a
-        // conversion: no time left known), keeps its share until it ends.
-        if (job->reported && (!job->eta || *job->eta < RESHARE_MIN_SECONDS_LEFT))
-            continue;
-        // yt-dlp takes its rate once, as it starts: the run stops and starts again under the new
-        // share, from its partial files.
         job->restarting = true;
         job->thread->requestInterruption();
     }
@@ -242,15 +164,13 @@ void DownloadQueue::rebalance()
 
 void DownloadQueue::setSpeedLimit(std::optional<qint64> bytesPerSecond)
 {
-    if (bytesPerSecond == m_speedLimit)
-        return;
-    m_speedLimit = bytesPerSecond;
-    settleSoon();
+    if (m_share.setLimit(bytesPerSecond))
+        settleSoon();
 }
 
 void DownloadQueue::startWaitingJobs()
 {
-    while (!m_stopping && !m_held && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
+    while (!m_stopping && !m_hold.isHeld() && m_running.size() < MAX_RUNNING && !m_waiting.empty()) {
         std::shared_ptr<Job> job = m_waiting.front();
         m_waiting.pop_front();
         if (job->cancelled)
@@ -303,7 +223,7 @@ void DownloadQueue::onResult(const std::shared_ptr<Job> &job, const DownloadResu
         emit jobCompleted(job->url, result.index, result.file);
         break;
     case DownloadResult::Outcome::Failed:
-        if (ServiceRefusal::asksWhoYouAre(result.message)) {
+        if (DownloadHold::isRefusal(result)) {
             job->awaitsRetry = true;
             emit jobAwaitsRetry(job->url, failurePayload(result));
             hold(result.message);
@@ -459,7 +379,7 @@ QList<std::shared_ptr<DownloadQueue::Job>> DownloadQueue::pausedJobs() const
 
 void DownloadQueue::resumeAll()
 {
-    m_held = false;
+    m_hold.end();
     for (const std::shared_ptr<Job> &job : pausedJobs())
         makeWaiting(job);
     for (const std::shared_ptr<Job> &job : std::as_const(m_running))
@@ -470,10 +390,8 @@ void DownloadQueue::resumeAll()
 
 void DownloadQueue::hold(const QString &message)
 {
-    if (m_held || m_stopping)
+    if (m_stopping || !m_hold.begin(message))
         return;
-    m_held = true;
-    printDiagnostic(QStringLiteral("The service refused this client; the downloads wait: %1").arg(message));
     for (const std::shared_ptr<Job> &job : std::as_const(m_running)) {
         if (!goesOn(*job))
             continue;
@@ -485,7 +403,7 @@ void DownloadQueue::hold(const QString &message)
 
 void DownloadQueue::releaseHold()
 {
-    m_held = false;
+    m_hold.end();
     for (const std::shared_ptr<Job> &job : pausedJobs()) {
         if (job->heldBack || job->awaitsRetry)
             makeWaiting(job);
@@ -513,7 +431,7 @@ void DownloadQueue::useAccountCookiesOf(const SettingsRecord &settings)
         }
         job->settings = own;
     }
-    saveSoon();
+    m_file.saveSoon();
 }
 
 void DownloadQueue::forget(const std::shared_ptr<Job> &job)
@@ -624,7 +542,7 @@ void DownloadQueue::cancelAll()
         discardWorkingFolder(job->url, job->fileName, *job->settings);
         emit jobCancelled(job->url);
     }
-    m_held = false;
+    m_hold.end();
     const QList<std::shared_ptr<Job>> running = m_running.values();
     for (const std::shared_ptr<Job> &job : running)
         cancel(job->url);
@@ -635,15 +553,8 @@ void DownloadQueue::cancelAll()
 bool DownloadQueue::stopAll(QDeadlineTimer deadline)
 {
     // What is left unfinished stays in the file for the next start, as it is now.
-    if (!m_stopping) {
-        m_saveTimer.stop();
-        // The last word, written here and now: after a write still under way, which knew less.
-        waitForWriting();
-        m_saveAgain = false;
-        if (!m_filePath.isEmpty())
-            UnfinishedDownloadsFile::write(m_filePath, m_carried, queuedDownloads());
-    }
-    m_filePath.clear();
+    if (!m_stopping)
+        m_file.saveFinally();
     m_stopping = true;
     for (const std::shared_ptr<Job> &job : m_waiting)
         job->cancelled = true;

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_hold.h"
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
-#include "core/download/unfinished_downloads_file.h"
+#include "core/download/speed_share.h"
+#include "core/download/unfinished_downloads_keeper.h"
 #include "core/settings/settings_record.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
-#include <QLockFile>
 #include <QObject>
 #include <QSemaphore>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -78,17 +78,17 @@ public:
     // Every job takes the account cookie choice of settings for its next run: after a refusal the
     // user names the account to go on with, and the jobs queued before must retry with it.
     void useAccountCookiesOf(const SettingsRecord &settings);
-    bool isHeld() const { return m_held; }
+    bool isHeld() const { return m_hold.isHeld(); }
 
     // Bytes per second for all running jobs together; none: no limit.
     void setSpeedLimit(std::optional<qint64> bytesPerSecond);
-    std::optional<qint64> speedLimit() const { return m_speedLimit; }
+    std::optional<qint64> speedLimit() const { return m_share.limit(); }
 
     // Keeps the waiting, running and paused jobs in the file at path (UnfinishedDownloadsFile) from
     // now on: within a moment of every change, and as they were when stopAll stops them. What the
     // file held before is read first and carried along (carriedCount) until it is taken or discarded.
     void keepInFile(const QString &path);
-    int carriedCount() const { return int(m_carried.size()); }
+    int carriedCount() const { return int(m_file.carried().size()); }
     // The downloads a previous run left unfinished, for the caller to queue again; no longer carried.
     QList<UnfinishedDownload> takeCarried();
     // Removes the working folders of the carried downloads and forgets them.
@@ -180,12 +180,8 @@ private:
     void pauseWaiting(const std::shared_ptr<Job> &job);
     void makeWaiting(const std::shared_ptr<Job> &job);
     QList<std::shared_ptr<Job>> pausedJobs() const;
-    void saveSoon();
     // The queue's unfinished jobs in the order of their rows, for the file.
     QList<QueuedDownload> queuedDownloads() const;
-    bool writing() const;
-    void waitForWriting();
-    void save();
     void start(const std::shared_ptr<Job> &job);
     void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
     void onThreadEnded(const std::shared_ptr<Job> &job);
@@ -206,15 +202,8 @@ private:
     int m_batchCompleted = 0;
     int m_batchFailed = 0;
     bool m_stopping = false;
-    bool m_held = false;
-    std::optional<qint64> m_speedLimit;
+    DownloadHold m_hold;
+    SpeedShare m_share {MAX_RUNNING};
     QTimer m_settle;
-    QString m_filePath; // where the jobs are kept, if anywhere
-    std::unique_ptr<QLockFile> m_fileLock; // held while this queue keeps the file
-    QTimer m_saveTimer;
-    // The file is written on a thread of its own (a long queue takes a while to write out), one
-    // write at a time; a change during a write is written once that one is done.
-    std::future<void> m_writing;
-    bool m_saveAgain = false;
-    QList<UnfinishedDownload> m_carried;
+    UnfinishedDownloadsKeeper m_file;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/download/download_hold.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
 #include "core/download/speed_share.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QObject>
 #include <QSemaphore>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <deque>
@@ -94,17 +94,19 @@ public:
     // Removes the working folders of the carried downloads and forgets them.
     void discardCarried();
 
-    // Window teardown: stops everything and waits for the threads until deadline; partial files
-    // stay, so that a later download resumes. False when some still run then: they use this
-    // queue's permits until they end, so it must outlive them.
-    bool stopAll(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Window teardown: stops every job and waits for every thread to end (each stops its programs'
+    // process group, so they end promptly); partial files stay, so that a later download resumes.
+    void stopAll();
+    // The same, for callers that still name a deadline: it is not waited for alone, and the answer
+    // is always true (every thread has ended).
+    bool stopAll(QDeadlineTimer deadline);
 
-    bool isActive(const QString &url) const { return m_byUrl.contains(url); }
+    bool isActive(const QString &url) const { return m_jobs.contains(url); }
     bool isRunning(const QString &url) const;
     bool isPaused(const QString &url) const;
-    int runningCount() const { return int(m_running.size()); }
-    int waitingCount() const { return m_waitingCount; }
-    int pausedCount() const { return m_pausedCount; }
+    int runningCount() const { return m_jobs.tally().running(); }
+    int waitingCount() const { return m_jobs.tally().waiting(); }
+    int pausedCount() const { return m_jobs.tally().paused(); }
     // The threads of the running jobs (tests look at them).
     QList<DownloadThread *> runningJobs() const;
     int maxRunning() const { return MAX_RUNNING; }
@@ -139,66 +141,40 @@ signals:
     void batchFinished(int completed, int failed);
 
 private:
-    struct Job
+    using JobPtr = std::shared_ptr<DownloadJob>;
+    // What came with an event: a run's result or its progress.
+    struct JobNews
     {
-        enum class State { Waiting, Running, Paused };
-        State state = State::Waiting;
-        QString url;
-        int index = 0;
-        QString title;
-        QString fileName;
-        // The file it writes (the download directory joined with fileName): one job at a time.
-        QString target;
-        QString video; // FileNaming::videoId: one job per video
-        std::shared_ptr<const SettingsRecord> settings;
-        DownloadThread *thread = nullptr;
-        bool cancelled = false;
-        bool failed = false;
-        bool completed = false;
-        bool pausing = false; // its run stops for a pause
-        bool restarting = false; // its run stops to start again under another share of the limit
-        bool heldBack = false; // paused by a hold
-        bool awaitsRetry = false; // failed by the service's refusal
-        std::optional<qint64> rate; // its share of the speed limit
-        bool reported = false; // its run has reported progress
-        std::optional<double> speed;
-        std::optional<double> eta;
+        const DownloadResult *result;
+        const ProgressPayload *progress;
     };
 
-    // Whether a running job goes on (no result yet, no stop asked for, or a stop to start again).
-    static bool goesOn(const Job &job);
+    // Moves a job by event (JobStates::transition) and does what the move asks; false when the
+    // event does not apply to the job as it is.
+    bool apply(const JobPtr &job, JobEvent event, JobNews news = {nullptr, nullptr});
+    void perform(const JobPtr &job, JobAction action, JobNews news);
+    void tellCompleted(const JobPtr &job, const DownloadResult &result);
     void startWaitingJobs();
     // Starts waiting jobs and gives running ones their new shares in the next pass of the event
     // loop, so that a press of many rows starts each under the share it keeps.
     void settleSoon();
     void settle();
-    // One running job's share of the limit now, counting the jobs that will run together (and
-    // joining more about to start).
-    std::optional<qint64> currentShare(int joining = 0) const;
+    // One running job's share of the limit now, counting the jobs that will run together.
+    std::optional<qint64> currentShare() const;
     void rebalance();
-    void pauseRunning(const std::shared_ptr<Job> &job);
-    void pauseWaiting(const std::shared_ptr<Job> &job);
-    void makeWaiting(const std::shared_ptr<Job> &job);
-    QList<std::shared_ptr<Job>> pausedJobs() const;
-    // The queue's unfinished jobs in the order of their rows, for the file.
-    QList<QueuedDownload> queuedDownloads() const;
-    void start(const std::shared_ptr<Job> &job);
-    void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
-    void onThreadEnded(const std::shared_ptr<Job> &job);
-    void forget(const std::shared_ptr<Job> &job);
+    // The construction of a job's thread; tellRow: jobStarted (a run started again goes on where the row is).
+    void start(const JobPtr &job, bool tellRow);
+    void onResult(const JobPtr &job, const DownloadResult &result);
+    void onThreadEnded(const JobPtr &job);
     void noteBatchEnd();
 
     // The running jobs' permits: each job acquires one before any work and releases it once, as it
     // ends. Jobs are started only while one is free, so none waits for it.
     QSemaphore download_semaphore {MAX_RUNNING};
     const LoginState *m_loginState;
-    std::deque<std::shared_ptr<Job>> m_waiting; // cancelled records are skipped when reached
-    int m_waitingCount = 0;
-    int m_pausedCount = 0;
-    QHash<QString, std::shared_ptr<Job>> m_byUrl; // waiting and running jobs
-    QSet<QString> m_targets; // their files
-    QSet<QString> m_videos; // their videos
-    QHash<DownloadThread *, std::shared_ptr<Job>> m_running;
+    DownloadJobs m_jobs;
+    std::deque<JobPtr> m_line; // jobs no longer queued when reached (cancelled) are passed over
+    QHash<DownloadThread *, JobPtr> m_running;
     int m_batchCompleted = 0;
     int m_batchFailed = 0;
     bool m_stopping = false;

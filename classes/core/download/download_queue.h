@@ -25,7 +25,8 @@ class LoginState;
 // Every download job of the window: waiting jobs are plain records (no thread, no CPU); at most
 // MAX_RUNNING run, each on its own thread under one of the queue's permits. Which address and which file each
 // job is for is kept in sets updated as jobs come and go, so a press never rescans earlier jobs.
-// The one place that starts, cancels, pauses, resumes, retries and stops jobs.
+// The one place that starts, cancels, pauses, resumes, retries and stops jobs. What a job is at
+// any moment is its JobState, moved by the one table of download_job_state.h.
 //
 // A paused job keeps its place in those sets and its partial files in its working folder (its run
 // is stopped, not cancelled), and gives its permit to the next waiting job; resumed, it waits
@@ -57,7 +58,8 @@ public:
     bool enqueue(const QString &url, int index, const QString &title,
         const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
     // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once), and removes its
-    // working folder once they are gone. False when there is no such job.
+    // working folder once they are gone. False when there is no such job, or nothing left to cancel
+    // (cancelled already, or its result is in).
     bool cancel(const QString &url);
     // Cancels every job.
     void cancelAll();
@@ -153,6 +155,8 @@ private:
     // event does not apply to the job as it is.
     bool apply(const JobPtr &job, JobEvent event, JobNews news = {nullptr, nullptr});
     void perform(const JobPtr &job, JobAction action, JobNews news);
+    // apply for the job of url: the state it was in, when it moved.
+    std::optional<JobState> applyTo(const QString &url, JobEvent event);
     void tellCompleted(const JobPtr &job, const DownloadResult &result);
     void startWaitingJobs();
     // Starts waiting jobs and gives running ones their new shares in the next pass of the event

@@ -6,17 +6,23 @@
 
 #include <algorithm>
 
-bool DownloadQueue::pause(const QString &url)
+std::optional<JobState> DownloadQueue::applyTo(const QString &url, JobEvent event)
 {
     const JobPtr job = m_jobs.find(url);
-    const bool waited = job && JobStates::isQueued(job->state);
-    if (!job || !apply(job, JobEvent::Pause))
-        return false;
-    if (waited) {
+    if (!job)
+        return std::nullopt;
+    const JobState before = job->state;
+    return apply(job, event) ? std::optional(before) : std::nullopt;
+}
+
+bool DownloadQueue::pause(const QString &url)
+{
+    const std::optional<JobState> before = applyTo(url, JobEvent::Pause);
+    if (before && JobStates::isQueued(*before)) {
         rebalance();
         emit countsChanged();
     }
-    return true;
+    return before.has_value();
 }
 
 void DownloadQueue::pauseAll()
@@ -32,15 +38,12 @@ void DownloadQueue::pauseAll()
 
 bool DownloadQueue::resume(const QString &url)
 {
-    const JobPtr job = m_jobs.find(url);
-    const bool wasPaused = job && JobStates::isPaused(job->state);
-    if (!job || !apply(job, JobEvent::Resume))
-        return false;
-    if (wasPaused) {
+    const std::optional<JobState> before = applyTo(url, JobEvent::Resume);
+    if (before && JobStates::isPaused(*before)) {
         settleSoon();
         emit countsChanged();
     }
-    return true;
+    return before.has_value();
 }
 
 void DownloadQueue::resumeAll()
@@ -131,15 +134,13 @@ QList<DownloadThread *> DownloadQueue::runningJobs() const
 
 bool DownloadQueue::cancel(const QString &url)
 {
-    const JobPtr job = m_jobs.find(url);
-    if (!job || !apply(job, JobEvent::Cancel))
-        return false;
-    if (job->state == JobState::Cancelled) { // it had no run
+    const std::optional<JobState> before = applyTo(url, JobEvent::Cancel);
+    if (before && !JobStates::hasThread(*before)) { // it had no run: it is gone already
         rebalance();
         emit countsChanged();
         noteBatchEnd();
     }
-    return true;
+    return before.has_value();
 }
 
 void DownloadQueue::cancelAll()

@@ -157,6 +157,8 @@ private:
     void perform(const JobPtr &job, JobAction action, JobNews news);
     // apply for the job of url: the state it was in, when it moved.
     std::optional<JobState> applyTo(const QString &url, JobEvent event);
+    // Ends the hold, and moves every paused and running job by event (a resume, or the hold's release).
+    void endHoldAnd(JobEvent event);
     void tellCompleted(const JobPtr &job, const DownloadResult &result);
     void startWaitingJobs();
     // Starts waiting jobs and gives running ones their new shares in the next pass of the event

@@ -46,15 +46,21 @@ bool DownloadQueue::resume(const QString &url)
     return before.has_value();
 }
 
-void DownloadQueue::resumeAll()
+void DownloadQueue::endHoldAnd(JobEvent event)
 {
     m_hold.end();
+    // The paused ones in the order of their rows, as they were queued.
     for (const JobPtr &job : m_jobs.inRowOrder(JobStates::isPaused))
-        apply(job, JobEvent::Resume);
+        apply(job, event);
     for (const JobPtr &job : std::as_const(m_running))
-        apply(job, JobEvent::Resume);
+        apply(job, event);
     settleSoon();
     emit countsChanged();
+}
+
+void DownloadQueue::resumeAll()
+{
+    endHoldAnd(JobEvent::Resume);
 }
 
 void DownloadQueue::hold(const QString &message)
@@ -68,13 +74,7 @@ void DownloadQueue::hold(const QString &message)
 
 void DownloadQueue::releaseHold()
 {
-    m_hold.end();
-    for (const JobPtr &job : m_jobs.inRowOrder(JobStates::isPaused))
-        apply(job, JobEvent::Release);
-    for (const JobPtr &job : std::as_const(m_running))
-        apply(job, JobEvent::Release);
-    settleSoon();
-    emit countsChanged();
+    endHoldAnd(JobEvent::Release);
 }
 
 void DownloadQueue::useAccountCookiesOf(const SettingsRecord &settings)

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_hold.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
-#include "core/download/unfinished_downloads_file.h"
+#include "core/download/speed_share.h"
+#include "core/download/unfinished_downloads_keeper.h"
 #include "core/settings/settings_record.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
-#include <QLockFile>
 #include <QObject>
 #include <QSemaphore>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -25,7 +25,8 @@ class LoginState;
 // Every download job of the window: waiting jobs are plain records (no thread, no CPU); at most
 // MAX_RUNNING run, each on its own thread under one of the queue's permits. Which address and which file each
 // job is for is kept in sets updated as jobs come and go, so a press never rescans earlier jobs.
-// The one place that starts, cancels, pauses, resumes, retries and stops jobs.
+// The one place that starts, cancels, pauses, resumes, retries and stops jobs. What a job is at
+// any moment is its JobState, moved by the one table of download_job_state.h.
 //
 // A paused job keeps its place in those sets and its partial files in its working folder (its run
 // is stopped, not cancelled), and gives its permit to the next waiting job; resumed, it waits
@@ -57,7 +58,8 @@ public:
     bool enqueue(const QString &url, int index, const QString &title,
         const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
     // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once), and removes its
-    // working folder once they are gone. False when there is no such job.
+    // working folder once they are gone. False when there is no such job, or nothing left to cancel
+    // (cancelled already, or its result is in).
     bool cancel(const QString &url);
     // Cancels every job.
     void cancelAll();
@@ -78,33 +80,35 @@ public:
     // Every job takes the account cookie choice of settings for its next run: after a refusal the
     // user names the account to go on with, and the jobs queued before must retry with it.
     void useAccountCookiesOf(const SettingsRecord &settings);
-    bool isHeld() const { return m_held; }
+    bool isHeld() const { return m_hold.isHeld(); }
 
     // Bytes per second for all running jobs together; none: no limit.
     void setSpeedLimit(std::optional<qint64> bytesPerSecond);
-    std::optional<qint64> speedLimit() const { return m_speedLimit; }
+    std::optional<qint64> speedLimit() const { return m_share.limit(); }
 
     // Keeps the waiting, running and paused jobs in the file at path (UnfinishedDownloadsFile) from
     // now on: within a moment of every change, and as they were when stopAll stops them. What the
     // file held before is read first and carried along (carriedCount) until it is taken or discarded.
     void keepInFile(const QString &path);
-    int carriedCount() const { return int(m_carried.size()); }
+    int carriedCount() const { return int(m_file.carried().size()); }
     // The downloads a previous run left unfinished, for the caller to queue again; no longer carried.
     QList<UnfinishedDownload> takeCarried();
     // Removes the working folders of the carried downloads and forgets them.
     void discardCarried();
 
-    // Window teardown: stops everything and waits for the threads until deadline; partial files
-    // stay, so that a later download resumes. False when some still run then: they use this
-    // queue's permits until they end, so it must outlive them.
-    bool stopAll(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Window teardown: stops every job and waits for every thread to end (each stops its programs'
+    // process group, so they end promptly); partial files stay, so that a later download resumes.
+    void stopAll();
+    // The same, for callers that still name a deadline: it is not waited for alone, and the answer
+    // is always true (every thread has ended).
+    bool stopAll(QDeadlineTimer deadline);
 
-    bool isActive(const QString &url) const { return m_byUrl.contains(url); }
+    bool isActive(const QString &url) const { return m_jobs.contains(url); }
     bool isRunning(const QString &url) const;
     bool isPaused(const QString &url) const;
-    int runningCount() const { return int(m_running.size()); }
-    int waitingCount() const { return m_waitingCount; }
-    int pausedCount() const { return m_pausedCount; }
+    int runningCount() const { return m_jobs.tally().running(); }
+    int waitingCount() const { return m_jobs.tally().waiting(); }
+    int pausedCount() const { return m_jobs.tally().paused(); }
     // The threads of the running jobs (tests look at them).
     QList<DownloadThread *> runningJobs() const;
     int maxRunning() const { return MAX_RUNNING; }
@@ -139,82 +143,49 @@ signals:
     void batchFinished(int completed, int failed);
 
 private:
-    struct Job
+    using JobPtr = std::shared_ptr<DownloadJob>;
+    // What came with an event: a run's result or its progress.
+    struct JobNews
     {
-        enum class State { Waiting, Running, Paused };
-        State state = State::Waiting;
-        QString url;
-        int index = 0;
-        QString title;
-        QString fileName;
-        // The file it writes (the download directory joined with fileName): one job at a time.
-        QString target;
-        QString video; // FileNaming::videoId: one job per video
-        std::shared_ptr<const SettingsRecord> settings;
-        DownloadThread *thread = nullptr;
-        bool cancelled = false;
-        bool failed = false;
-        bool completed = false;
-        bool pausing = false; // its run stops for a pause
-        bool restarting = false; // its run stops to start again under another share of the limit
-        bool heldBack = false; // paused by a hold
-        bool awaitsRetry = false; // failed by the service's refusal
-        std::optional<qint64> rate; // its share of the speed limit
-        bool reported = false; // its run has reported progress
-        std::optional<double> speed;
-        std::optional<double> eta;
+        const DownloadResult *result;
+        const ProgressPayload *progress;
     };
 
-    // Whether a running job goes on (no result yet, no stop asked for, or a stop to start again).
-    static bool goesOn(const Job &job);
+    // Moves a job by event (JobStates::transition) and does what the move asks; false when the
+    // event does not apply to the job as it is.
+    bool apply(const JobPtr &job, JobEvent event, JobNews news = {nullptr, nullptr});
+    void perform(const JobPtr &job, JobAction action, JobNews news);
+    // apply for the job of url: the state it was in, when it moved.
+    std::optional<JobState> applyTo(const QString &url, JobEvent event);
+    // Ends the hold, and moves every paused and running job by event (a resume, or the hold's release).
+    void endHoldAnd(JobEvent event);
+    void tellCompleted(const JobPtr &job, const DownloadResult &result);
     void startWaitingJobs();
     // Starts waiting jobs and gives running ones their new shares in the next pass of the event
     // loop, so that a press of many rows starts each under the share it keeps.
     void settleSoon();
     void settle();
-    // One running job's share of the limit now, counting the jobs that will run together (and
-    // joining more about to start).
-    std::optional<qint64> currentShare(int joining = 0) const;
+    // One running job's share of the limit now, counting the jobs that will run together.
+    std::optional<qint64> currentShare() const;
     void rebalance();
-    void pauseRunning(const std::shared_ptr<Job> &job);
-    void pauseWaiting(const std::shared_ptr<Job> &job);
-    void makeWaiting(const std::shared_ptr<Job> &job);
-    QList<std::shared_ptr<Job>> pausedJobs() const;
-    void saveSoon();
-    // The queue's unfinished jobs in the order of their rows, for the file.
-    QList<QueuedDownload> queuedDownloads() const;
-    bool writing() const;
-    void waitForWriting();
-    void save();
-    void start(const std::shared_ptr<Job> &job);
-    void onResult(const std::shared_ptr<Job> &job, const DownloadResult &result);
-    void onThreadEnded(const std::shared_ptr<Job> &job);
-    void forget(const std::shared_ptr<Job> &job);
+    // The construction of a job's thread; tellRow: jobStarted (a run started again goes on where the row is).
+    void start(const JobPtr &job, bool tellRow);
+    void onResult(const JobPtr &job, const DownloadResult &result);
+    void onThreadEnded(const JobPtr &job);
     void noteBatchEnd();
 
     // The running jobs' permits: each job acquires one before any work and releases it once, as it
     // ends. Jobs are started only while one is free, so none waits for it.
     QSemaphore download_semaphore {MAX_RUNNING};
     const LoginState *m_loginState;
-    std::deque<std::shared_ptr<Job>> m_waiting; // cancelled records are skipped when reached
-    int m_waitingCount = 0;
-    int m_pausedCount = 0;
-    QHash<QString, std::shared_ptr<Job>> m_byUrl; // waiting and running jobs
-    QSet<QString> m_targets; // their files
-    QSet<QString> m_videos; // their videos
-    QHash<DownloadThread *, std::shared_ptr<Job>> m_running;
+    DownloadJobs m_jobs;
+    std::deque<JobPtr> m_line; // jobs no longer queued when reached (cancelled) are passed over
+    QHash<DownloadThread *, JobPtr> m_running;
     int m_batchCompleted = 0;
     int m_batchFailed = 0;
     bool m_stopping = false;
-    bool m_held = false;
-    std::optional<qint64> m_speedLimit;
+    DownloadHold m_hold;
+    SpeedShare m_share {MAX_RUNNING};
     QTimer m_settle;
-    QString m_filePath; // where the jobs are kept, if anywhere
-    std::unique_ptr<QLockFile> m_fileLock; // held while this queue keeps the file
-    QTimer m_saveTimer;
-    // The file is written on a thread of its own (a long queue takes a while to write out), one
-    // write at a time; a change during a write is written once that one is done.
-    std::future<void> m_writing;
-    bool m_saveAgain = false;
-    QList<UnfinishedDownload> m_carried;
+    UnfinishedDownloadsKeeper m_file;
 };

@@ -71,18 +71,16 @@ struct JobStopped
 
 QString DownloadThread::failureText(FailureKind kind)
 {
-    switch (kind) {
-    case FailureKind::Download:
+    // In the order of FailureKind.
+    static const char *const texts[] = {
         //: The progress cell of a download that yt-dlp failed
-        return tr("Download error");
-    case FailureKind::Network:
+        QT_TR_NOOP("Download error"),
         //: The progress cell of a download whose connection timed out
-        return tr("Network error");
-    case FailureKind::Unexpected:
-        break;
-    }
-    //: The progress cell of a download that failed for another reason (yt-dlp missing or crashed)
-    return tr("Unexpected error");
+        QT_TR_NOOP("Network error"),
+        //: The progress cell of a download that failed for another reason (yt-dlp missing or crashed)
+        QT_TR_NOOP("Unexpected error"),
+    };
+    return tr(texts[int(kind)]);
 }
 
 DownloadThread::DownloadThread(

@@ -347,15 +347,16 @@ YtDlpRun DownloadThread::downloadVideo(const QStringList &options, OptionalSteps
         DownloadRules::handedOverFormatExpression(container), QStringLiteral("--load-info-json"), QStringLiteral("-")};
     std::unique_ptr<YtDlpProcess> waiting = YtDlp::start(options + steps.options() + handedOverFormat, {}, how);
 
-    QByteArray probeJson;
-    std::optional<QString> formatId;
+    VideoFormatDetails probe;
     try {
-        formatId = get_video_format_details(url, quality, containerToken, cookieOptions, proxy, &probeJson);
+        probe = get_video_format_details(url, quality, containerToken, cookieOptions, proxy).value_or(probe);
     } catch (const ProbeError &error) {
         failWith(error.failure);
     }
     if (isInterruptionRequested())
         throw JobStopped {};
+    const std::optional<QString> &formatId = probe.formatId;
+    const QByteArray &probeJson = probe.probeJson;
     format = {QStringLiteral("--format"), DownloadRules::videoFormatExpression(formatId, quality, container)};
     // The waiting program has touched nothing yet: it reads its metadata first.
     prepareWorkingFolder(format);

@@ -92,6 +92,7 @@ DownloadThread::DownloadThread(
     , file_name(request.fileName.isEmpty() ? FileNaming::fileName(request.title, request.url) : request.fileName)
     , rate_limit(request.rateLimit)
     , user_settings(request.settings)
+    , chosen_format(request.chosenFormat)
     , m_semaphore(semaphore)
     , m_login_state(loginState)
 {
@@ -100,8 +101,8 @@ DownloadThread::DownloadThread(
 
 DownloadThread::DownloadThread(const QString &url, int index, const QString &title, QSemaphore *semaphore,
     const LoginState *loginState, const SettingsRecord &settings, QObject *parent)
-    : DownloadThread(
-        DownloadRequest {url, index, title, QString(), std::nullopt, settings}, semaphore, loginState, parent)
+    : DownloadThread(DownloadRequest {url, index, title, QString(), std::nullopt, settings, std::nullopt}, semaphore,
+        loginState, parent)
 { }
 
 DownloadThread::~DownloadThread() = default;
@@ -222,9 +223,10 @@ DownloadResult DownloadThread::work()
     const std::optional<QString> proxy = DownloadRules::proxyAddress(user_settings).value_or(QString());
 
     // A format chosen for this video decides alone whether it is a picture or sound alone.
-    const std::optional<QString> chosenFormat = DownloadRules::chosenFormat(user_settings);
-    const bool audioOnly = chosenFormat ? DownloadRules::chosenFormatIsAudio(user_settings)
-                                        : user_settings.flag(QStringLiteral("audio_only"), false);
+    const std::optional<QString> chosenFormat
+        = chosen_format ? std::optional<QString>(chosen_format->expression) : std::nullopt;
+    const bool audioOnly
+        = chosen_format ? chosen_format->audioOnly : user_settings.flag(QStringLiteral("audio_only"), false);
     QStringList options = DownloadRules::downloadOptions(cookies.options(), proxy);
     // yt-dlp never touches the download directory itself: it finishes the file in the working
     // folder, and placeFinishedFile moves it under its final name.

@@ -78,6 +78,8 @@ public:
     // Bytes per second this job's yt-dlp may transfer (its share of the speed limit); none: no limit.
     const std::optional<qint64> rate_limit;
     const SettingsRecord user_settings;
+    // The row's own format, in place of the preferences' choice.
+    const std::optional<FormatChoice> chosen_format;
 
 signals:
     // Progress only: the row's progress text and the tool tip's details.

@@ -98,7 +98,7 @@ QList<QueuedDownload> DownloadQueue::queuedDownloads() const
     QList<QueuedDownload> downloads;
     downloads.reserve(jobs.size());
     for (const std::shared_ptr<Job> &job : std::as_const(jobs))
-        downloads.append({job->url, job->title, job->fileName, job->settings});
+        downloads.append({job->url, job->title, job->fileName, job->settings, job->chosenFormat});
     return downloads;
 }
 
@@ -163,7 +163,8 @@ DownloadQueue::~DownloadQueue()
 }
 
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
-    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
+    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName,
+    const std::optional<FormatChoice> &chosenFormat)
 {
     const QString name = fileName.isEmpty() ? FileNaming::fileName(title, url) : fileName;
     const QString target
@@ -179,6 +180,7 @@ bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
     job->target = target;
     job->video = video;
     job->settings = settings;
+    job->chosenFormat = chosenFormat;
     m_byUrl.insert(url, job);
     m_targets.insert(target);
     m_videos.insert(video);
@@ -266,7 +268,7 @@ void DownloadQueue::start(const std::shared_ptr<Job> &job)
     // Its share counts itself among the running jobs.
     job->rate = currentShare(1);
     auto *thread = new DownloadThread(
-        DownloadRequest {job->url, job->index, job->title, job->fileName, job->rate, *job->settings},
+        DownloadRequest {job->url, job->index, job->title, job->fileName, job->rate, *job->settings, job->chosenFormat},
         &download_semaphore, m_loginState);
     job->state = Job::State::Running;
     job->thread = thread;

@@ -53,9 +53,11 @@ public:
     // file or the same video (FileNaming::videoId, whatever its address, title and name) is
     // already waiting or running: two yt-dlp runs writing one file, or working in the video's one
     // working folder, would spoil each other's files. A paused job counts as waiting here.
-    // fileName: the name the list gave the row (empty: the name of the title and address alone).
+    // fileName: the name the list gave the row (empty: the name of the title and address alone);
+    // chosenFormat: the row's own format.
     bool enqueue(const QString &url, int index, const QString &title,
-        const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
+        const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString(),
+        const std::optional<FormatChoice> &chosenFormat = std::nullopt);
     // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once), and removes its
     // working folder once they are gone. False when there is no such job.
     bool cancel(const QString &url);
@@ -151,6 +153,7 @@ private:
         QString target;
         QString video; // FileNaming::videoId: one job per video
         std::shared_ptr<const SettingsRecord> settings;
+        std::optional<FormatChoice> chosenFormat;
         DownloadThread *thread = nullptr;
         bool cancelled = false;
         bool failed = false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/account/login_state.h"
+#include "core/download/download_attempt.h"
+#include "core/download/download_plan.h"
 #include "core/download/download_request.h"
 #include "core/download/download_result.h"
 #include "core/download/progress_payload.h"
@@ -14,10 +16,9 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <variant>
 
-class DownloadProgress;
 class DownloadWorkingFolder;
-class QElapsedTimer;
 class QSemaphore;
 
 // Downloads one video on its own thread, under one of the queue's four download permits. While it
@@ -61,7 +62,7 @@ public:
     void cancel();
 
     // What went wrong, as the row tells it (failureText, in the display language).
-    enum class FailureKind { Download, Network, Unexpected };
+    using FailureKind = DownloadFailureKind;
     static QString failureText(FailureKind kind);
 
     // The progress text for yt-dlp's formatted percentage (ProgressText).
@@ -78,6 +79,8 @@ public:
     // Bytes per second this job's yt-dlp may transfer (its share of the speed limit); none: no limit.
     const std::optional<qint64> rate_limit;
     const SettingsRecord user_settings;
+    // The row's own format, in place of the preferences' choice.
+    const std::optional<FormatChoice> chosen_format;
 
 signals:
     // Progress only: the row's progress text and the tool tip's details.
@@ -90,50 +93,21 @@ protected:
     void run() override;
 
 private:
-    // The steps of a download that yt-dlp lets fail the whole run, and whether they were left out.
-    struct OptionalSteps
-    {
-        QStringList thumbnail;
-        QStringList sponsor;
-        bool thumbnailDropped = false;
-        bool sponsorDropped = false;
-        QStringList options() const { return thumbnail + sponsor; }
-    };
-
     bool acquirePermit();
-    // Runs the download under the permit and turns however it ended into the result.
-    DownloadResult outcome();
-    DownloadResult work();
-    // Reports the whole video's progress from one progress line of yt-dlp, a few times a second.
-    void reportProgress(DownloadProgress &progress, const QString &fields);
-    void reportStage(DownloadProgress &progress, const QString &stage);
-    YtDlpRun downloadVideo(const QStringList &options, OptionalSteps &steps, const QStringList &cookieOptions,
-        const std::optional<QString> &proxy, const YtDlp::Options &how, QStringList &format, bool &givenMetadata);
-    // Takes the cover picture out of steps when the probe tells that the file cannot hold it.
-    bool leaveOutUnholdablePicture(
-        const QByteArray &probeJson, const std::optional<QString> &formatId, OptionalSteps &steps) const;
+    // The download under the permit: the plan, then its attempts, each a new one of an amended
+    // plan when an optional step failed or the metadata had expired.
+    DownloadResult download();
+    // The plan completed by the format probe, which runs while a yt-dlp for it starts up.
+    std::variant<DownloadPlan, AttemptResult> probedPlan(
+        const DownloadPlanInputs &inputs, const DownloadAttempt &attempt, DownloadAttempt::Waiting &waiting) const;
+    // Turns how the last attempt ended into the job's result; what it left in the working folder
+    // goes or stays for a resume.
+    DownloadResult ended(const AttemptResult &result, const QString &directory, DownloadWorkingFolder *working) const;
+    DownloadResult failed(const AttemptFailed &failure, const QString &directory, DownloadWorkingFolder *working) const;
     // Prints the failure and makes it the result.
     DownloadResult failureResult(const QString &kind, const QString &line, const QString &message) const;
-    // Moves the file yt-dlp finished in the working folder under its final name in directory.
-    void placeFinishedFile(const QString &directory);
-    void placeSubtitleFiles(const QString &directory);
-    // Whether run failed in one of steps (then left out of steps): the run is to be made again.
-    bool dropFailedStep(const YtDlpRun &run, OptionalSteps &steps) const;
-    // A sentence for the row when the file was not saved in the chosen container; empty otherwise.
-    QString containerNote(const std::optional<QString> &container) const;
-    // Readies the working folder for a run that asks yt-dlp for format (and m_shaping): the
-    // partial files of the very same download are resumed, anything else starts over.
-    void prepareWorkingFolder(const QStringList &format);
 
     QSemaphore *m_semaphore = nullptr;
     const LoginState *m_login_state = nullptr;
-    QString m_directory; // the download directory, once the job knows it
-    QString m_downloaded_file; // as yt-dlp reported it, then where it was placed
-    std::unique_ptr<DownloadWorkingFolder> m_working;
-    std::optional<QString> m_conversion; // the audio codec asked for, if any
-    const QElapsedTimer *m_clock = nullptr; // set while the download runs
-    qint64 m_last_report_ms = -1; // when the last progress payload went out (job clock)
-    QString m_last_stage;
-    QStringList m_shaping; // the options besides the format that decide the output (container, audio conversion)
     std::atomic<bool> m_cancelled {false};
 };

@@ -3,6 +3,7 @@
 
 #include "core/account/login_state.h"
 #include "core/catalogue/video_entry.h"
+#include "core/download/download_request.h"
 #include "core/download/progress_payload.h"
 #include "core/download/video_format.h"
 #include "core/settings/settings_record.h"
@@ -198,7 +199,9 @@ private:
     // Queues the download of the video in row, with the preferences of this moment shared by a
     // press. False when a job for its address or file is already waiting or running.
     bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings);
-    bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName);
+    // carriedFormat: the format an unfinished download was started with (the row's own choice wins).
+    bool queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName,
+        const std::optional<FormatChoice> &carriedFormat = std::nullopt);
     // Each row's file name (FileNaming::fileNames of the rows as shown).
     QStringList row_file_names() const;
     // The counts of the queue in the status bar.

@@ -145,7 +145,8 @@ void MainWindow::resume_unfinished_downloads()
     for (const UnfinishedDownload &download : carried) {
         const QList<int> at = model->rowsOf(download.url);
         if (!at.isEmpty())
-            queue_row(at.first(), std::make_shared<const SettingsRecord>(download.settings), download.fileName);
+            queue_row(at.first(), std::make_shared<const SettingsRecord>(download.settings), download.fileName,
+                download.chosenFormat);
     }
 }
 
@@ -192,22 +193,20 @@ bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> 
     return queue_row(row, settings, row_file_names().value(row));
 }
 
-bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
+bool MainWindow::queue_row(int row, const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName,
+    const std::optional<FormatChoice> &carriedFormat)
 {
     const QString link = model->url(row);
     // Waiting until the queue starts it (which it may do at once).
     const RowState before = model->state(link);
     model->setState(link, {RowState::Stage::Waiting, QString(), QString()});
-    std::shared_ptr<const SettingsRecord> preferences = settings;
+    std::optional<FormatChoice> format = carriedFormat;
     if (const auto chosen = format_choices.constFind(link); chosen != format_choices.cend()) {
-        // The row's own format, in a copy of the preferences for its job alone.
-        SettingsRecord own = *settings;
-        DownloadRules::chooseFormat(own,
-            chosen->expression(DownloadRules::chosenContainer(DownloadRules::videoContainerToken(own))),
-            chosen->audioOnly());
-        preferences = std::make_shared<const SettingsRecord>(std::move(own));
+        const std::optional<QString> container
+            = DownloadRules::chosenContainer(DownloadRules::videoContainerToken(*settings));
+        format = FormatChoice {chosen->expression(container), chosen->audioOnly()};
     }
-    if (download_queue->enqueue(link, row, model->title(row), preferences, fileName))
+    if (download_queue->enqueue(link, row, model->title(row), settings, fileName, format))
         return true;
     model->setState(link, before);
     return false;

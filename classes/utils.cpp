@@ -45,9 +45,8 @@ FormatList formats_from_metadata(const Json &metadata)
     return formats;
 }
 
-std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
-    const std::optional<QString> &target_ext, const QStringList &cookie_options, const std::optional<QString> &proxy,
-    QByteArray *probe_json)
+std::optional<VideoFormatDetails> get_video_format_details(const QString &url, const QString &target_resolution,
+    const std::optional<QString> &target_ext, const QStringList &cookie_options, const std::optional<QString> &proxy)
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--dump-single-json"),
         QStringLiteral("--no-playlist"), QStringLiteral("--socket-timeout"),
@@ -63,11 +62,10 @@ std::optional<QString> get_video_format_details(const QString &url, const QStrin
         printDiagnostic(QStringLiteral("Error extracting info: %1").arg(run.failure->message));
         return std::nullopt;
     }
-    if (probe_json)
-        *probe_json = run.standardOutput;
     const Json metadata = JsonFields::parsed(run.standardOutput).value_or(Json());
-    return find_best_format_by_resolution(
-        formats_from_metadata(metadata), target_resolution, target_ext.value_or(QStringLiteral("Any")));
+    return VideoFormatDetails {find_best_format_by_resolution(formats_from_metadata(metadata), target_resolution,
+                                   target_ext.value_or(QStringLiteral("Any"))),
+        run.standardOutput};
 }
 
 std::optional<QString> find_best_format_by_resolution(

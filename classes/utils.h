@@ -39,15 +39,22 @@ public:
 // The formats of a metadata record as yt-dlp prints it (-J); a record without "formats" has none.
 FormatList formats_from_metadata(const nlohmann::ordered_json &metadata);
 
-// Asks yt-dlp for the formats of url (nothing is downloaded) and returns the id of the one closest
-// to target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
+// What the format probe found for one video: the id of the format closest to the target (none when
+// no format fits) and the metadata as yt-dlp printed it (-J), which the download can reuse.
+struct VideoFormatDetails
+{
+    std::optional<QString> formatId;
+    QByteArray probeJson;
+};
+
+// Asks yt-dlp for the formats of url (nothing is downloaded) and picks the one closest to
+// target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
 // container). A yt-dlp error prints "Error extracting info: ..." and gives none; other failures
 // throw ProbeError. The account's cookie options (--cookies FILE or --cookies-from-browser ...) and
-// the proxy, when given, carry the probe like the download. probe_json, when given, receives the metadata as yt-dlp
-// printed it (the download can reuse it).
-std::optional<QString> get_video_format_details(const QString &url, const QString &target_resolution,
+// the proxy, when given, carry the probe like the download.
+std::optional<VideoFormatDetails> get_video_format_details(const QString &url, const QString &target_resolution,
     const std::optional<QString> &target_ext, const QStringList &cookie_options = {},
-    const std::optional<QString> &proxy = std::nullopt, QByteArray *probe_json = nullptr);
+    const std::optional<QString> &proxy = std::nullopt);
 
 // The selection itself: pure, list order breaks every tie. A resolution token whose leading part is
 // not a number throws std::invalid_argument.

@@ -159,19 +159,23 @@ void TestFormatSelection::probeAgainstServedManifest()
     QFETCH(OptionalId, expected);
     FixtureServer server;
     QVERIFY(server.isRunning());
-    QCOMPARE(get_video_format_details(server.url(QStringLiteral("/dash/manifest.mpd")), resolution, ext), expected);
+    const std::optional<VideoFormatDetails> details
+        = get_video_format_details(server.url(QStringLiteral("/dash/manifest.mpd")), resolution, ext);
+    QVERIFY(details);
+    QCOMPARE(details->formatId, expected);
+    QVERIFY(!details->probeJson.isEmpty());
 }
 
 void TestFormatSelection::failedProbePrintsAndGivesNothing()
 {
     FixtureServer server;
     QVERIFY(server.isRunning());
-    OptionalId result = QStringLiteral("unset");
+    std::optional<VideoFormatDetails> result = VideoFormatDetails {QStringLiteral("unset"), QByteArray()};
     const QString printed = captureStdout([&] {
         result = get_video_format_details(
             server.url(QStringLiteral("/status/404")), QStringLiteral("1080p"), std::nullopt);
     });
-    QCOMPARE(result, OptionalId());
+    QVERIFY(!result);
     QVERIFY2(printed.startsWith(QStringLiteral("Error extracting info: ")), qPrintable(printed));
     QVERIFY2(printed.contains(QStringLiteral("HTTP Error 404")), qPrintable(printed));
 }

@@ -69,7 +69,7 @@ QList<QueuedDownload> DownloadJobs::unfinished() const
     QList<QueuedDownload> downloads;
     downloads.reserve(jobs.size());
     for (const std::shared_ptr<DownloadJob> &job : jobs)
-        downloads.append({job->url, job->title, job->fileName, job->settings});
+        downloads.append({job->url, job->title, job->fileName, job->settings, job->chosenFormat});
     return downloads;
 }
 

@@ -26,6 +26,7 @@ struct DownloadJob
     QString target;
     QString video; // FileNaming::videoId: one job per video
     std::shared_ptr<const SettingsRecord> settings;
+    std::optional<FormatChoice> chosenFormat; // the row's own format
     DownloadThread *thread = nullptr; // while its state has a thread
     std::optional<qint64> rate; // its share of the speed limit
     bool reported = false; // its run has reported progress

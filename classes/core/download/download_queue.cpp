@@ -79,11 +79,13 @@ void DownloadQueue::discardCarried()
 }
 
 bool DownloadQueue::enqueue(const QString &url, int index, const QString &title,
-    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName)
+    const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName,
+    const std::optional<FormatChoice> &chosenFormat)
 {
     const JobPtr job = m_jobs.add(url, index, title, settings, fileName);
     if (!job)
         return false;
+    job->chosenFormat = chosenFormat;
     m_line.push_back(job);
     // Under a limit, the jobs of one press start together, each with the share it keeps.
     if (m_share.limit())
@@ -227,7 +229,7 @@ void DownloadQueue::start(const JobPtr &job, bool tellRow)
     // Its share counts itself among the running jobs (it is one of them now).
     job->rate = currentShare();
     auto *thread = new DownloadThread(
-        DownloadRequest {job->url, job->index, job->title, job->fileName, job->rate, *job->settings},
+        DownloadRequest {job->url, job->index, job->title, job->fileName, job->rate, *job->settings, job->chosenFormat},
         &download_semaphore, m_loginState);
     job->thread = thread;
     m_running.insert(thread, job);

@@ -54,9 +54,11 @@ public:
     // file or the same video (FileNaming::videoId, whatever its address, title and name) is
     // already waiting or running: two yt-dlp runs writing one file, or working in the video's one
     // working folder, would spoil each other's files. A paused job counts as waiting here.
-    // fileName: the name the list gave the row (empty: the name of the title and address alone).
+    // fileName: the name the list gave the row (empty: the name of the title and address alone);
+    // chosenFormat: the row's own format.
     bool enqueue(const QString &url, int index, const QString &title,
-        const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString());
+        const std::shared_ptr<const SettingsRecord> &settings, const QString &fileName = QString(),
+        const std::optional<FormatChoice> &chosenFormat = std::nullopt);
     // Stops the job for url, waiting or running (its yt-dlp and ffmpeg at once), and removes its
     // working folder once they are gone. False when there is no such job, or nothing left to cancel
     // (cancelled already, or its result is in).

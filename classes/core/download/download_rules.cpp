@@ -52,31 +52,6 @@ QString videoWithAudio(const QString &video, const std::optional<QString> &conta
 
 } // namespace
 
-namespace {
-
-// Keys of a job's copy of the preferences only; the settings file never holds them.
-const QString CHOSEN_FORMAT_KEY = QStringLiteral("job_chosen_format");
-const QString CHOSEN_FORMAT_AUDIO_KEY = QStringLiteral("job_chosen_format_audio_only");
-
-} // namespace
-
-void DownloadRules::chooseFormat(SettingsRecord &jobSettings, const QString &expression, bool audioOnly)
-{
-    jobSettings.setText(CHOSEN_FORMAT_KEY, expression);
-    jobSettings.setFlag(CHOSEN_FORMAT_AUDIO_KEY, audioOnly);
-}
-
-std::optional<QString> DownloadRules::chosenFormat(const SettingsRecord &jobSettings)
-{
-    const std::optional<QString> expression = jobSettings.text(CHOSEN_FORMAT_KEY);
-    return expression && !expression->isEmpty() ? expression : std::nullopt;
-}
-
-bool DownloadRules::chosenFormatIsAudio(const SettingsRecord &jobSettings)
-{
-    return jobSettings.flag(CHOSEN_FORMAT_AUDIO_KEY, false);
-}
-
 QString DownloadRules::withBestAudio(const QString &video, const std::optional<QString> &container)
 {
     return videoWithAudio(video, container);

@@ -50,13 +50,6 @@ public:
     static QString outputNameValue(const QString &fileName);
     static const QString OUTPUT_NAME_VARIABLE;
 
-    // A format chosen for one video (VideoFormat::expression) in place of the preferences'
-    // choice, kept in the job's own copy of them; audioOnly: the format has no picture (then
-    // nothing is converted). chosenFormat(): the expression, none when the preferences choose.
-    static void chooseFormat(SettingsRecord &jobSettings, const QString &expression, bool audioOnly);
-    static std::optional<QString> chosenFormat(const SettingsRecord &jobSettings);
-    static bool chosenFormatIsAudio(const SettingsRecord &jobSettings);
-
     // The options of every download run but the format and the output: the lines the job reads
     // (DownloadOutputLine), the cookies and the proxy.
     static QStringList downloadOptions(const QStringList &cookieOptions, const std::optional<QString> &proxy);

@@ -3,7 +3,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -66,31 +65,15 @@ std::optional<QString> ProgressText::fromPercent(const QString &percentText)
 
 QString ProgressText::number(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const QString scientific = QString::fromLatin1(buffer, result.ptr - buffer);
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString mantissa = scientific.left(e);
-    const int exponent = scientific.mid(e + 1).toInt();
-
-    QString sign;
-    if (mantissa.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
-        mantissa.remove(0, 1);
-    }
-    const QString digits = QString(mantissa).remove(QLatin1Char('.'));
-    const int point = exponent + 1; // digits d1 d2 ... stand for 0.d1d2... x 10^point
-
-    if (value != 0.0 && (point <= -4 || point > 16)) {
-        QString text = digits.left(1);
-        if (digits.size() > 1)
-            text += QLatin1Char('.') + digits.mid(1);
-        const QString power = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
-        return sign + text + (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + power;
-    }
-    if (point <= 0)
-        return sign + QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-    if (point >= digits.size())
-        return sign + digits + QString(point - digits.size(), QLatin1Char('0')) + QStringLiteral(".0");
-    return sign + digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    // Qt drops the sign of a zero, which Python keeps.
+    if (value == 0.0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    const QString scientific = QString::number(value, 'e', QLocale::FloatingPointShortest);
+    if (!std::isfinite(value))
+        return scientific; // "inf", "-inf", "nan", as Python writes them
+    const int exponent = scientific.mid(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
+    if (exponent < -4 || exponent >= 16)
+        return scientific;
+    const QString plain = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return plain.contains(QLatin1Char('.')) ? plain : plain + QStringLiteral(".0");
 }

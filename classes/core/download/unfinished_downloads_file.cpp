@@ -37,6 +37,41 @@ QString textOf(const Json &object, const char *key)
     return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
 }
 
+// Where files written before the chosen format had a field of its own kept it: in the settings.
+constexpr const char *OLD_CHOSEN_FORMAT_KEY = "job_chosen_format";
+constexpr const char *OLD_CHOSEN_FORMAT_AUDIO_KEY = "job_chosen_format_audio_only";
+
+Json formatChoiceJson(const FormatChoice &choice)
+{
+    return Json {{"expression", utf8(choice.expression)}, {"audio_only", choice.audioOnly}};
+}
+
+bool flagOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::optional<FormatChoice> formatChoiceOf(const Json &object, const char *expressionKey, const char *audioKey)
+{
+    const QString expression = textOf(object, expressionKey);
+    if (expression.isEmpty())
+        return std::nullopt;
+    return FormatChoice {expression, flagOf(object, audioKey)};
+}
+
+// The entry's own field, or what an older file kept in the settings (then taken out of them).
+std::optional<FormatChoice> takeChosenFormat(const Json &entry, Json &settings)
+{
+    std::optional<FormatChoice> choice = formatChoiceOf(settings, OLD_CHOSEN_FORMAT_KEY, OLD_CHOSEN_FORMAT_AUDIO_KEY);
+    settings.erase(OLD_CHOSEN_FORMAT_KEY);
+    settings.erase(OLD_CHOSEN_FORMAT_AUDIO_KEY);
+    const auto own = entry.find("chosen_format");
+    if (own != entry.end() && own->is_object())
+        choice = formatChoiceOf(*own, "expression", "audio_only");
+    return choice;
+}
+
 bool isWebAddress(const QString &url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
@@ -59,8 +94,10 @@ std::optional<UnfinishedDownload> entryOf(const Json &entry)
     download.url = textOf(entry, "url");
     download.title = textOf(entry, "title");
     download.fileName = textOf(entry, "file_name");
+    Json settingsObject = entry.at("settings");
+    download.chosenFormat = takeChosenFormat(entry, settingsObject);
     const std::optional<SettingsRecord> settings
-        = SettingsRecord::fromFileBytes(QByteArray::fromStdString(entry.at("settings").dump()));
+        = SettingsRecord::fromFileBytes(QByteArray::fromStdString(settingsObject.dump()));
     if (!settings || !isWebAddress(download.url) || !isPlainName(download.fileName))
         return std::nullopt;
     download.settings = *settings;
@@ -90,17 +127,22 @@ bool UnfinishedDownloadsFile::write(
         return false;
     }
     Json list = Json::array();
-    const auto entry = [](const QString &url, const QString &title, const QString &fileName, const Json &settings) {
-        return Json {{"url", utf8(url)}, {"title", utf8(title)}, {"file_name", utf8(fileName)}, {"settings", settings}};
+    const auto entry = [](const QString &url, const QString &title, const QString &fileName, const Json &settings,
+                           const std::optional<FormatChoice> &chosenFormat) {
+        Json made {{"url", utf8(url)}, {"title", utf8(title)}, {"file_name", utf8(fileName)}, {"settings", settings}};
+        if (chosenFormat)
+            made["chosen_format"] = formatChoiceJson(*chosenFormat);
+        return made;
     };
     for (const UnfinishedDownload &download : carried)
-        list.push_back(entry(download.url, download.title, download.fileName, settingsJson(download.settings)));
+        list.push_back(entry(
+            download.url, download.title, download.fileName, settingsJson(download.settings), download.chosenFormat));
     std::unordered_map<const SettingsRecord *, Json> converted;
     for (const QueuedDownload &download : queued) {
         auto it = converted.find(download.settings.get());
         if (it == converted.end())
             it = converted.emplace(download.settings.get(), settingsJson(*download.settings)).first;
-        list.push_back(entry(download.url, download.title, download.fileName, it->second));
+        list.push_back(entry(download.url, download.title, download.fileName, it->second, download.chosenFormat));
     }
     const QByteArray bytes = QByteArray::fromStdString(Json {{"version", FORMAT_VERSION}, {"downloads", list}}.dump());
     // The preferences kept in it may hold a proxy's password: owner-only, whatever the data folder allows.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/download/download_request.h"
 #include "core/settings/settings_record.h"
 
 #include <QList>
@@ -16,6 +17,8 @@ struct UnfinishedDownload
     QString title;
     QString fileName;
     SettingsRecord settings;
+    // The row's own format, kept beside the preferences (never inside them).
+    std::optional<FormatChoice> chosenFormat = {};
 
     bool operator==(const UnfinishedDownload &other) const = default;
 };
@@ -28,6 +31,7 @@ struct QueuedDownload
     QString title;
     QString fileName;
     std::shared_ptr<const SettingsRecord> settings;
+    std::optional<FormatChoice> chosenFormat = {};
 };
 
 // The file in the data folder that holds the queue's waiting, running and paused downloads, so
@@ -47,7 +51,8 @@ bool write(const QString &path, const QList<UnfinishedDownload> &carried, const 
 
 // The downloads of the file; none when it is missing or damaged. An entry whose address is not
 // http(s) or whose file name could lead out of the download directory is left out: the file is
-// outside input.
+// outside input. An entry of a file written before the chosen format had its own field carries it
+// inside its settings: it is taken out of them.
 QList<UnfinishedDownload> read(const QString &path);
 
 } // namespace UnfinishedDownloadsFile

@@ -2,10 +2,10 @@
 #include "download_thread.h"
 
 #include "core/account/login_cookie_source.h"
-#include "core/download/completion_index.h"
 #include "core/download/download_disk_check.h"
 #include "core/download/download_rules.h"
 #include "core/download/download_working_folder.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 #include "core/download/progress_reporter.h"
 #include "core/download/progress_text.h"
@@ -70,7 +70,7 @@ QString DownloadThread::sanitize_filename(const QString &filename)
 
 bool DownloadThread::is_download_complete(const QString &filepath)
 {
-    return CompletionIndex().isComplete(filepath);
+    return DownloadedFiles().isComplete(filepath);
 }
 
 void DownloadThread::run()

@@ -3,7 +3,7 @@
 // files under the final name (failures and stops after the transfer leave nothing there, and a
 // retry completes), titles and directories that reach the file system literally, names that fit,
 // and the container and bit rate that the user chose.
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
@@ -193,7 +193,7 @@ void TestDownloadDisk::failuresAfterTheTransfer()
             QVERIFY2(reports.errors().first().message.contains(QStringLiteral("Conversion failed")),
                 qPrintable(reports.errors().first().message));
         }
-        const QString stem = CompletionIndex::joinPath(downloads, job->file_name);
+        const QString stem = DownloadedFiles::joinPath(downloads, job->file_name);
         // Nothing lies under the final name; the row can be checked again.
         QVERIFY(!DownloadThread::is_download_complete(stem));
         for (const QString &entry : entries(downloads))
@@ -207,7 +207,7 @@ void TestDownloadDisk::failuresAfterTheTransfer()
     QCOMPARE(reports->completions.size(), 1);
     const QString finished = retry->file_name + QLatin1Char('.') + extension;
     QCOMPARE(entries(downloads), QStringList {finished});
-    QVERIFY(DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, retry->file_name)));
+    QVERIFY(DownloadThread::is_download_complete(DownloadedFiles::joinPath(downloads, retry->file_name)));
     QVERIFY(!streams(QDir(downloads).filePath(finished)).isEmpty());
     qunsetenv("VELMORA_TEST_MARK");
 }
@@ -261,7 +261,7 @@ void TestDownloadDisk::literalTitlesAndDirectories()
     QCOMPARE(reports->results.first().file, QDir(downloads).filePath(name + QStringLiteral(".mp4")));
     // The list's rule finds it: the row reads "Complete".
     const QString listed = FileNaming::fileNames({{title, m_server->url(QStringLiteral("/clip.mp4"))}}).first();
-    QVERIFY(CompletionIndex().isComplete(CompletionIndex::joinPath(downloads, listed)));
+    QVERIFY(DownloadedFiles().isComplete(DownloadedFiles::joinPath(downloads, listed)));
 }
 
 void TestDownloadDisk::longTitlesFit_data()
@@ -294,7 +294,7 @@ void TestDownloadDisk::longTitlesFit()
     clusters.setPosition(name.size());
     QVERIFY(clusters.isAtBoundary());
     QCOMPARE(entries(downloads), QStringList {name + QStringLiteral(".mp4")});
-    QVERIFY(DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, name)));
+    QVERIFY(DownloadThread::is_download_complete(DownloadedFiles::joinPath(downloads, name)));
 }
 
 void TestDownloadDisk::emptyNameTakesTheVideoId()
@@ -314,8 +314,8 @@ void TestDownloadDisk::emptyNameTakesTheVideoId()
     } rows[] = {{QStringLiteral("???")}, {codePoints({0x1F600, 0x1F389, 0x1F680})}};
     for (const auto &row : rows) {
         QCOMPARE(FileNaming::fileName(row.title, url), id);
-        const QString listed = CompletionIndex::joinPath(downloads, FileNaming::fileNames({{row.title, url}}).first());
-        QVERIFY(!CompletionIndex().isComplete(listed));
+        const QString listed = DownloadedFiles::joinPath(downloads, FileNaming::fileNames({{row.title, url}}).first());
+        QVERIFY(!DownloadedFiles().isComplete(listed));
     }
     JobReports *reports = nullptr;
     auto job = run(
@@ -324,7 +324,7 @@ void TestDownloadDisk::emptyNameTakesTheVideoId()
     QStringList expected {QStringLiteral(".directory"), id + QStringLiteral(".mp4")};
     expected.sort();
     QCOMPARE(entries(downloads), expected);
-    QVERIFY(CompletionIndex().isComplete(CompletionIndex::joinPath(downloads, id)));
+    QVERIFY(DownloadedFiles().isComplete(DownloadedFiles::joinPath(downloads, id)));
 }
 
 void TestDownloadDisk::containerAndBitRate_data()
@@ -410,7 +410,7 @@ void TestDownloadDisk::missingMergerIsNoFinishedDownload()
     QCOMPARE(reports->errors().size(), 1);
     QVERIFY2(reports->errors().first().message.contains(QStringLiteral("ffmpeg")),
         qPrintable(reports->errors().first().message));
-    QVERIFY(!DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, job->file_name)));
+    QVERIFY(!DownloadThread::is_download_complete(DownloadedFiles::joinPath(downloads, job->file_name)));
     // The streams wait in the working folder for a retry.
     const QStringList left = entries(downloads);
     QCOMPARE(left, QStringList {FileNaming::workingFolderName(job->url)});

@@ -3,8 +3,8 @@
 // download directory (a small tmpfs), and a download directory deleted or made read-only while
 // a batch runs. The row tells the reason and names the directory; nothing stays under the final
 // name; the other rows go on.
-#include "core/download/completion_index.h"
 #include "core/download/download_queue.h"
+#include "core/download/downloaded_files.h"
 #include "core/process/ytdlp.h"
 #include "download_test_support.h"
 #include "fixture_server.h"
@@ -155,7 +155,7 @@ void TestDownloadDiskTrouble::fullDirectoryFailsTheRow()
         failure.message.contains(inLanguage(QStringLiteral("No space left on device"))), qPrintable(failure.message));
     QVERIFY2(failure.message.contains(QDir::toNativeSeparators(downloads)), qPrintable(failure.message));
     // Nothing under the final name, and the partial files gave their space back.
-    QVERIFY(!DownloadThread::is_download_complete(CompletionIndex::joinPath(downloads, job.file_name)));
+    QVERIFY(!DownloadThread::is_download_complete(DownloadedFiles::joinPath(downloads, job.file_name)));
     QCOMPARE(entries(downloads), QStringList());
     QVERIFY(disk.freeBytes() > diskBytes / 2);
 }

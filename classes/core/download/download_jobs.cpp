@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_jobs.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/download/file_naming.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ std::shared_ptr<DownloadJob> DownloadJobs::add(const QString &url, int index, co
 {
     const QString name = fileName.isEmpty() ? FileNaming::fileName(title, url) : fileName;
     const QString target
-        = CompletionIndex::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
+        = DownloadedFiles::joinPath(settings->text(QStringLiteral("download_directory"), QString()), name);
     const QString video = FileNaming::videoId(url);
     if (m_byUrl.contains(url) || m_targets.contains(target) || m_videos.contains(video))
         return nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_working_folder.h"
 
-#include "core/download/completion_index.h"
+#include "core/download/downloaded_files.h"
 #include "core/process/diagnostics.h"
 
 #include <QDir>
@@ -169,7 +169,7 @@ std::optional<QString> DownloadWorkingFolder::moveOut(const QString &name) const
     if (m_folder.isOpen() && m_folder.moveEntry(name, m_parent, name, &problem))
         return std::nullopt;
     return tr("The finished file cannot be moved to %1: %2")
-        .arg(QDir::toNativeSeparators(CompletionIndex::joinPath(m_directory, name)), problem);
+        .arg(QDir::toNativeSeparators(DownloadedFiles::joinPath(m_directory, name)), problem);
 }
 
 void DownloadWorkingFolder::remove()

@@ -104,18 +104,16 @@ void GetListThread::report_failure(Mode mode, const QString &message)
 // The sentence that tells the user which listing failed; %1 is the reason.
 QString GetListThread::failure_text(Mode mode)
 {
-    switch (mode) {
-    case Mode::SingleVideo:
+    // In the order of the modes.
+    static const char *const texts[] = {
         //: %1: yt-dlp's message
-        return tr("Failed to fetch video metadata: %1");
-    case Mode::Playlist:
+        QT_TRANSLATE_NOOP("GetListThread", "Failed to fetch video metadata: %1"),
         //: %1: yt-dlp's message
-        return tr("Failed to fetch playlist details: %1");
-    case Mode::Channel:
-        break;
-    }
-    //: %1: yt-dlp's message
-    return tr("Failed to fetch channel videos: %1");
+        QT_TRANSLATE_NOOP("GetListThread", "Failed to fetch playlist details: %1"),
+        //: %1: yt-dlp's message
+        QT_TRANSLATE_NOOP("GetListThread", "Failed to fetch channel videos: %1"),
+    };
+    return tr(texts[int(mode)]);
 }
 
 // Finds the channel id of channel_url, which turns the job into channel mode. Gives the job's

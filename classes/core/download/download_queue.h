@@ -161,6 +161,8 @@ private:
     std::optional<JobState> applyTo(const QString &url, JobEvent event);
     // Ends the hold, and moves every paused and running job by event (a resume, or the hold's release).
     void endHoldAnd(JobEvent event);
+    // Moves every job of the waiting line by event, in line order.
+    void applyToWaiting(JobEvent event);
     void tellCompleted(const JobPtr &job, const DownloadResult &result);
     void startWaitingJobs();
     // Starts waiting jobs and gives running ones their new shares in the next pass of the event

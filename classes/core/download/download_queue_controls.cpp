@@ -25,12 +25,19 @@ bool DownloadQueue::pause(const QString &url)
     return before.has_value();
 }
 
-void DownloadQueue::pauseAll()
+void DownloadQueue::applyToWaiting(JobEvent event)
 {
+    // A move takes its job out of the line (and may put it back), so the walk is over the line
+    // as it was, taken out first.
     std::deque<JobPtr> line;
     line.swap(m_line);
     for (const JobPtr &job : line)
-        apply(job, JobEvent::Pause);
+        apply(job, event);
+}
+
+void DownloadQueue::pauseAll()
+{
+    applyToWaiting(JobEvent::Pause);
     for (const JobPtr &job : std::as_const(m_running))
         apply(job, JobEvent::Pause);
     emit countsChanged();
@@ -146,10 +153,7 @@ bool DownloadQueue::cancel(const QString &url)
 void DownloadQueue::cancelAll()
 {
     // Waiting jobs first, so that no one of them starts in the place of a cancelled running job.
-    std::deque<JobPtr> line;
-    line.swap(m_line);
-    for (const JobPtr &job : line)
-        apply(job, JobEvent::Cancel);
+    applyToWaiting(JobEvent::Cancel);
     for (const JobPtr &job : m_jobs.inRowOrder(JobStates::isPaused))
         apply(job, JobEvent::Cancel);
     m_hold.end();

@@ -92,11 +92,11 @@ public:
     // application's teardown, which waits for every run and so must not wait long for any.
     class ImmediateStops
     {
+        Q_DISABLE_COPY(ImmediateStops)
+
     public:
         ImmediateStops();
         ~ImmediateStops();
-        ImmediateStops(const ImmediateStops &) = delete;
-        ImmediateStops &operator=(const ImmediateStops &) = delete;
     };
 
 private:

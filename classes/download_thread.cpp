@@ -174,16 +174,13 @@ std::variant<DownloadPlan, AttemptResult> DownloadThread::probedPlan(
 {
     const DownloadPlan early = DownloadPlan::make(inputs);
     waiting = attempt.start(early);
-    std::optional<VideoFormatDetails> probe;
-    try {
-        probe = get_video_format_details(url, DownloadRules::videoQualityToken(user_settings),
-            DownloadRules::videoContainerToken(user_settings), inputs.cookieOptions, inputs.proxy);
-    } catch (const ProbeError &error) {
-        return DownloadAttempt::resultOf(error.failure);
-    }
+    const VideoFormatProbe probe = get_video_format_details(url, DownloadRules::videoQualityToken(user_settings),
+        DownloadRules::videoContainerToken(user_settings), inputs.cookieOptions, inputs.proxy);
+    if (probe.failure)
+        return DownloadAttempt::resultOf(*probe.failure);
     if (isInterruptionRequested())
         return AttemptStopped {};
-    DownloadPlan plan = DownloadPlan::make(inputs, probe.value_or(VideoFormatDetails {}));
+    DownloadPlan plan = DownloadPlan::make(inputs, probe.details.value_or(VideoFormatDetails {}));
     if (plan.pictureLeftOutFor)
         printDiagnostic(QStringLiteral("%1: a %2 file cannot hold a cover picture; making the file without it")
                             .arg(url, *plan.pictureLeftOutFor));

@@ -45,7 +45,7 @@ FormatList formats_from_metadata(const Json &metadata)
     return formats;
 }
 
-std::optional<VideoFormatDetails> get_video_format_details(const QString &url, const QString &target_resolution,
+VideoFormatProbe get_video_format_details(const QString &url, const QString &target_resolution,
     const std::optional<QString> &target_ext, const QStringList &cookie_options, const std::optional<QString> &proxy)
 {
     QStringList options {QStringLiteral("--no-warnings"), QStringLiteral("--dump-single-json"),
@@ -58,14 +58,15 @@ std::optional<VideoFormatDetails> get_video_format_details(const QString &url, c
     const YtDlpRun run = YtDlp::run(options, {url});
     if (!run.ok()) {
         if (run.failure->kind != YtDlpFailure::Kind::Downloader)
-            throw ProbeError(*run.failure);
+            return {std::nullopt, run.failure};
         printDiagnostic(QStringLiteral("Error extracting info: %1").arg(run.failure->message));
-        return std::nullopt;
+        return {};
     }
     const Json metadata = JsonFields::parsed(run.standardOutput).value_or(Json());
-    return VideoFormatDetails {find_best_format_by_resolution(formats_from_metadata(metadata), target_resolution,
-                                   target_ext.value_or(QStringLiteral("Any"))),
-        run.standardOutput};
+    return {VideoFormatDetails {find_best_format_by_resolution(formats_from_metadata(metadata), target_resolution,
+                                    target_ext.value_or(QStringLiteral("Any"))),
+                run.standardOutput},
+        std::nullopt};
 }
 
 std::optional<QString> find_best_format_by_resolution(

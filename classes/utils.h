@@ -24,18 +24,6 @@ struct FormatRecord
 
 using FormatList = QList<FormatRecord>;
 
-// A probe failure that is not yt-dlp's own download error (a time-out, a missing program, a stop
-// request): it ends the download job, which reports it by its kind.
-class ProbeError : public std::runtime_error
-{
-public:
-    explicit ProbeError(const YtDlpFailure &failure)
-        : std::runtime_error(failure.message.toStdString())
-        , failure(failure)
-    { }
-    YtDlpFailure failure;
-};
-
 // The formats of a metadata record as yt-dlp prints it (-J); a record without "formats" has none.
 FormatList formats_from_metadata(const nlohmann::ordered_json &metadata);
 
@@ -47,12 +35,21 @@ struct VideoFormatDetails
     QByteArray probeJson;
 };
 
+// How the format probe ended: the details, or none when yt-dlp reported an error of its own (then
+// printed), or a failure of another kind (a time-out, a missing program, a stop request), which
+// ends the download job.
+struct VideoFormatProbe
+{
+    std::optional<VideoFormatDetails> details;
+    std::optional<YtDlpFailure> failure;
+};
+
 // Asks yt-dlp for the formats of url (nothing is downloaded) and picks the one closest to
 // target_resolution ("bestvideo" or a token such as "1080p") in target_ext (none or "Any": any
-// container). A yt-dlp error prints "Error extracting info: ..." and gives none; other failures
-// throw ProbeError. The account's cookie options (--cookies FILE or --cookies-from-browser ...) and
+// container). A yt-dlp error prints "Error extracting info: ..." and gives no details; other
+// failures are handed back as such. The account's cookie options (--cookies FILE or --cookies-from-browser ...) and
 // the proxy, when given, carry the probe like the download.
-std::optional<VideoFormatDetails> get_video_format_details(const QString &url, const QString &target_resolution,
+VideoFormatProbe get_video_format_details(const QString &url, const QString &target_resolution,
     const std::optional<QString> &target_ext, const QStringList &cookie_options = {},
     const std::optional<QString> &proxy = std::nullopt);
 

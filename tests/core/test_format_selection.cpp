@@ -4,6 +4,7 @@
 #include "stdout_capture.h"
 #include "utils.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using OptionalId = std::optional<QString>;
@@ -39,6 +40,7 @@ private slots:
     void probeAgainstServedManifest_data();
     void probeAgainstServedManifest();
     void failedProbePrintsAndGivesNothing();
+    void missingEngineIsHandedBackAsAFailure();
 };
 
 void TestFormatSelection::selection_data()
@@ -160,7 +162,7 @@ void TestFormatSelection::probeAgainstServedManifest()
     FixtureServer server;
     QVERIFY(server.isRunning());
     const std::optional<VideoFormatDetails> details
-        = get_video_format_details(server.url(QStringLiteral("/dash/manifest.mpd")), resolution, ext);
+        = get_video_format_details(server.url(QStringLiteral("/dash/manifest.mpd")), resolution, ext).details;
     QVERIFY(details);
     QCOMPARE(details->formatId, expected);
     QVERIFY(!details->probeJson.isEmpty());
@@ -170,14 +172,28 @@ void TestFormatSelection::failedProbePrintsAndGivesNothing()
 {
     FixtureServer server;
     QVERIFY(server.isRunning());
-    std::optional<VideoFormatDetails> result = VideoFormatDetails {QStringLiteral("unset"), QByteArray()};
+    VideoFormatProbe result {VideoFormatDetails {QStringLiteral("unset"), QByteArray()}, std::nullopt};
     const QString printed = captureStdout([&] {
         result = get_video_format_details(
             server.url(QStringLiteral("/status/404")), QStringLiteral("1080p"), std::nullopt);
     });
-    QVERIFY(!result);
+    QVERIFY(!result.details);
+    QVERIFY(!result.failure); // yt-dlp's own error: the download goes on with its fallback
     QVERIFY2(printed.startsWith(QStringLiteral("Error extracting info: ")), qPrintable(printed));
     QVERIFY2(printed.contains(QStringLiteral("HTTP Error 404")), qPrintable(printed));
+}
+
+void TestFormatSelection::missingEngineIsHandedBackAsAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    YtDlp::setProgramOverride(dir.filePath(QStringLiteral("no-such-yt-dlp")));
+    const VideoFormatProbe result = get_video_format_details(
+        QStringLiteral("http://127.0.0.1:9/clip.mp4"), QStringLiteral("1080p"), std::nullopt);
+    YtDlp::setProgramOverride(QString());
+    QVERIFY(!result.details);
+    QVERIFY(result.failure);
+    QCOMPARE(result.failure->kind, YtDlpFailure::Kind::NotFound);
 }
 
 QTEST_GUILESS_MAIN(TestFormatSelection)

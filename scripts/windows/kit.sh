@@ -1,7 +1,21 @@
 # Shared by the Windows scripts (sourced): where the Qt kit for MinGW-w64 is, and the Debian
 # packages that cross-building, running under Wine and packaging need.
 WINDOWS_KIT=${WINDOWS_KIT:-/opt/qt6-mingw64}
-WINDOWS_KIT_ARCHIVE=${WINDOWS_KIT_ARCHIVE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/shared/toolchains/qt6-mingw64.tar.xz}
+# The archive lies in ../shared beside the checkout; a git worktree elsewhere finds it beside the
+# main checkout, the one that holds the repository.
+windows_kit_archive() {
+  local top main checkout
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  main=$(dirname "$(git -C "$top" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$top/.git")")
+  for checkout in "$top" "$main"; do
+    if [ -f "$checkout/../shared/toolchains/qt6-mingw64.tar.xz" ]; then
+      echo "$(cd "$checkout/.." && pwd)/shared/toolchains/qt6-mingw64.tar.xz"
+      return
+    fi
+  done
+  echo "$(cd "$top/.." && pwd)/shared/toolchains/qt6-mingw64.tar.xz"
+}
+WINDOWS_KIT_ARCHIVE=${WINDOWS_KIT_ARCHIVE:-$(windows_kit_archive)}
 
 # True when the kit is installed, or can be unpacked from its archive (which this does).
 windows_kit_available() {

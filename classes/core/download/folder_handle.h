@@ -49,6 +49,9 @@ public:
     QStringList entryNames() const;
     // What name is, without following a link.
     EntryKind kind(const QString &name) const;
+    // How deep removeEntry goes: deeper than anything yt-dlp makes; a tree deeper than this is
+    // left in place instead of exhausting the stack.
+    static constexpr int MAX_REMOVAL_DEPTH = 64;
     // Removes name: a file or a link as itself, a folder with everything in it (links inside
     // are removed as links). True when nothing is left under that name.
     bool removeEntry(const QString &name) const;

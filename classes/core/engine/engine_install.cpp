@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine/engine_install.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThread>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -27,130 +14,16 @@ QString randomSuffix()
     return QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
-// ".<name>.<kind>-<random>" beside target.
-QString sidePath(const QString &target, const QString &kind)
+} // namespace
+
+QString ProgramInstaller::sidePath(const QString &target, const QString &kind)
 {
     const QFileInfo info(target);
     return QDir(info.absolutePath()).filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), kind, randomSuffix()));
 }
 
-// Writes what the file holds through to the disk.
-bool flushToDisk(QFile &file)
-{
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Writes the folder's entries (a new name, a rename) through to the disk; Windows has no such step
-// (renames are written through instead).
-void syncFolder(const QString &folder)
-{
-#ifndef Q_OS_WIN
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-#else
-    Q_UNUSED(folder);
-#endif
-}
-
-// Renames from to to in one step, replacing to.
-bool moveReplacing(const QString &from, const QString &to, QString *error)
-{
-#ifdef Q_OS_WIN
-    const QString source = QDir::toNativeSeparators(from);
-    const QString destination = QDir::toNativeSeparators(to);
-    // A program that still runs, or a scanner reading the new file, holds it for a moment.
-    for (int attempt = 0;; ++attempt) {
-        if (MoveFileExW(reinterpret_cast<const wchar_t *>(source.utf16()),
-                reinterpret_cast<const wchar_t *>(destination.utf16()),
-                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        const DWORD code = GetLastError();
-        const bool held
-            = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
-        if (!held || attempt >= 20) {
-            if (error)
-                *error = qt_error_string(int(code));
-            return false;
-        }
-        QThread::msleep(250);
-    }
-#else
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    syncFolder(QFileInfo(to).absolutePath());
-    return true;
-#endif
-}
-
-// Keeps a copy of target under aside. POSIX: a hard link (or a copy) so that target never goes
-// missing. Windows: a running program can be renamed but not replaced, so target is moved.
-bool setAside(const QString &target, const QString &aside, QString *error)
-{
-#ifdef Q_OS_WIN
-    return moveReplacing(target, aside, error);
-#else
-    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) == 0)
-        return true;
-    QFile copy(aside);
-    QFile source(target);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (error)
-            *error = QCoreApplication::translate("ProgramInstaller", "could not keep the current copy: %1")
-                         .arg(copy.errorString());
-        return false;
-    }
-    bool ok = true;
-    while (ok && !source.atEnd()) {
-        const QByteArray piece = source.read(1024 * 1024);
-        ok = !piece.isEmpty() && copy.write(piece) == piece.size();
-    }
-    ok = ok && flushToDisk(copy) && copy.setPermissions(source.permissions());
-    if (!ok) {
-        if (error)
-            *error = QCoreApplication::translate(
-                "ProgramInstaller", "could not keep the current copy (is the disk full?)");
-        copy.remove();
-    }
-    return ok;
-#endif
-}
-
-// Replaces to with from where to may still be in use (Windows: a running or mapped program cannot
-// be replaced, so it is renamed out of the way first and removed once it is free).
-bool replaceInUse(const QString &from, const QString &to, QString *error)
-{
-#ifdef Q_OS_WIN
-    if (QFileInfo::exists(to)) {
-        const QString old = sidePath(to, QStringLiteral("old"));
-        if (!moveReplacing(to, old, error))
-            return false;
-        if (!moveReplacing(from, to, error)) {
-            moveReplacing(old, to, nullptr);
-            return false;
-        }
-        QFile::remove(old); // a program still mapped stays until the next start removes it
-        return true;
-    }
-#endif
-    return moveReplacing(from, to, error);
-}
-
-} // namespace
-
 StagedFile::StagedFile(const QString &target)
-    : m_file(sidePath(target, QStringLiteral("new")))
+    : m_file(ProgramInstaller::sidePath(target, QStringLiteral("new")))
 { }
 
 StagedFile::~StagedFile()

@@ -75,4 +75,21 @@ public:
     static void removeLeftovers(const QString &folder);
     // Whether a file name is one of those left-overs: ".<name>.new-<random>" or ".<name>.old-<random>".
     static bool isLeftover(const QString &fileName);
+    // ".<name>.<kind>-<random>" beside target.
+    static QString sidePath(const QString &target, const QString &kind);
+
+private:
+    // Writes what the file holds through to the disk.
+    static bool flushToDisk(QFile &file);
+    // Writes the folder's entries (a new name, a rename) through to the disk; Windows has no such
+    // step (renames are written through instead).
+    static void syncFolder(const QString &folder);
+    // Renames from to to in one step, replacing to.
+    static bool moveReplacing(const QString &from, const QString &to, QString *error);
+    // Keeps a copy of target under aside. POSIX: a hard link (or a copy) so that target never goes
+    // missing. Windows: a running program can be renamed but not replaced, so target is moved.
+    static bool setAside(const QString &target, const QString &aside, QString *error);
+    // Replaces to with from where to may still be in use (Windows: a running or mapped program
+    // cannot be replaced, so it is renamed out of the way first and removed once it is free).
+    static bool replaceInUse(const QString &from, const QString &to, QString *error);
 };

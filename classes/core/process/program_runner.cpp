@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/process/program_runner.h"
 
-#include "core/process/child_guard.h"
 #include "core/process/diagnostics.h"
 
 #include <QDeadlineTimer>
@@ -9,18 +8,9 @@
 #include <QThread>
 #include <atomic>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr int POLL_INTERVAL_MS = 100;
-// What a program gets between SIGTERM and SIGKILL.
-constexpr int STOP_GRACE_MS = 3000;
 // What a program gets after SIGKILL before it is given up.
 constexpr int KILL_GRACE_MS = 5000;
 // How long a program without a time-out of its own may take to start.
@@ -52,49 +42,18 @@ ProgramRun::ProgramRun(const ProgramCommand &command)
             environment.insert(name, value);
         m_process->setProcessEnvironment(environment);
     }
-#ifdef Q_OS_UNIX
-    // Its own process group, so that stopping it also stops what it starts (yt-dlp's ffmpeg). The
-    // child tells the guard of its group itself, before the program runs: had Velmora been killed
-    // right after the start, the guard would still know of it.
-    const int guard = ChildGuard::channel();
-    m_process->setChildProcessModifier([guard] {
-        ::setpgid(0, 0);
-        ChildGuard::announceOwnGroup(guard);
-    });
-#endif
-#ifdef Q_OS_WIN
-    m_tree.prepare(*m_process);
-#endif
+    prepareStart();
     m_process->start();
-#ifdef Q_OS_UNIX
-    m_group = m_process->processId();
-#endif
-#ifdef Q_OS_WIN
-    if (m_process->state() != QProcess::NotRunning)
-        m_tree.adopt(*m_process);
-#endif
+    adoptStarted();
 }
 
 ProgramRun::~ProgramRun()
 {
     if (!m_finished && (m_process->state() != QProcess::NotRunning || groupAlive()))
         stop();
-#ifdef Q_OS_UNIX
-    if (m_group > 0 && !groupAlive())
-        ChildGuard::forgetGroup(m_group);
-#endif
+    forgetEndedGroup();
     if (m_abandoned && m_process->state() != QProcess::NotRunning)
         static_cast<void>(m_process.release());
-}
-
-// Whether any process of the group is still alive (a child may outlive the program for a moment).
-bool ProgramRun::groupAlive() const
-{
-#ifdef Q_OS_UNIX
-    return m_group > 0 && (::kill(-pid_t(m_group), 0) == 0 || errno == EPERM);
-#else
-    return false;
-#endif
 }
 
 bool ProgramRun::waitUntilGone(int ms)
@@ -113,26 +72,13 @@ bool ProgramRun::waitUntilGone(int ms)
     }
 }
 
-// Stops the program and everything it started, and waits a bounded time until all of them are gone.
-void ProgramRun::stop()
+bool ProgramRun::stopsImmediately()
 {
-#ifdef Q_OS_UNIX
-    if (m_group > 0) {
-        if (immediateStops.load() == 0) {
-            ::kill(-pid_t(m_group), SIGTERM);
-            if (waitUntilGone(STOP_GRACE_MS))
-                return;
-        }
-        ::kill(-pid_t(m_group), SIGKILL);
-        if (!waitUntilGone(KILL_GRACE_MS))
-            abandon();
-        return;
-    }
-#endif
-#ifdef Q_OS_WIN
-    m_tree.terminate();
-#endif
-    m_process->kill();
+    return immediateStops.load() != 0;
+}
+
+void ProgramRun::awaitKilled()
+{
     if (!waitUntilGone(KILL_GRACE_MS))
         abandon();
 }

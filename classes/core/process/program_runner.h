@@ -100,10 +100,19 @@ public:
     };
 
 private:
+    // The platform's part of the start: the process group and the guard, or the job object.
+    void prepareStart();
+    void adoptStarted();
+    // Tells the guard that the run's group is gone, once it is.
+    void forgetEndedGroup();
     void stop();
     // Waits at most ms until the program and every process of its group have ended.
     bool waitUntilGone(int ms);
     bool groupAlive() const;
+    // Whether an ImmediateStops lives: a stop skips the grace.
+    static bool stopsImmediately();
+    // After a kill: waits until everything of the run is gone, else gives it up.
+    void awaitKilled();
     void abandon();
 
     ProgramCommand m_command;

@@ -13,4 +13,10 @@ public:
     // Only SHA-256, SHA-384 and SHA-512 are known; anything else is never good.
     static bool isGood(const QByteArray &modulus, const QByteArray &exponent,
         QCryptographicHash::Algorithm hashAlgorithm, const QByteArray &digest, const QByteArray &signature);
+
+private:
+    // The platform library's check, given a key without leading zero bytes.
+    static bool verify(const QByteArray &modulus, const QByteArray &exponent,
+        QCryptographicHash::Algorithm hashAlgorithm, const QByteArray &digest, const QByteArray &signature);
+    static QByteArray paddedTo(const QByteArray &signature, qsizetype size);
 };

@@ -2,34 +2,14 @@
 #include "core/download/download_disk_check.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-#endif
 
 namespace {
 
 QString shown(const QString &directory)
 {
     return QDir::toNativeSeparators(directory);
-}
-
-// Why the current user cannot create files in directory; empty when they can. Permission bits
-// alone do not tell it (root ignores them; a read-only mount overrides them), so the system is asked.
-QString unwritableReason(const QString &directory)
-{
-#ifdef Q_OS_UNIX
-    if (::access(QFile::encodeName(directory).constData(), W_OK | X_OK) == 0)
-        return QString();
-    return QString::fromLocal8Bit(std::strerror(errno));
-#else
-    return QFileInfo(directory).isWritable() ? QString() : DownloadDiskCheck::tr("it is read-only");
-#endif
 }
 
 } // namespace

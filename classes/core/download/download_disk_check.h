@@ -36,4 +36,9 @@ public:
         bool noSpace = false; // the partial files only take the space that is missing
     };
     static std::optional<Trouble> explain(const QString &directory, const QString &message);
+
+private:
+    // Why the current user cannot create files in directory; empty when they can. Permission bits
+    // alone do not tell it (root ignores them; a read-only mount overrides them), so the system is asked.
+    static QString unwritableReason(const QString &directory);
 };

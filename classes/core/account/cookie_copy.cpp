@@ -10,11 +10,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#endif
-
 namespace {
 
 // "cookies-<pid>-XXXXXX.txt": the process that made a copy is in its name.
@@ -24,18 +19,14 @@ QString copyTemplate()
         .filePath(QStringLiteral("cookies-%1-XXXXXX.txt").arg(QCoreApplication::applicationPid()));
 }
 
-bool processRuns(qint64 pid)
+} // namespace
+
+bool CookieCopy::processRuns(qint64 pid)
 {
     if (pid == QCoreApplication::applicationPid())
         return true;
-#ifdef Q_OS_UNIX
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-#else
-    return false;
-#endif
+    return otherProcessRuns(pid);
 }
-
-} // namespace
 
 CookieCopy::CookieCopy(const QString &source)
     : m_file(copyTemplate())

@@ -28,6 +28,9 @@ public:
 
 private:
     void reportWriteProblem(const QString &source, const QString &reason);
+    // Whether the process that made a copy still runs.
+    static bool processRuns(qint64 pid);
+    static bool otherProcessRuns(qint64 pid);
 
     QTemporaryFile m_file;
     bool m_ok = false;

@@ -80,6 +80,9 @@ public:
     bool moveEntry(const QString &name, const FolderHandle &target, const QString &newName, QString *problem) const;
 
 private:
+    // The platform's open of the folder at path as this handle; false, with the system's reason,
+    // when it fails.
+    bool openHandle(const QString &path, QString *why);
     void close();
 
     QString m_path;

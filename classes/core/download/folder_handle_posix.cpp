@@ -120,18 +120,12 @@ bool FolderHandle::isOpen() const
     return m_fd >= 0;
 }
 
-std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *problem)
+bool FolderHandle::openHandle(const QString &path, QString *why)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), FOLDER_FLAGS);
-    if (fd < 0) {
-        *problem = FolderHandle::tr("The download directory %1 cannot be opened: %2")
-                       .arg(QDir::toNativeSeparators(path), reason(errno));
-        return std::nullopt;
-    }
-    FolderHandle folder;
-    folder.m_fd = fd;
-    folder.m_path = path;
-    return folder;
+    m_fd = ::open(QFile::encodeName(path).constData(), FOLDER_FLAGS);
+    if (m_fd < 0)
+        *why = reason(errno);
+    return m_fd >= 0;
 }
 
 std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent, const QString &name, QString *problem)

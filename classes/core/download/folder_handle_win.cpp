@@ -111,18 +111,15 @@ bool FolderHandle::isOpen() const
     return m_handle != nullptr;
 }
 
-std::optional<FolderHandle> FolderHandle::open(const QString &path, QString *problem)
+bool FolderHandle::openHandle(const QString &path, QString *why)
 {
     const HANDLE handle = openFolder(path, 0);
     if (handle == INVALID_HANDLE_VALUE) {
-        *problem = FolderHandle::tr("The download directory %1 cannot be opened: %2")
-                       .arg(QDir::toNativeSeparators(path), lastError());
-        return std::nullopt;
+        *why = lastError();
+        return false;
     }
-    FolderHandle folder;
-    folder.m_handle = handle;
-    folder.m_path = path;
-    return folder;
+    m_handle = handle;
+    return true;
 }
 
 std::optional<FolderHandle> FolderHandle::openPrivate(const FolderHandle &parent, const QString &name, QString *problem)

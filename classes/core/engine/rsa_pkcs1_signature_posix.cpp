@@ -66,9 +66,7 @@ bool RsaPkcs1Signature::verify(const QByteArray &modulus, const QByteArray &expo
     QCryptographicHash::Algorithm hashAlgorithm, const QByteArray &digest, const QByteArray &signature)
 {
     const EVP_MD *hash = openSslHash(hashAlgorithm);
-    if (!hash)
-        return false;
-    const OwnedKey key = publicKey(modulus, exponent);
+    const OwnedKey key = hash ? publicKey(modulus, exponent) : nullptr;
     if (!key)
         return false;
     const OwnedContext context(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));

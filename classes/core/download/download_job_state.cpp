@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/download/download_job_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using S = JobState;
@@ -21,14 +24,11 @@ bool awaitsResult(JobState state)
 
 JobTransition onStart(JobState state)
 {
-    switch (state) {
-    case S::Waiting:
+    if (state == S::Waiting)
         return {S::Running, A::StartRun};
-    case S::Requeued:
+    if (state == S::Requeued)
         return {S::Running, A::StartRunAgain};
-    default:
-        return ignored(state);
-    }
+    return ignored(state);
 }
 
 JobTransition onPause(JobState state)
@@ -104,30 +104,30 @@ JobTransition onResult(JobState state, JobEvent result)
     }
 }
 
+// What a job becomes once its thread has ended, by the state it was in then.
+struct ThreadEnd
+{
+    JobState from;
+    JobTransition to;
+};
+constexpr ThreadEnd THREAD_ENDS[] = {
+    {S::Completing, {S::Completed, A::None}},
+    {S::Failing, {S::Failed, A::None}},
+    // Also the partial files a pause (or a restart) had kept when the cancel came.
+    {S::Cancelling, {S::Cancelled, A::Discard}},
+    // A pause or a restart asked for while its refusal was on its way is moot: it has ended.
+    {S::Refused, {S::AwaitingRetry, A::None}},
+    {S::Pausing, {S::Paused, A::TellPaused}},
+    {S::HoldingBack, {S::HeldBack, A::TellPaused}},
+    {S::Restarting, {S::Requeued, A::RequeueFirst}},
+    {S::Running, {S::Stopped, A::None}},
+};
+
 JobTransition onThreadEnded(JobState state)
 {
-    switch (state) {
-    case S::Completing:
-        return {S::Completed, A::None};
-    case S::Failing:
-        return {S::Failed, A::None};
-    case S::Cancelling:
-        // Also the partial files a pause (or a restart) had kept when the cancel came.
-        return {S::Cancelled, A::Discard};
-    case S::Refused:
-        // A pause or a restart asked for while its refusal was on its way is moot: it has ended.
-        return {S::AwaitingRetry, A::None};
-    case S::Pausing:
-        return {S::Paused, A::TellPaused};
-    case S::HoldingBack:
-        return {S::HeldBack, A::TellPaused};
-    case S::Restarting:
-        return {S::Requeued, A::RequeueFirst};
-    case S::Running:
-        return {S::Stopped, A::None};
-    default:
-        return ignored(state);
-    }
+    const auto end = std::find_if(
+        std::begin(THREAD_ENDS), std::end(THREAD_ENDS), [state](const ThreadEnd &end) { return end.from == state; });
+    return end != std::end(THREAD_ENDS) ? end->to : ignored(state);
 }
 
 } // namespace

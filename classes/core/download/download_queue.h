@@ -161,6 +161,9 @@ private:
     std::optional<JobState> applyTo(const QString &url, JobEvent event);
     // Ends the hold, and moves every paused and running job by event (a resume, or the hold's release).
     void endHoldAnd(JobEvent event);
+    // applyTo; when the job was in a state that was() tells (it joined or left the line at once),
+    // then() runs and the counts are told. False when the event did not apply.
+    bool applyThen(const QString &url, JobEvent event, bool (*was)(JobState), void (DownloadQueue::*then)());
     // Moves every job of the waiting line by event, in line order.
     void applyToWaiting(JobEvent event);
     void tellCompleted(const JobPtr &job, const DownloadResult &result);

@@ -15,14 +15,21 @@ std::optional<JobState> DownloadQueue::applyTo(const QString &url, JobEvent even
     return apply(job, event) ? std::optional(before) : std::nullopt;
 }
 
-bool DownloadQueue::pause(const QString &url)
+bool DownloadQueue::applyThen(const QString &url, JobEvent event, bool (*was)(JobState), void (DownloadQueue::*then)())
 {
-    const std::optional<JobState> before = applyTo(url, JobEvent::Pause);
-    if (before && JobStates::isQueued(*before)) {
-        rebalance();
+    const std::optional<JobState> before = applyTo(url, event);
+    if (before && was(*before)) {
+        (this->*then)();
         emit countsChanged();
     }
     return before.has_value();
+}
+
+bool DownloadQueue::pause(const QString &url)
+{
+    // A waiting job leaves the line at once, and the running ones share the limit without it; a
+    // running one is told paused once its run has stopped.
+    return applyThen(url, JobEvent::Pause, JobStates::isQueued, &DownloadQueue::rebalance);
 }
 
 void DownloadQueue::applyToWaiting(JobEvent event)
@@ -45,12 +52,7 @@ void DownloadQueue::pauseAll()
 
 bool DownloadQueue::resume(const QString &url)
 {
-    const std::optional<JobState> before = applyTo(url, JobEvent::Resume);
-    if (before && JobStates::isPaused(*before)) {
-        settleSoon();
-        emit countsChanged();
-    }
-    return before.has_value();
+    return applyThen(url, JobEvent::Resume, JobStates::isPaused, &DownloadQueue::settleSoon);
 }
 
 void DownloadQueue::endHoldAnd(JobEvent event)

@@ -67,7 +67,7 @@ MainWindow::~MainWindow()
     // Format probes are their dialogs' and go with them, once they have ended.
     for (FormatProbeJob *probe : findChildren<FormatProbeJob *>())
         probe->wait();
-    engine_updates->stop(QDeadlineTimer(QDeadlineTimer::Forever));
+    engine_updates->stop();
     // The login window's web page must go before the web engine profile, which ends with the application.
     destroy_youtube_login_dialog();
 }

@@ -2,16 +2,8 @@
 #include "core/engine/engine_update_controller.h"
 
 #include "core/engine/engine_update_job.h"
-#include "core/process/diagnostics.h"
 
 #include <utility>
-
-namespace {
-
-// How long a controller that goes waits for its job to end once asked to stop.
-constexpr int STOP_WAIT_MS = 1500;
-
-} // namespace
 
 EngineUpdateController::EngineUpdateController(QObject *parent)
     : QObject(parent)
@@ -22,25 +14,20 @@ EngineUpdateController::EngineUpdateController(QObject *parent)
 
 EngineUpdateController::~EngineUpdateController()
 {
-    stop(QDeadlineTimer(STOP_WAIT_MS));
+    stop();
 }
 
-void EngineUpdateController::stop(QDeadlineTimer deadline)
+void EngineUpdateController::stop()
 {
     m_pending.reset();
     m_waitTimer.stop();
     if (!m_job)
         return;
     EngineUpdateJob *job = std::exchange(m_job, nullptr);
-    job->requestInterruption();
     job->disconnect(this);
-    if (job->wait(deadline)) {
-        delete job;
-        return;
-    }
-    // Still busy (a download or an install step between two looks at the request): it ends by
-    // itself soon, holding nothing but its request, and deletes itself then (finished, below).
-    printDiagnostic(QStringLiteral("The update still runs; it is left to end by itself"));
+    // Deleting the job asks it to stop and waits for its thread: it looks at the request between
+    // its steps, and its downloads end on request.
+    delete job;
 }
 
 bool EngineUpdateController::start(const EngineUpdateRequest &request)

@@ -3,7 +3,6 @@
 
 #include "core/engine/engine_update_request.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,9 +25,8 @@ public:
     // Queues the request (a second one while one is pending is ignored: returns false).
     bool start(const EngineUpdateRequest &request);
     void cancel();
-    // Cancels, and waits until deadline for a running job to end; one that has not ended by then
-    // is left to end by itself (it deletes itself once it has).
-    void stop(QDeadlineTimer deadline);
+    // Cancels, and waits for a running job to end.
+    void stop();
     bool active() const { return m_pending.has_value() || m_job; }
     bool waiting() const { return m_pending.has_value(); }
 

@@ -4,6 +4,7 @@
 #include "constants.h"
 #include "core/catalogue/catalogue_error.h"
 #include "core/catalogue/channel_video_lister.h"
+#include "core/catalogue/flat_entry.h"
 #include "core/catalogue/playlist_reader.h"
 #include "core/catalogue/video_probe.h"
 #include "core/download/service_refusal.h"
@@ -208,47 +209,33 @@ std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &ur
         emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
-    auto reportDetails = [this](const QString &error) {
-        printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
-        //: %1: yt-dlp's message
-        emit showError(tr("Failed to fetch playlist details: %1").arg(error));
-    };
     if (listing.failure) {
-        reportDetails(listing.failure->message);
+        printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(listing.failure->message));
+        //: %1: yt-dlp's message
+        emit showError(tr("Failed to fetch playlist details: %1").arg(listing.failure->message));
         return std::nullopt;
     }
-    try {
-        return list_playlist_videos(listing.entries);
-    } catch (const CatalogueError &error) {
-        if (error.interrupted())
-            throw;
-        reportDetails(error.message());
-    } catch (const std::exception &error) {
-        reportDetails(QString::fromStdString(error.what()));
-    }
-    return std::nullopt;
+    return list_playlist_videos(listing);
 }
 
-VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &addresses)
+VideoList YTChannel::list_playlist_videos(const PlaylistListing &listing)
 {
-    QStringList urls;
-    for (const std::optional<QString> &address : addresses) {
-        if (address)
-            urls.append(*address);
-    }
-    // The information of every video in one yt-dlp run; a failing video is reported and skipped.
+    // The rows come from the listing alone: a video the service withholds is told of once and
+    // left out, as one whose own information failed always was.
     VideoList videos;
-    VideoProbe::metadata(
-        urls,
-        [&](int index, const std::optional<JsonFields::Json> &info, const QString &error) {
-            emit listingProgress(int(urls.size()), index + 1);
-            if (info) {
-                videos.append(entryFromInfo(*info, urls.at(index)));
-                return;
-            }
-            report_metadata_failure(error);
-        },
-        account_cookies);
+    videos.reserve(listing.entries.size());
+    for (qsizetype i = 0; i < listing.entries.size(); ++i) {
+        const std::optional<QString> &address = listing.entries.at(i);
+        if (!address)
+            continue;
+        const JsonFields::Json &record = listing.records.at(i);
+        if (const std::optional<QString> reason = FlatEntry::unavailability(record))
+            report_metadata_failure(QStringLiteral("%1: %2").arg(*address, *reason));
+        else
+            videos.append(FlatEntry::video(record, *address, UNKNOWN_TITLE));
+    }
+    const int count = int(listing.entries.size());
+    emit listingProgress(count, count);
     return videos;
 }
 

@@ -147,8 +147,7 @@ QStringList VideoProbe::metadataOptions()
 {
     return {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J"),
         QStringLiteral("--ignore-errors"), QStringLiteral("--flat-playlist"), QStringLiteral("--no-playlist"),
-        QStringLiteral("--socket-timeout"), QStringLiteral("10"), QStringLiteral("--extractor-args"),
-        QStringLiteral("youtube:skip=signature")};
+        QStringLiteral("--socket-timeout"), QStringLiteral("10")};
 }
 
 void VideoProbe::metadata(const QStringList &urls, const ResultHandler &onResult, const AccountCookies &cookies)

@@ -228,7 +228,7 @@ VideoList YTChannel::list_playlist_videos(const PlaylistListing &listing)
         const std::optional<QString> &address = listing.entries.at(i);
         if (!address)
             continue;
-        const JsonFields::Json &record = listing.records.at(i);
+        const JsonFields::Json record = i < listing.records.size() ? listing.records.at(i) : JsonFields::Json();
         if (const std::optional<QString> reason = FlatEntry::unavailability(record))
             report_metadata_failure(QStringLiteral("%1: %2").arg(*address, *reason));
         else

@@ -1,100 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lists playlists of 200 and 5,000 videos with the fake yt-dlp of the tests standing in for the
-// service, twice each: as the catalogue does it (the flat listing alone), and the per-video way
-// (the listing, then every address through the video probe). Prints the yt-dlp runs, the
-// requests the service would get (a listing, plus one extraction per probed video: a player
-// request and a script challenge each) and the time until the last row is known.
-//   bench_playlist_listing [N...]
+// Lists a local playlist of N videos (default 100) twice: as the catalogue does it (one listing
+// run and one metadata run for all videos), and with one yt-dlp process per video. Prints the
+// wall time and the number of yt-dlp processes of each, and their ratios.
+//   bench_playlist_listing [N]
 #include "YTChannel.h"
 #include "core/catalogue/playlist_reader.h"
-#include "core/catalogue/video_probe.h"
 #include "core/process/ytdlp.h"
+#include "validators.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-// Guests get about this many video extractions an hour before the service cuts them off.
-constexpr double GUEST_EXTRACTIONS_PER_HOUR = 300.0;
-
 struct Figures
 {
-    qsizetype rows = 0;
+    VideoList videos;
     qint64 ms = 0;
-    int runs = 0;
-    int listings = 0; // runs that listed the playlist
-    int extractions = 0; // addresses extracted one by one (none for a flat listing)
+    int processes = 0;
 };
 
-// Counts the runs in the fake's log and the addresses that runs without --flat-playlist listing
-// a playlist extracted one by one.
-void countRuns(const QString &log, Figures &figures)
+int countRuns(const QString &log)
 {
     QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QStringList argv
-            = QVariant(QJsonDocument::fromJson(line).object().value(QStringLiteral("argv")).toArray().toVariantList())
-                  .toStringList();
-        if (argv.isEmpty())
-            continue;
-        ++figures.runs;
-        if (argv.contains(QStringLiteral("--no-playlist")))
-            figures.extractions += int(argv.size() - argv.indexOf(QStringLiteral("--")) - 1);
-        else
-            ++figures.listings;
-    }
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
 }
 
-Figures flat(const QString &playlist, const QString &log)
+// The real yt-dlp behind a wrapper that writes one line per start.
+QString countingWrapper(const QTemporaryDir &dir, const QString &log)
+{
+    const QString path = dir.filePath(QStringLiteral("yt-dlp"));
+    QFile script(path);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\necho run >> '" + log.toUtf8() + "'\nexec yt-dlp \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+Figures batched(const QString &feed, const QString &log)
 {
     QFile::remove(log);
     QElapsedTimer clock;
     clock.start();
     YTChannel channel;
     Figures figures;
-    figures.rows = channel.fetch_videos_from_playlist(playlist).value_or(VideoList()).size();
+    figures.videos = channel.fetch_videos_from_playlist(feed).value_or(VideoList());
     figures.ms = clock.elapsed();
-    countRuns(log, figures);
+    figures.processes = countRuns(log);
     return figures;
 }
 
-// The way playlists used to be listed: the listing, then every address through the probe.
-Figures perVideo(const QString &playlist, const QString &log)
+// The existence test, the listing, then one information run per video.
+Figures perVideo(const QString &feed, const QString &log)
 {
     QFile::remove(log);
     QElapsedTimer clock;
     clock.start();
+    YTChannel channel;
     Figures figures;
-    QStringList addresses;
-    for (const std::optional<QString> &address : PlaylistReader(playlist).read(false).entries) {
-        if (address)
-            addresses.append(*address);
+    if (YouTubeURLValidator::playlist_exists(feed)) {
+        const PlaylistListing listing = PlaylistReader(feed).read(false);
+        for (const std::optional<QString> &address : listing.entries) {
+            if (!address)
+                continue;
+            if (const std::optional<VideoEntry> entry = channel.retrieve_video_metadata(*address))
+                figures.videos.append(*entry);
+        }
     }
-    VideoProbe::metadata(addresses, [&figures](int, const std::optional<JsonFields::Json> &info, const QString &) {
-        figures.rows += info ? 1 : 0;
-    });
     figures.ms = clock.elapsed();
-    countRuns(log, figures);
+    figures.processes = countRuns(log);
     return figures;
-}
-
-void print(const char *way, const Figures &figures)
-{
-    const int requests = figures.listings + figures.extractions;
-    std::printf("  %-10s %5lld rows  %3d yt-dlp runs  %5d service requests  %8.2f s to the last row", way,
-        qlonglong(figures.rows), figures.runs, requests, figures.ms / 1000.0);
-    if (figures.extractions > 0)
-        std::printf("  (a guest's extractions alone: %.1f h)", figures.extractions / GUEST_EXTRACTIONS_PER_HOUR);
-    std::printf("\n");
 }
 
 } // namespace
@@ -102,26 +82,41 @@ void print(const char *way, const Figures &figures)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts.append(QByteArray(argv[i]).toInt());
-    if (counts.isEmpty())
-        counts = {200, 5000};
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 100;
+
+    QProcess server;
+    server.start(QStringLiteral("python3"),
+        {QStringLiteral(VELMORA_TEST_FIXTURES "/media_server.py"), QStringLiteral("--media"),
+            QStringLiteral(VELMORA_TEST_MEDIA), QStringLiteral("--idle"), QStringLiteral("600")});
+    while (!server.canReadLine() && server.waitForReadyRead(20000)) { }
+    const QByteArray portLine = server.readLine().trimmed();
+    if (!portLine.startsWith("PORT ")) {
+        std::fprintf(stderr, "the fixture server did not start (run the test-media build first)\n");
+        return 1;
+    }
+    const QString base = QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(portLine.mid(5));
+    QString feed = base + QStringLiteral("/feed.rss?");
+    for (int i = 1; i <= count; ++i)
+        feed += QStringLiteral("e=/named/clip.mp4/Video_%1.mp4&").arg(i, 3, 10, QLatin1Char('0'));
+    feed += QStringLiteral("list=PLbench");
 
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("runs.log"));
-    qputenv("FAKE_YTDLP_LOG", log.toLocal8Bit());
-    YtDlp::setProgramOverride(QStringLiteral(VELMORA_TEST_FIXTURES "/fake-yt-dlp"));
+    YtDlp::setProgramOverride(countingWrapper(dir, log));
 
-    bool same = true;
-    for (const int count : counts) {
-        const QString playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLmany%1").arg(count);
-        const Figures now = flat(playlist, log);
-        const Figures before = perVideo(playlist, log);
-        std::printf("playlist of %d videos\n", count);
-        print("flat", now);
-        print("per video", before);
-        same = same && now.rows == count && before.rows == count;
-    }
-    return same ? 0 : 1;
+    const Figures one = batched(feed, log);
+    const Figures each = perVideo(feed, log);
+    server.kill();
+    server.waitForFinished(3000);
+
+    std::printf("playlist of %d local videos\n", count);
+    std::printf("  batched:   %3lld entries  %8.2f s  %4d yt-dlp processes\n", qlonglong(one.videos.size()),
+        one.ms / 1000.0, one.processes);
+    std::printf("  per video: %3lld entries  %8.2f s  %4d yt-dlp processes\n", qlonglong(each.videos.size()),
+        each.ms / 1000.0, each.processes);
+    std::printf("  same entries: %s\n", one.videos == each.videos ? "yes" : "NO");
+    if (one.ms > 0 && one.processes > 0)
+        std::printf("  ratio per-video / batched: time %.1fx, processes %.1fx\n", double(each.ms) / one.ms,
+            double(each.processes) / one.processes);
+    return one.videos == each.videos && one.videos.size() == count ? 0 : 1;
 }

@@ -2,9 +2,9 @@
 #include "YTChannel.h"
 
 #include "constants.h"
+#include "core/account/login_hosts.h"
 #include "core/catalogue/catalogue_error.h"
 #include "core/catalogue/channel_video_lister.h"
-#include "core/catalogue/flat_entry.h"
 #include "core/catalogue/playlist_reader.h"
 #include "core/catalogue/video_probe.h"
 #include "core/download/service_refusal.h"
@@ -40,6 +40,15 @@ VideoList channelEntries(const QList<JsonFields::Json> &entries)
         videos.append({*title, WATCH_URL_PREFIX + id});
     }
     return videos;
+}
+
+// The channel page would be the service's consent page for a visitor from some countries, and
+// that page names no channel id; yt-dlp sends the same cookie for the same reason. Being a cookie
+// of the service's domain, it goes to the service's hosts alone, also across redirects.
+QNetworkCookie consentCookie()
+{
+    return PageFetcher::domainCookie(
+        SERVICE_CONSENT_COOKIE_NAME, SERVICE_CONSENT_COOKIE_VALUE, LoginHosts::current().serviceDomain);
 }
 
 } // namespace
@@ -110,7 +119,7 @@ std::optional<QString> YTChannel::channel_id_in_path(const QString &url, bool *c
 std::optional<QString> YTChannel::channel_id_from_page(const QString &url, QString *failure)
 {
     using Outcome = PageFetcher::Result::Outcome;
-    const PageFetcher::Result page = PageFetcher::get(url, page_timeout_ms);
+    const PageFetcher::Result page = PageFetcher::get(url, page_timeout_ms, {consentCookie()});
     switch (page.outcome) {
     case Outcome::Ok:
         break;
@@ -209,33 +218,47 @@ std::optional<VideoList> YTChannel::fetch_videos_from_playlist(const QString &ur
         emit showError(tr("The URL is incorrect or unreachable."));
         return std::nullopt;
     }
-    if (listing.failure) {
-        printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(listing.failure->message));
+    auto reportDetails = [this](const QString &error) {
+        printDiagnostic(QStringLiteral("Error fetching playlist details: %1").arg(error));
         //: %1: yt-dlp's message
-        emit showError(tr("Failed to fetch playlist details: %1").arg(listing.failure->message));
+        emit showError(tr("Failed to fetch playlist details: %1").arg(error));
+    };
+    if (listing.failure) {
+        reportDetails(listing.failure->message);
         return std::nullopt;
     }
-    return list_playlist_videos(listing);
+    try {
+        return list_playlist_videos(listing.entries);
+    } catch (const CatalogueError &error) {
+        if (error.interrupted())
+            throw;
+        reportDetails(error.message());
+    } catch (const std::exception &error) {
+        reportDetails(QString::fromStdString(error.what()));
+    }
+    return std::nullopt;
 }
 
-VideoList YTChannel::list_playlist_videos(const PlaylistListing &listing)
+VideoList YTChannel::list_playlist_videos(const QList<std::optional<QString>> &addresses)
 {
-    // The rows come from the listing alone: a video the service withholds is told of once and
-    // left out, as one whose own information failed always was.
-    VideoList videos;
-    videos.reserve(listing.entries.size());
-    for (qsizetype i = 0; i < listing.entries.size(); ++i) {
-        const std::optional<QString> &address = listing.entries.at(i);
-        if (!address)
-            continue;
-        const JsonFields::Json record = i < listing.records.size() ? listing.records.at(i) : JsonFields::Json();
-        if (const std::optional<QString> reason = FlatEntry::unavailability(record))
-            report_metadata_failure(QStringLiteral("%1: %2").arg(*address, *reason));
-        else
-            videos.append(FlatEntry::video(record, *address, UNKNOWN_TITLE));
+    QStringList urls;
+    for (const std::optional<QString> &address : addresses) {
+        if (address)
+            urls.append(*address);
     }
-    const int count = int(listing.entries.size());
-    emit listingProgress(count, count);
+    // The information of every video in one yt-dlp run; a failing video is reported and skipped.
+    VideoList videos;
+    VideoProbe::metadata(
+        urls,
+        [&](int index, const std::optional<JsonFields::Json> &info, const QString &error) {
+            emit listingProgress(int(urls.size()), index + 1);
+            if (info) {
+                videos.append(entryFromInfo(*info, urls.at(index)));
+                return;
+            }
+            report_metadata_failure(error);
+        },
+        account_cookies);
     return videos;
 }
 

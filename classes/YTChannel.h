@@ -9,8 +9,6 @@
 #include <QString>
 #include <optional>
 
-struct PlaylistListing;
-
 // The catalogue object of one fetch: classifies the pasted address and retrieves its videos.
 // Created on the GUI thread; after its list job starts, only that job's thread uses it.
 // Failures the retrievals do not handle themselves (yt-dlp missing or killed, a stop request)
@@ -40,9 +38,8 @@ public:
     std::optional<VideoEntry> retrieve_video_metadata(const QString &url);
     // Every upload of the channel; nullopt after a reported time-out.
     std::optional<VideoList> fetch_all_videos_in_channel(const QString &channelId);
-    // The videos of a playlist in order, read from its flat listing in one yt-dlp run, without the
-    // ones the listing marks as withheld (each reported); nullopt after a reported failure of the
-    // playlist itself.
+    // The videos of a playlist in order, without the ones whose information failed (each reported);
+    // nullopt after a reported failure of the playlist itself.
     std::optional<VideoList> fetch_videos_from_playlist(const QString &url);
     // The one video of a watch address, Shorts address or bare id; nullopt when it is rejected or
     // its information fails (reported).
@@ -67,5 +64,5 @@ signals:
 private:
     std::optional<QString> channel_id_from_page(const QString &url, QString *failure);
     void report_metadata_failure(const QString &error);
-    VideoList list_playlist_videos(const PlaylistListing &listing);
+    VideoList list_playlist_videos(const QList<std::optional<QString>> &addresses);
 };

@@ -17,6 +17,11 @@ inline const QString SIGN_IN_CONSENT_HOST = QStringLiteral("consent.") + SIGN_IN
 inline const QString SERVICE_WEB_HOST = QStringLiteral("www.") + SERVICE_DOMAIN;
 inline const QString WATCH_URL_PREFIX = QStringLiteral("https://") + SERVICE_WEB_HOST + QStringLiteral("/watch?v=");
 
+// The cookie with which the service's consent page counts as answered: without it, a visitor from
+// some countries is shown that page ("Before you continue") instead of the one asked for.
+inline const QByteArray SERVICE_CONSENT_COOKIE_NAME = QByteArrayLiteral("SOCS");
+inline const QByteArray SERVICE_CONSENT_COOKIE_VALUE = QByteArrayLiteral("CAI");
+
 // The channel page names its channel id under this key: ..."externalId":"UC..."...
 inline const QByteArray KEYWORD = QByteArrayLiteral("externalId");
 inline const int KEYWORD_LEN = KEYWORD.size();

@@ -953,6 +953,13 @@
     </message>
 </context>
 <context>
+    <name>HttpGet</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>إعادة توجيه غير آمنة</translation>
+    </message>
+</context>
+<context>
     <name>ListModel</name>
     <message>
         <source>Downloaded earlier</source>

@@ -913,6 +913,13 @@
     </message>
 </context>
 <context>
+    <name>HttpGet</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>安全でないリダイレクト</translation>
+    </message>
+</context>
+<context>
     <name>ListModel</name>
     <message>
         <source>Downloaded earlier</source>

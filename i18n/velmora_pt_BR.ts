@@ -921,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>HttpGet</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Redirecionamento inseguro</translation>
+    </message>
+</context>
+<context>
     <name>ListModel</name>
     <message>
         <source>Downloaded earlier</source>

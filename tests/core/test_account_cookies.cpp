@@ -318,7 +318,7 @@ void TestAccountCookies::sourceReachesProbeAndDownload()
     }
 }
 
-// A listing sends the profile's cookies; its entries are not fetched until they are downloaded.
+// A listing (the playlist reader, then the information of each video) sends the profile's cookies.
 void TestAccountCookies::firefoxCookiesReachTheListing()
 {
     QVERIFY(makeBrowserProfile({"firefox", firefoxRoot(), "list.default-release", "listsid=L1"}));
@@ -333,11 +333,12 @@ void TestAccountCookies::firefoxCookiesReachTheListing()
     QVERIFY(videos.has_value());
     QCOMPARE(videos->size(), 1);
 
-    const QStringList headers = cookieHeaders(*m_server, QStringLiteral("/feed.rss*"));
-    QVERIFY(!headers.isEmpty());
-    for (const QString &header : headers)
-        QVERIFY2(header == QLatin1String("listsid=L1"), qPrintable(header));
-    QCOMPARE(requestsFor(*m_server, entry), 0);
+    for (const QString &path : {QStringLiteral("/feed.rss*"), entry}) {
+        const QStringList headers = cookieHeaders(*m_server, path);
+        QVERIFY2(!headers.isEmpty(), qPrintable(path));
+        for (const QString &header : headers)
+            QVERIFY2(header == QLatin1String("listsid=L1"), qPrintable(path + ": " + header));
+    }
 }
 
 void TestAccountCookies::unusableSourceIsOneMessageNamingIt_data()

@@ -27,18 +27,6 @@ VideoList videos(const QStringList &pairs)
     return list;
 }
 
-// The row of a video the fake lists at position (from 1) of a playlist, as its flat entry gives it.
-VideoEntry flat(const QString &id, int position)
-{
-    return {QStringLiteral("Flat title ") + id, WATCH_URL_PREFIX + id, 60.0 + position,
-        QStringLiteral("https://i.ytimg.com/vi/%1/hqdefault.jpg").arg(id)};
-}
-
-QString withheld(const QString &id, const QString &reason)
-{
-    return QStringLiteral("Failed to fetch video metadata: %1%2: %3").arg(WATCH_URL_PREFIX, id, reason);
-}
-
 } // namespace
 
 class TestCatalogueJobs : public QObject
@@ -53,8 +41,6 @@ private slots:
     void unresolvedChannelAddress_data();
     void unresolvedChannelAddress();
     void channelListingArguments();
-    void playlistListedInOneRun_data();
-    void playlistListedInOneRun();
     void listingCountsReachTheWindow_data();
     void listingCountsReachTheWindow();
     void interruptedJobEndsPromptly();
@@ -101,25 +87,13 @@ void TestCatalogueJobs::listJob_data()
         << "UCmissing" << NONE << VideoList()
         << QStringList {"Failed to fetch channel videos: This channel does not exist."} << Outcome::Failed;
     const QString pl = QStringLiteral("https://www.youtube.com/playlist?list=");
-    // The flat listing is all that is read: a video that would fail its own extraction (or crash
-    // yt-dlp) is a row like any other until it is downloaded.
-    QTest::newRow("playlist: rows from the flat listing")
+    QTest::newRow("playlist, one video fails")
         << "playlist" << pl + "PLmixed"
-        << VideoList {flat("okAAAAAAAAA", 1), flat("goneAAAAAAA", 2), flat("okBBBBBBBBB", 3)} << QStringList()
-        << Outcome::Listed;
-    QTest::newRow("playlist: no video of it is extracted")
-        << "playlist" << pl + "PLcrash"
-        << VideoList {flat("okAAAAAAAAA", 1), flat("crshAAAAAAA", 2), flat("okBBBBBBBBB", 3)} << QStringList()
-        << Outcome::Listed;
-    QTest::newRow("playlist: withheld entries told of once each, not listed")
-        << "playlist" << pl + "PLhidden" << VideoList {flat("okAAAAAAAAA", 1), flat("okBBBBBBBBB", 9)}
-        << QStringList {withheld("privAAAAAAA", "[Private video]"), withheld("deleAAAAAAA", "[Deleted video]"),
-               withheld("unavAAAAAAA", "[Unavailable video]"),
-               withheld("avprAAAAAAA", "Flat title avprAAAAAAA (private)"),
-               withheld("authAAAAAAA", "Flat title authAAAAAAA (needs_auth)"),
-               withheld("membAAAAAAA", "Flat title membAAAAAAA (subscriber_only)"),
-               withheld("premAAAAAAA", "Flat title premAAAAAAA (premium_only)")}
-        << Outcome::Listed;
+        << videos({"Title of okAAAAAAAAA", w + "okAAAAAAAAA", "Title of okBBBBBBBBB", w + "okBBBBBBBBB"})
+        << QStringList {"Failed to fetch video metadata: Video goneAAAAAAA is unavailable"} << Outcome::Listed;
+    QTest::newRow("playlist, yt-dlp crashes on a video")
+        << "playlist" << pl + "PLcrash" << VideoList()
+        << QStringList {"Failed to fetch playlist details: yt-dlp stopped unexpectedly"} << Outcome::Failed;
     QTest::newRow("playlist, listing times out after the first entry")
         << "playlist" << pl + "PLbroken" << VideoList()
         << QStringList {"Failed to fetch playlist details: Unable to download API page: <urlopen error timed out> "
@@ -249,45 +223,6 @@ void TestCatalogueJobs::channelListingArguments()
         QStringList({QStringLiteral("--"), QStringLiteral("https://www.youtube.com/channel/UCabc/videos")}));
 }
 
-void TestCatalogueJobs::playlistListedInOneRun_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<int>("rows");
-    const QString pl = QStringLiteral("https://www.youtube.com/playlist?list=");
-    QTest::newRow("one video") << pl + "PLmany1" << 1;
-    QTest::newRow("three videos") << pl + "PLmixed" << 3;
-    QTest::newRow("withheld entries among them") << pl + "PLhidden" << 2;
-    QTest::newRow("more than one probe run's worth") << pl + "PLmany250" << 250;
-    QTest::newRow("video shown in a playlist") << WATCH_URL_PREFIX + "okAAAAAAAAA&list=PLmixed" << 3;
-}
-
-void TestCatalogueJobs::playlistListedInOneRun()
-{
-    QFETCH(QString, address);
-    QFETCH(int, rows);
-    const FakeYtDlp fake;
-    GetListThread job(QStringLiteral("playlist"), new YTChannel, address);
-    StdoutCapture out;
-    const JobOutcome outcome = runJob(job);
-    out.restore();
-
-    QVERIFY(outcome.ended);
-    QCOMPARE(outcome.results.size(), 1);
-    const VideoList &videos = outcome.results.first().videos;
-    QCOMPARE(videos.size(), rows);
-    // Duration and thumbnail come with every row, straight from the listing.
-    for (const VideoEntry &video : videos) {
-        QVERIFY(video.durationSeconds.has_value());
-        const QString id = video.url.mid(WATCH_URL_PREFIX.size());
-        QCOMPARE(
-            video.thumbnailUrl.value_or(QString()), QStringLiteral("https://i.ytimg.com/vi/%1/hqdefault.jpg").arg(id));
-    }
-    const QList<QStringList> runs = fake.runs();
-    QCOMPARE(runs.size(), 1);
-    QVERIFY(runs.first().contains(QStringLiteral("--flat-playlist")));
-    QVERIFY(!runs.first().contains(QStringLiteral("--no-playlist")));
-}
-
 void TestCatalogueJobs::listingCountsReachTheWindow_data()
 {
     using Count = GetListThread::ListingCount;
@@ -384,8 +319,6 @@ void TestCatalogueJobs::batchPairsFailuresInOrder()
             "4 ERR Video goneCCCCCCC is unavailable", "5 ERR Unsupported URL: https://example.org/page"}));
     qunsetenv("FAKE_YTDLP_ERRORS");
     QCOMPARE(fake.runs().size(), 1);
-    // The service's extractor takes no such argument any longer: none is passed.
-    QVERIFY(!fake.runs().first().contains(QStringLiteral("--extractor-args")));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueJobs)

@@ -19,7 +19,7 @@ class TestCataloguePlaylist : public QObject
 
 private slots:
     void initTestCase();
-    void playlistListedFromItsFeedAlone();
+    void playlistWithFailingSecondVideo();
     void playlistWithoutFirstVideo();
     void playlistExists_data();
     void playlistExists();
@@ -57,15 +57,13 @@ void TestCataloguePlaylist::initTestCase()
     YtDlp::setProgramOverride(wrapper);
 }
 
-void TestCataloguePlaylist::playlistListedFromItsFeedAlone()
+void TestCataloguePlaylist::playlistWithFailingSecondVideo()
 {
     QFile::remove(m_runLog);
     const QString first = QStringLiteral("/named/clip.mp4/First.mp4");
-    const QString missing = QStringLiteral("/missing.mp4");
     const QString third = QStringLiteral("/named/clip.mp4/Third.mp4");
     auto *channel = new YTChannel;
-    GetListThread job(QStringLiteral("playlist"), channel,
-        feed({QStringLiteral("First|") + first, missing, QStringLiteral("Third|") + third}));
+    GetListThread job(QStringLiteral("playlist"), channel, feed({first, QStringLiteral("/missing.mp4"), third}));
     StdoutCapture out;
     const JobOutcome outcome = runJob(job);
     const QStringList printed = out.lines();
@@ -74,21 +72,22 @@ void TestCataloguePlaylist::playlistListedFromItsFeedAlone()
     QVERIFY(outcome.ended);
     QCOMPARE(outcome.results.size(), 1);
     const ListResult &result = outcome.results.first();
+    // The video that failed is left out and told of; the listing itself succeeded.
     QCOMPARE(result.outcome, ListResult::Outcome::Listed);
-    // The rows are the feed's own items, titles as the feed names them; an enclosure that would
-    // fail is not fetched before it is downloaded.
-    QStringList rows;
-    for (const VideoEntry &video : result.videos)
-        rows << video.title + QLatin1Char(' ') + video.url;
-    QCOMPARE(rows,
-        QStringList({QStringLiteral("First ") + m_server.url(first),
-            QStringLiteral("Episode 2 ") + m_server.url(missing), QStringLiteral("Third ") + m_server.url(third)}));
-    QCOMPARE(result.errors, QStringList());
-    QCOMPARE(printed, QStringList());
-    // The listing run alone.
+    const VideoList expected {
+        {QStringLiteral("First"), m_server.url(first)}, {QStringLiteral("Third"), m_server.url(third)}};
+    QCOMPARE(result.videos, expected);
+    QCOMPARE(result.errors.size(), 1);
+    QVERIFY2(result.errors.first().startsWith(
+                 QLatin1String("Failed to fetch video metadata: Unable to download webpage: HTTP Error 404")),
+        qPrintable(result.errors.first()));
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().startsWith(QLatin1String("Error fetching video metadata: Unable to download webpage")),
+        qPrintable(printed.first()));
+    // One listing run and one metadata run for all three videos.
     QFile log(m_runLog);
     QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll().count("run"), 1);
+    QCOMPARE(log.readAll().count("run"), 2);
     // The playlist listing leaves the object's own list alone.
     QVERIFY(channel->video_titles_links.isEmpty());
 }

@@ -3,8 +3,10 @@
 #include "YTChannel.h"
 #include "catalogue_test_support.h"
 #include "fixture_server.h"
+#include "login_hosts_support.h"
 
 #include <QElapsedTimer>
+#include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTest>
@@ -21,6 +23,10 @@ private slots:
     void channelId();
     void stalledServerTimesOutWhileTheLoopRuns();
     void userProxyCarriesThePage();
+    void consentCookieGoesToTheServiceHostsOnly_data();
+    void consentCookieGoesToTheServiceHostsOnly();
+    void consentCookieCoversTheServiceDomain_data();
+    void consentCookieCoversTheServiceDomain();
 
 private:
     QString page(const QString &body) const
@@ -169,6 +175,121 @@ void TestChannelId::userProxyCarriesThePage()
 
     result = channel.get_channel_id(page(QStringLiteral("\"externalId\":\"UCdirect\"")));
     QCOMPARE(result.value_or(QString()), QStringLiteral("UCdirect"));
+}
+
+// The service's hosts are 127.0.0.1 (as in the login tests) or the configured ones; "localhost",
+// the same fixture server under another name, is another site. The stand-in channel page answers
+// with a consent interstitial, which names no channel id, unless it is sent the consent cookie.
+void TestChannelId::consentCookieGoesToTheServiceHostsOnly_data()
+{
+    QTest::addColumn<bool>("localService"); // 127.0.0.1 is the service's host
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id"); // empty: the interstitial came, so the step fails
+    QTest::addColumn<QStringList>("hosts"); // the host names the server was asked under
+
+    const QString port = QString::number(m_server.port());
+    const QString gate = QStringLiteral("/consent?body=")
+        + QString::fromLatin1(QUrl::toPercentEncoding("\"externalId\":\"UCconsent\""));
+    const QString service = QStringLiteral("http://127.0.0.1:") + port;
+    const QString other = QStringLiteral("http://localhost:") + port;
+    const auto via = [](const QString &from, const QString &to) {
+        return from + QStringLiteral("/redirect?to=") + QString::fromLatin1(QUrl::toPercentEncoding(to));
+    };
+    const QStringList both {QStringLiteral("127.0.0.1"), QStringLiteral("localhost")};
+    QTest::newRow("service host") << true << service + gate << "UCconsent" << QStringList {"127.0.0.1"};
+    QTest::newRow("redirected within the service")
+        << true << via(service, gate) << "UCconsent" << QStringList {QStringLiteral("127.0.0.1")};
+    QTest::newRow("another host") << true << other + gate << QString() << QStringList {"localhost"};
+    QTest::newRow("redirected from the service to another host")
+        << true << via(service, other + gate) << QString() << both;
+    QTest::newRow("redirected from another host to the service")
+        << true << via(other, service + gate) << "UCconsent"
+        << QStringList {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")};
+    QTest::newRow("not the configured service") << false << service + gate << QString() << QStringList {"127.0.0.1"};
+}
+
+void TestChannelId::consentCookieGoesToTheServiceHostsOnly()
+{
+    QFETCH(bool, localService);
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QFETCH(QStringList, hosts);
+
+    if (localService)
+        useLocalLoginHosts();
+    const qsizetype before = m_server.requests().size();
+    YTChannel channel;
+    QString failure;
+    std::optional<QString> result;
+    captureStdout([&] { result = channel.get_channel_id(url, &failure); });
+    LoginHosts::setOverride(std::nullopt);
+
+    QStringList asked;
+    const QList<QJsonObject> requests = m_server.requests().mid(before);
+    for (const QJsonObject &request : requests) {
+        const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+        const QString host = QUrl(QStringLiteral("http://") + headers.value(QStringLiteral("Host")).toString()).host();
+        const QString cookie = headers.value(QStringLiteral("Cookie")).toString();
+        const bool serviceHost = localService && host == QLatin1String("127.0.0.1");
+        // The cookie, and nothing else, goes to the service; no cookie at all goes elsewhere.
+        QCOMPARE(cookie, serviceHost ? QStringLiteral("SOCS=CAI") : QString());
+        if (!asked.contains(host))
+            asked << host;
+    }
+    QCOMPARE(asked, hosts);
+    if (id.isEmpty()) {
+        QVERIFY(!result.has_value());
+        QCOMPARE(failure, QStringLiteral("The page names no channel id"));
+    } else {
+        QCOMPARE(result.value_or(QStringLiteral("<none>")), id);
+    }
+}
+
+// The cookie's domain as the fetch gives it to the jar, which picks the cookies for each address.
+void TestChannelId::consentCookieCoversTheServiceDomain_data()
+{
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("the domain") << "youtube.com"
+                                << "https://youtube.com/@someone" << true;
+    QTest::newRow("its web host") << "youtube.com"
+                                  << "https://www.youtube.com/@someone" << true;
+    QTest::newRow("its mobile host") << "youtube.com"
+                                     << "https://m.youtube.com/c/someone" << true;
+    QTest::newRow("its consent host") << "youtube.com"
+                                      << "https://consent.youtube.com/m" << true;
+    QTest::newRow("plain HTTP") << "youtube.com"
+                                << "http://www.youtube.com/@someone" << true;
+    QTest::newRow("domain written with a dot") << ".YouTube.com"
+                                               << "https://www.youtube.com/" << true;
+    QTest::newRow("a name ending alike") << "youtube.com"
+                                         << "https://evil-youtube.com/@someone" << false;
+    QTest::newRow("a name starting alike") << "youtube.com"
+                                           << "https://www.youtube.com.example.org/" << false;
+    QTest::newRow("the provider's consent host") << "youtube.com"
+                                                 << "https://consent.google.com/m" << false;
+    QTest::newRow("a local address") << "youtube.com"
+                                     << "http://127.0.0.1/@someone" << false;
+    QTest::newRow("a numeric domain") << "127.0.0.1"
+                                      << "http://127.0.0.1:8080/@someone" << true;
+    QTest::newRow("another address") << "127.0.0.1"
+                                     << "http://127.0.0.2/@someone" << false;
+    QTest::newRow("a name for the address") << "127.0.0.1"
+                                            << "http://localhost/@someone" << false;
+}
+
+void TestChannelId::consentCookieCoversTheServiceDomain()
+{
+    QFETCH(QString, domain);
+    QFETCH(QString, url);
+    QFETCH(bool, sent);
+
+    QNetworkCookieJar jar;
+    const QNetworkCookie cookie = PageFetcher::domainCookie("SOCS", "CAI", domain);
+    QVERIFY(jar.insertCookie(cookie));
+    QCOMPARE(jar.cookiesForUrl(QUrl(url)), sent ? QList<QNetworkCookie> {cookie} : QList<QNetworkCookie> {});
 }
 
 QTEST_MAIN(TestChannelId)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one blocking HTTP GET, against the fixture server on 127.0.0.1: whole answers, the size
 // limit, redirects, error statuses, an answer cut short, the headers and progress it passes on,
-// giving up when the thread is asked to stop or nothing arrives, and the proxy it is given.
+// giving up when the thread is asked to stop or nothing arrives, the proxy it is given, and the
+// cookies it carries.
 #include "core/process/http_get.h"
 #include "fixture_server.h"
 
 #include <QFile>
+#include <QJsonObject>
+#include <QNetworkCookie>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -43,6 +46,8 @@ private slots:
     void givenProxyCarriesLocalRequests();
     void redirectsPassTheRequestsCheck();
     void sinkTakesTheAnswer();
+    void cookiesStayOnTheirHosts_data();
+    void cookiesStayOnTheirHosts();
 
 private:
     HttpGet::Request requestFor(const QString &path) const;
@@ -217,6 +222,55 @@ void TestHttpGet::sinkTakesTheAnswer()
     request.sink = [](const QByteArray &) { return false; };
     reply = HttpGet::get(request);
     QCOMPARE(reply.end, HttpGet::Reply::End::SinkFailed);
+}
+
+// A cookie of 127.0.0.1 goes there and nowhere else: "localhost" is the same server under
+// another name, and a redirect between the two names carries the cookie only where it belongs.
+void TestHttpGet::cookiesStayOnTheirHosts_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("within the host") << "127.0.0.1"
+                                     << "127.0.0.1";
+    QTest::newRow("to another host") << "127.0.0.1"
+                                     << "localhost";
+    QTest::newRow("from another host") << "localhost"
+                                       << "127.0.0.1";
+    QTest::newRow("between other hosts") << "localhost"
+                                         << "localhost";
+}
+
+void TestHttpGet::cookiesStayOnTheirHosts()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const QString port = QString::number(m_server->port());
+    const QString target = QStringLiteral("http://%1:%2/data.bin").arg(to, port);
+    HttpGet::Request request;
+    request.url = QUrl(QStringLiteral("http://%1:%2/redirect?to=%3")
+                           .arg(from, port, QString::fromLatin1(QUrl::toPercentEncoding(target))));
+    QNetworkCookie cookie("SOCS", "CAI");
+    cookie.setDomain(QStringLiteral("127.0.0.1"));
+    cookie.setPath(QStringLiteral("/"));
+    request.cookies = {cookie};
+    request.refuseCookies = true;
+
+    const qsizetype before = m_server->requests().size();
+    const HttpGet::Reply reply = HttpGet::get(request);
+    QCOMPARE(reply.end, HttpGet::Reply::End::Finished);
+    QCOMPARE(reply.error, QNetworkReply::NoError);
+    QCOMPARE(reply.url, QUrl(target));
+    QVERIFY(reply.body == fileBytes());
+
+    const QList<QJsonObject> requests = m_server->requests().mid(before);
+    QVERIFY2(requests.size() >= 2, qPrintable(QString::number(requests.size())));
+    for (const QJsonObject &seen : requests) {
+        const QJsonObject headers = seen.value(QStringLiteral("headers")).toObject();
+        const bool cookieHost
+            = headers.value(QStringLiteral("Host")).toString().startsWith(QStringLiteral("127.0.0.1:"));
+        QCOMPARE(
+            headers.value(QStringLiteral("Cookie")).toString(), cookieHost ? QStringLiteral("SOCS=CAI") : QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHttpGet)

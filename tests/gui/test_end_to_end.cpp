@@ -51,11 +51,9 @@ void TestEndToEnd::fetchDownloadAndComeBack()
     FixtureServer server;
     QVERIFY(server.isRunning());
     QTemporaryDir downloads;
-    // The feed's query is decoded once by the server, so its enclosures read ".../Morning%20Walk.mp4";
-    // its items carry the titles the list shows.
-    const QString address
-        = server.url(QStringLiteral("/feed.rss?e=Morning%20Walk%7C/named/clip.mp4/Morning%2520Walk.mp4"
-                                    "&e=Night%20Drive%7C/named/big.mp4/Night%2520Drive.mp4&list=PLlocal"));
+    // The feed's query is decoded once by the server, so its enclosures read ".../Morning%20Walk.mp4".
+    const QString address = server.url(QStringLiteral(
+        "/feed.rss?e=/named/clip.mp4/Morning%2520Walk.mp4&e=/named/big.mp4/Night%2520Drive.mp4&list=PLlocal"));
 
     auto window = openMainWindow(downloads.path());
     DialogWatcher dialogs([&window] { return fetchButton(*window)->isEnabled(); });
@@ -97,10 +95,9 @@ void TestEndToEnd::twoVideosWithOneTitle()
     FixtureServer server;
     QVERIFY(server.isRunning());
     QTemporaryDir downloads;
-    // Both items of the feed carry the one title.
-    const QString address
-        = server.url(QStringLiteral("/feed.rss?e=Same%20Title%7C/named/clip.mp4/Same%2520Title.mp4"
-                                    "&e=Same%20Title%7C/named/audio.m4a/Same%2520Title.m4a&list=PLsame"));
+    // Titled after the addresses' last pieces, as yt-dlp titles plain files.
+    const QString address = server.url(QStringLiteral(
+        "/feed.rss?e=/named/clip.mp4/Same%2520Title.mp4&e=/named/audio.m4a/Same%2520Title.m4a&list=PLsame"));
     const QString first = server.url(QStringLiteral("/named/clip.mp4/Same%20Title.mp4"));
     const QString second = server.url(QStringLiteral("/named/audio.m4a/Same%20Title.m4a"));
     const QString leftover = QDir(cookieCopyDirectory()).filePath(QStringLiteral("cookies-2147483600-killed.txt"));

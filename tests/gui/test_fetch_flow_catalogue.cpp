@@ -130,26 +130,13 @@ void TestFetchFlowCatalogue::addressTakesItsPath_data()
     QTest::addColumn<QStringList>("errors");
 
     const QString playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLmixed");
-    // A playlist's rows are its flat listing's: a video that would fail only its own extraction is listed.
-    const VideoList mixed {{"Flat title okAAAAAAAAA", WATCH + "okAAAAAAAAA"},
-        {"Flat title goneAAAAAAA", WATCH + "goneAAAAAAA"}, {"Flat title okBBBBBBBBB", WATCH + "okBBBBBBBBB"}};
-    QTest::newRow("playlist") << playlist << OptionalText("playlist") << OptionalText(playlist) << mixed
-                              << QStringList {};
+    const VideoList mixed {
+        {"Title of okAAAAAAAAA", WATCH + "okAAAAAAAAA"}, {"Title of okBBBBBBBBB", WATCH + "okBBBBBBBBB"}};
+    const QStringList goneError {"Failed to fetch video metadata: "};
+    QTest::newRow("playlist") << playlist << OptionalText("playlist") << OptionalText(playlist) << mixed << goneError;
     const QString inPlaylist = WATCH + "okBBBBBBBBB&list=PLmixed";
     QTest::newRow("video shown in a playlist lists the playlist")
-        << inPlaylist << OptionalText("playlist") << OptionalText(inPlaylist) << mixed << QStringList {};
-    // The entries the listing marks as withheld are no rows, and each is told of as a video whose
-    // information failed.
-    const QString hidden = QStringLiteral("https://www.youtube.com/playlist?list=PLhidden");
-    QStringList withheld;
-    for (const char *id :
-        {"privAAAAAAA", "deleAAAAAAA", "unavAAAAAAA", "avprAAAAAAA", "authAAAAAAA", "membAAAAAAA", "premAAAAAAA"})
-        withheld << QStringLiteral("Failed to fetch video metadata: ") + WATCH + QLatin1String(id)
-                + QStringLiteral(": ");
-    QTest::newRow("playlist with withheld videos") << hidden << OptionalText("playlist") << OptionalText(hidden)
-                                                   << VideoList {{"Flat title okAAAAAAAAA", WATCH + "okAAAAAAAAA"},
-                                                          {"Flat title okBBBBBBBBB", WATCH + "okBBBBBBBBB"}}
-                                                   << withheld;
+        << inPlaylist << OptionalText("playlist") << OptionalText(inPlaylist) << mixed << goneError;
 
     const QString video = WATCH + "abcdefghijk&t=42";
     QTest::newRow("video") << video << OptionalText() << OptionalText(video)

@@ -59,12 +59,9 @@ PlaylistListing PlaylistReader::read(bool firstOnly, const ListingCountHandler &
     if (!result->contains("entries")) {
         // The address named a single video: a list of that one.
         listing.entries.append(videoAddressOf(*result, m_url));
-        listing.records.append(*result);
         return listing;
     }
-    for (const Json &entry : JsonFields::arrayOrEmpty(*result, "entries")) {
+    for (const Json &entry : JsonFields::arrayOrEmpty(*result, "entries"))
         listing.entries.append(entry.is_object() ? entryAddress(entry) : std::nullopt);
-        listing.records.append(entry.is_object() ? entry : Json());
-    }
     return listing;
 }

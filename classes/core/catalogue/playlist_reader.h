@@ -16,9 +16,6 @@ struct PlaylistListing
     std::optional<YtDlpFailure> failure; // the reader failed (an ERROR or a time-out)
     // One item per entry: the entry's address, or nullopt for an entry that holds no video.
     QList<std::optional<QString>> entries;
-    // What the listing says of each entry, beside its address (title, duration, thumbnails,
-    // availability): the entry's record, null for an entry that is no record.
-    QList<JsonFields::Json> records;
 };
 
 // Reads a playlist in one yt-dlp run with the account cookies it is handed. Failures yt-dlp

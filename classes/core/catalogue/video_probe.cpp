@@ -147,7 +147,8 @@ QStringList VideoProbe::metadataOptions()
 {
     return {QStringLiteral("--quiet"), QStringLiteral("--no-warnings"), QStringLiteral("-J"),
         QStringLiteral("--ignore-errors"), QStringLiteral("--flat-playlist"), QStringLiteral("--no-playlist"),
-        QStringLiteral("--socket-timeout"), QStringLiteral("10")};
+        QStringLiteral("--socket-timeout"), QStringLiteral("10"), QStringLiteral("--extractor-args"),
+        QStringLiteral("youtube:skip=signature")};
 }
 
 void VideoProbe::metadata(const QStringList &urls, const ResultHandler &onResult, const AccountCookies &cookies)

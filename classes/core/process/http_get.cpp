@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/process/http_get.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -17,20 +18,47 @@ constexpr int STOP_CHECK_INTERVAL_MS = 100;
 // What Qt may hold of an answer that goes to a sink before it is read.
 constexpr qint64 SINK_READ_BUFFER = 1024 * 1024;
 
-class RefusingCookieJar : public QNetworkCookieJar
+// Holds the request's own cookies from the start; a refusing jar takes none set along the way.
+class RequestCookieJar : public QNetworkCookieJar
 {
 public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    RequestCookieJar(const QList<QNetworkCookie> &cookies, bool refuseNew, QObject *parent)
+        : QNetworkCookieJar(parent)
+        , m_refuseNew(refuseNew)
+    {
+        setAllCookies(cookies);
+    }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &cookies, const QUrl &url) override
+    {
+        return !m_refuseNew && QNetworkCookieJar::setCookiesFromUrl(cookies, url);
+    }
+
+private:
+    bool m_refuseNew;
 };
 
-QNetworkRequest networkRequestOf(const HttpGet::Request &request)
+// Where one request of the GET goes: the request's address, or a redirect's target asked afresh.
+struct Hop
 {
-    QNetworkRequest networkRequest(request.url);
+    QUrl url;
+    int redirectsLeft = QNetworkRequest().maximumRedirectsAllowed();
+    std::optional<QUrl> next = std::nullopt; // the redirect's target, to be asked with a request of its own
+};
+
+// Qt follows a redirect with a copy of the request, Cookie header included, whatever the target's
+// host; a request with cookies of its own so sees each redirect first.
+bool checksRedirects(const HttpGet::Request &request)
+{
+    return request.allowRedirect || !request.cookies.isEmpty();
+}
+
+QNetworkRequest networkRequestOf(const HttpGet::Request &request, const Hop &hop)
+{
+    QNetworkRequest networkRequest(hop.url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-        request.allowRedirect ? QNetworkRequest::UserVerifiedRedirectPolicy
-                              : QNetworkRequest::NoLessSafeRedirectPolicy);
+        checksRedirects(request) ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                 : QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setMaximumRedirectsAllowed(hop.redirectsLeft);
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
     networkRequest.setTransferTimeout(request.transferTimeoutMs);
@@ -65,16 +93,19 @@ void describeFinished(const QNetworkReply &networkReply, HttpGet::Reply &reply)
     }
 }
 
-} // namespace
-
-HttpGet::Reply HttpGet::get(const Request &request)
+// What Qt's own redirect policy answers at a redirect from HTTPS to HTTP (its words, in our catalogue).
+void describeInsecureRedirect(HttpGet::Reply &reply)
 {
-    QNetworkAccessManager manager;
-    if (request.proxy)
-        manager.setProxy(*request.proxy);
-    if (request.refuseCookies)
-        manager.setCookieJar(new RefusingCookieJar(&manager));
-    const std::unique_ptr<QNetworkReply> networkReply(manager.get(networkRequestOf(request)));
+    reply.end = HttpGet::Reply::End::Finished;
+    reply.error = QNetworkReply::InsecureRedirectError;
+    reply.errorString = QCoreApplication::translate("HttpGet", "Insecure redirect");
+    reply.requestSent = true;
+}
+
+HttpGet::Reply getOnce(QNetworkAccessManager &manager, const HttpGet::Request &request, Hop &hop)
+{
+    using Reply = HttpGet::Reply;
+    const std::unique_ptr<QNetworkReply> networkReply(manager.get(networkRequestOf(request, hop)));
     if (request.sink)
         networkReply->setReadBufferSize(SINK_READ_BUFFER);
 
@@ -87,18 +118,34 @@ HttpGet::Reply HttpGet::get(const Request &request)
     };
     QEventLoop loop;
     QObject::connect(networkReply.get(), &QNetworkReply::requestSent, &loop, [&reply] { reply.requestSent = true; });
-    QObject::connect(networkReply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
+    bool insecureRedirect = false;
+    // The address that answered with the redirect: by the signal, the reply's url() is the target.
+    QUrl answered = hop.url;
+    QObject::connect(networkReply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl &location) {
+        const QUrl target = answered.resolved(location);
         reply.requestSent = false;
-        if (!request.allowRedirect)
+        --hop.redirectsLeft;
+        if (!checksRedirects(request))
             return;
         // The same rule as NoLessSafeRedirectPolicy, then the request's own.
-        const bool lessSafe
-            = networkReply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
-        if (lessSafe || !request.allowRedirect(target)) {
+        const bool lessSafe = answered.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+        if (lessSafe && !request.allowRedirect) {
+            insecureRedirect = true;
+            giveUp(Reply::End::RedirectRefused);
+            return;
+        }
+        if (request.allowRedirect && (lessSafe || !request.allowRedirect(target))) {
             reply.url = target;
             giveUp(Reply::End::RedirectRefused);
             return;
         }
+        const QNetworkCookieJar *jar = manager.cookieJar();
+        if (jar->cookiesForUrl(target) != jar->cookiesForUrl(answered)) {
+            hop.next = target;
+            networkReply->abort();
+            return;
+        }
+        answered = target;
         emit networkReply->redirectAllowed();
     });
     QObject::connect(networkReply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
@@ -137,7 +184,27 @@ HttpGet::Reply HttpGet::get(const Request &request)
         take();
     const QUrl refused = reply.url;
     describeFinished(*networkReply, reply);
-    if (reply.end == Reply::End::RedirectRefused)
+    if (insecureRedirect)
+        describeInsecureRedirect(reply);
+    else if (reply.end == Reply::End::RedirectRefused)
         reply.url = refused;
     return reply;
+}
+
+} // namespace
+
+HttpGet::Reply HttpGet::get(const Request &request)
+{
+    QNetworkAccessManager manager;
+    if (request.proxy)
+        manager.setProxy(*request.proxy);
+    manager.setCookieJar(new RequestCookieJar(request.cookies, request.refuseCookies, &manager));
+    Hop hop {request.url};
+    for (;;) {
+        Reply reply = getOnce(manager, request, hop);
+        if (!hop.next || reply.end != Reply::End::Finished)
+            return reply;
+        hop.url = *hop.next;
+        hop.next.reset();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkCookie>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPair>
@@ -33,6 +34,9 @@ public:
         // The proxy; none leaves the choice to Qt (the application proxy, but never for a local host).
         std::optional<QNetworkProxy> proxy;
         bool refuseCookies = false; // cookies set along the way are neither kept nor sent
+        // Sent to the hosts their domain covers: the jar picks them for each address asked for,
+        // after a redirect too, so a cookie never follows a redirect to another site.
+        QList<QNetworkCookie> cookies;
         QList<QPair<QByteArray, QByteArray>> headers;
         Progress progress;
         // When set, the answer goes here piece by piece instead of into Reply::body, and Qt holds

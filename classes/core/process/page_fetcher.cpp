@@ -4,6 +4,7 @@
 #include "core/process/http_get.h"
 #include "core/process/network_proxy.h"
 
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUrl>
@@ -77,7 +78,7 @@ PageFetcher::Result resultOf(const HttpGet::Reply &reply, const QNetworkProxy &p
 
 } // namespace
 
-PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
+PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs, const QList<QNetworkCookie> &cookies)
 {
     const QUrl address(url, QUrl::TolerantMode);
     if (!address.isValid() || address.scheme().isEmpty() || (isWebScheme(address.scheme()) && address.host().isEmpty()))
@@ -91,7 +92,23 @@ PageFetcher::Result PageFetcher::get(const QString &url, int timeoutMs)
     request.transferTimeoutMs = timeoutMs;
     // The user's proxy (the application proxy) or none, for local hosts too; never a direct fallback.
     request.proxy = QNetworkProxy::applicationProxy();
-    // The page is fetched as a stranger: cookies set along the way are neither kept nor sent.
+    // The page is fetched as a stranger: cookies set along the way are neither kept nor sent, and
+    // the caller's go to their own domains only.
     request.refuseCookies = true;
+    request.cookies = cookies;
     return resultOf(HttpGet::get(request), *request.proxy);
+}
+
+QNetworkCookie PageFetcher::domainCookie(const QByteArray &name, const QByteArray &value, const QString &domain)
+{
+    // Host names reach the jar in lower case, and its domain match is exact about case.
+    QString host = domain.toLower();
+    if (host.startsWith(QLatin1Char('.')))
+        host.remove(0, 1);
+    QNetworkCookie cookie(name, value);
+    // The leading dot makes a domain cookie, which the jar gives the subdomains too; an address
+    // has no subdomains, and a dot before it would match nothing.
+    cookie.setDomain(QHostAddress(host).isNull() ? QLatin1Char('.') + host : host);
+    cookie.setPath(QStringLiteral("/"));
+    return cookie;
 }

@@ -3,12 +3,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
+#include <QNetworkCookie>
 #include <QString>
 
 // One HTTP GET of a page (HttpGet), blocking the calling thread (a list job's) in a local event
 // loop; a thread asked to stop (requestInterruption) gives the fetch up. Redirects are followed;
-// the application proxy (the user's, see NetworkProxy) carries it, and no cookies are used; the
-// time-out bounds each wait for the network, not the whole transfer.
+// the application proxy (the user's, see NetworkProxy) carries it; the only cookies sent are the
+// caller's, each to the hosts of its domain, and none set along the way is kept; the time-out
+// bounds each wait for the network, not the whole transfer.
 class PageFetcher
 {
     Q_DECLARE_TR_FUNCTIONS(PageFetcher)
@@ -32,5 +35,9 @@ public:
 
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;
 
-    static Result get(const QString &url, int timeoutMs = DEFAULT_TIMEOUT_MS);
+    static Result get(
+        const QString &url, int timeoutMs = DEFAULT_TIMEOUT_MS, const QList<QNetworkCookie> &cookies = {});
+    // A cookie for every host of domain: the domain itself and its subdomains, or, for a numeric
+    // address, that address alone.
+    static QNetworkCookie domainCookie(const QByteArray &name, const QByteArray &value, const QString &domain);
 };

@@ -3,8 +3,8 @@
 # seed corpus (fuzz/corpus/<target>/, never written to; new inputs go to build-fuzz/corpus/).
 #
 #   scripts/fuzz.sh                        each target for 60 s or 1,000,000 runs, whichever ends first
-#                                          (scripts/test.sh does this; fewer runs never found a member
-#                                          moved by an insert at 32/64/128 members of a probe's JSON)
+#                                          (scripts/test.sh does this; 20,000 runs missed faults that
+#                                          took fuzz_download_metadata seconds to find)
 #   scripts/fuzz.sh -max_total_time=300    five minutes of each target
 #   FUZZ_TARGETS=fuzz_cookie_file scripts/fuzz.sh -max_total_time=60    one target
 #

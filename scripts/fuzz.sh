@@ -2,11 +2,15 @@
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each of them on its
 # seed corpus (fuzz/corpus/<target>/, never written to; new inputs go to build-fuzz/corpus/).
 #
-#   scripts/fuzz.sh                        20,000 runs of each target (scripts/test.sh does this)
+#   scripts/fuzz.sh                        each target for 60 s or 1,000,000 runs, whichever ends first
+#                                          (scripts/test.sh does this; 20,000 runs missed faults that
+#                                          took fuzz_download_metadata seconds to find)
 #   scripts/fuzz.sh -max_total_time=300    five minutes of each target
 #   FUZZ_TARGETS=fuzz_cookie_file scripts/fuzz.sh -max_total_time=60    one target
 #
-# Any other libFuzzer option may be given. A failing input is kept as build-fuzz/artifacts/<target>-*.
+# Any other libFuzzer option may be given; options given replace the default ones. A failing input is
+# kept as build-fuzz/artifacts/<target>-*. The probe seeds of fuzz_download_metadata are the whole JSON
+# of real yt-dlp versions against the tests' fixture server: scripts/make_fuzz_seeds.sh regenerates them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v clang++ >/dev/null; then
@@ -20,7 +24,7 @@ fi
 cmake --build "$FUZZ_DIR" --target velmora_fuzz
 
 options=("$@")
-if [ ${#options[@]} -eq 0 ]; then options=(-runs=20000); fi
+if [ ${#options[@]} -eq 0 ]; then options=(-max_total_time=60 -runs=1000000); fi
 targets=${FUZZ_TARGETS:-$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}
 mkdir -p "$FUZZ_DIR/artifacts" "$FUZZ_DIR/logs"
 for target in $targets; do

@@ -5,6 +5,7 @@
 #include "core/process/diagnostics.h"
 #include "core/process/regular_file.h"
 #include "core/process/whole_file_save.h"
+#include "core/text/json_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonFields::Json;
 
 constexpr int FORMAT_VERSION = 1;
 // Far more than any queue; a bigger file is not one of ours.
@@ -31,12 +32,6 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-QString textOf(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
-}
-
 // Where files written before the chosen format had a field of its own kept it: in the settings.
 constexpr const char *OLD_CHOSEN_FORMAT_KEY = "job_chosen_format";
 constexpr const char *OLD_CHOSEN_FORMAT_AUDIO_KEY = "job_chosen_format_audio_only";
@@ -46,18 +41,12 @@ Json formatChoiceJson(const FormatChoice &choice)
     return Json {{"expression", utf8(choice.expression)}, {"audio_only", choice.audioOnly}};
 }
 
-bool flagOf(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_boolean() && found->get<bool>();
-}
-
 std::optional<FormatChoice> formatChoiceOf(const Json &object, const char *expressionKey, const char *audioKey)
 {
-    const QString expression = textOf(object, expressionKey);
+    const QString expression = JsonFields::text(object, expressionKey);
     if (expression.isEmpty())
         return std::nullopt;
-    return FormatChoice {expression, flagOf(object, audioKey)};
+    return FormatChoice {expression, JsonFields::flag(object, audioKey, false)};
 }
 
 // The entry's own field, or what an older file kept in the settings (then taken out of them).
@@ -91,9 +80,9 @@ std::optional<UnfinishedDownload> entryOf(const Json &entry)
     if (!entry.is_object() || !entry.contains("settings") || !entry.at("settings").is_object())
         return std::nullopt;
     UnfinishedDownload download;
-    download.url = textOf(entry, "url");
-    download.title = textOf(entry, "title");
-    download.fileName = textOf(entry, "file_name");
+    download.url = JsonFields::text(entry, "url");
+    download.title = JsonFields::text(entry, "title");
+    download.fileName = JsonFields::text(entry, "file_name");
     Json settingsObject = entry.at("settings");
     download.chosenFormat = takeChosenFormat(entry, settingsObject);
     const std::optional<SettingsRecord> settings

@@ -113,14 +113,16 @@ void TestCataloguePlaylist::playlistExists_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("line"); // the start of the printed line (empty: none)
+    QTest::addColumn<QString>("kind"); // what the rest of it names, in any yt-dlp's words (empty: nothing)
 
     QTest::newRow("playlist") << feed({QStringLiteral("/clip.mp4"), QStringLiteral("/missing.mp4")}) << true
-                              << QString();
+                              << QString() << QString();
     QTest::newRow("error status") << m_server.url(QStringLiteral("/status/404?list=PLtest")) << false
-                                  << "Failed to retrieve a possible playlist due to HTTP Error 404: Not Found";
+                                  << "Failed to retrieve a possible playlist due to HTTP Error 404: Not Found"
+                                  << QString();
     QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/feed.rss?list=PLtest") << false
                              << "Failed to fetch playlist or playlist is empty: Unable to download webpage: "
-                                "<urlopen error [Errno 111] Connection refused>";
+                             << "Connection refused";
 }
 
 void TestCataloguePlaylist::playlistExists()
@@ -128,6 +130,7 @@ void TestCataloguePlaylist::playlistExists()
     QFETCH(QString, url);
     QFETCH(bool, exists);
     QFETCH(QString, line);
+    QFETCH(QString, kind);
     StdoutCapture out;
     const bool result = YouTubeURLValidator::playlist_exists(url);
     const QStringList printed = out.lines();
@@ -138,6 +141,7 @@ void TestCataloguePlaylist::playlistExists()
     } else {
         QCOMPARE(printed.size(), 1);
         QVERIFY2(printed.first().startsWith(line), qPrintable(printed.first()));
+        QVERIFY2(printed.first().mid(line.size()).contains(kind), qPrintable(printed.first()));
     }
 }
 
@@ -172,10 +176,13 @@ void TestCataloguePlaylist::videoMetadataFailure()
     const QStringList printed = out.lines();
     out.restore();
     QVERIFY(!entry.has_value());
-    const QString error = QStringLiteral(
-        "Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)");
-    QCOMPARE(errors, QStringList {QStringLiteral("Failed to fetch video metadata: ") + error});
-    QCOMPARE(printed, QStringList {QStringLiteral("Error fetching video metadata: ") + error});
+    // yt-dlp's message, in whatever words the engine in use has for the status, is the one shown and printed.
+    const QString shown = QStringLiteral("Failed to fetch video metadata: ");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(shown + QStringLiteral("Unable to download webpage: HTTP Error 404")),
+        qPrintable(errors.first()));
+    QCOMPARE(
+        printed, QStringList {QStringLiteral("Error fetching video metadata: ") + errors.first().mid(shown.size())});
 }
 
 QTEST_GUILESS_MAIN(TestCataloguePlaylist)

@@ -261,7 +261,9 @@ void TestCookieFileRules::ytDlpLoadsWhatTheWriterWrites()
         {QStringLiteral("--cookies"), path, QStringLiteral("--dump-single-json"), QStringLiteral("--no-playlist")},
         {server.url(QStringLiteral("/clip.mp4?written"))});
     QVERIFY2(run.ok(), run.standardError.constData());
-    QVERIFY2(run.standardError.isEmpty(), run.standardError.constData());
+    // Nothing of the file was skipped or refused: yt-dlp warns of such lines (a warning of its own age
+    // is none of the file's business).
+    QVERIFY2(!run.standardError.toLower().contains("cookie"), run.standardError.constData());
     QByteArray sent;
     for (const QJsonObject &request : server.requests()) {
         if (request.value(QStringLiteral("path")).toString().endsWith(QLatin1String("?written")))

@@ -27,6 +27,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QNetworkCookie>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -577,7 +578,13 @@ void EngineUpdateTest::noticeForThisMachinesYtDlpNeverBlocksFetching()
     QVERIFY(!notice->isVisible());
     window->start_engine_check();
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 60000);
-    QVERIFY2(notice->text().contains(QStringLiteral("2023.03.04")), qPrintable(notice->text()));
+    // The notice names the version of the yt-dlp in use, whichever this machine has.
+    QProcess version;
+    version.start(EngineLocator::current().path, {QStringLiteral("--version")});
+    QVERIFY(version.waitForFinished(60000));
+    const QString inUse = QString::fromUtf8(version.readAllStandardOutput()).trimmed();
+    QVERIFY(!inUse.isEmpty());
+    QVERIFY2(notice->text().contains(inUse), qPrintable(notice->text()));
     QVERIFY(notice->buttonTexts().contains(QStringLiteral("Update yt-dlp")));
     // Above the list, never a dialog.
     const QLayout *layout = window->centralWidget()->layout();

@@ -151,17 +151,9 @@ QList<UnfinishedDownload> UnfinishedDownloadsFile::read(const QString &path)
         return {};
     // Nesting deeper than an entry's settings may hold is damage: writing such a value out again
     // (as each entry's settings are, to be read as a record) recurses once per level.
-    bool tooDeep = false;
-    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-            && depth >= SETTINGS_DEPTH + SettingsRecord::MAX_DEPTH) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    const Json document = Json::parse(file.contents.toStdString(), depthCheck, false);
-    if (tooDeep || !document.is_object() || !document.contains("downloads") || !document.at("downloads").is_array()) {
+    const Json document
+        = JsonFields::parsed(file.contents, SETTINGS_DEPTH + SettingsRecord::MAX_DEPTH).value_or(Json());
+    if (!document.is_object() || !document.contains("downloads") || !document.at("downloads").is_array()) {
         printDiagnostic(QStringLiteral("The list of unfinished downloads %1 is damaged; it is ignored").arg(path));
         return {};
     }

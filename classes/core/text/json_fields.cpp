@@ -51,12 +51,12 @@ const Json &arrayOrEmpty(const Json &object, std::string_view key)
     return value && value->is_array() ? *value : empty;
 }
 
-std::optional<Json> parsed(const QByteArray &bytes)
+std::optional<Json> parsed(const QByteArray &bytes, int maxDepth)
 {
     bool tooDeep = false;
-    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+    const Json::parser_callback_t depthCheck = [&tooDeep, maxDepth](int depth, Json::parse_event_t event, Json &) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-            && depth >= MAX_DEPTH) {
+            && depth >= maxDepth) {
             tooDeep = true;
             return false;
         }

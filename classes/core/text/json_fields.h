@@ -38,8 +38,8 @@ bool flag(const Json &object, std::string_view key, bool fallback);
 // The array member; an empty array when it is absent or holds another type.
 const Json &arrayOrEmpty(const Json &object, std::string_view key);
 
-// The JSON value the bytes hold; none when they are no JSON or nest deeper than MAX_DEPTH.
-std::optional<Json> parsed(const QByteArray &bytes);
+// The JSON value the bytes hold; none when they are no JSON or nest deeper than maxDepth.
+std::optional<Json> parsed(const QByteArray &bytes, int maxDepth = MAX_DEPTH);
 
 // One line without spaces, every character outside ASCII as a \u escape. Text that is not UTF-8
 // (a title the service sent) is replaced, never an exception.

@@ -5,6 +5,7 @@
 # dpkg-shlibdeps. cacert.pem links to the system's bundle, which ca-certificates keeps current.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh
 OUT=${BUILD_DIR:-build}
 TREE=${PACKAGE_BUILD_DIR:-build-package}
 
@@ -13,8 +14,10 @@ if [ ! -f "$TREE/build.ninja" ]; then
     cmake -S . -B "$TREE" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
       -DVELMORA_SYSTEM_CA_BUNDLE=/etc/ssl/certs/ca-certificates.crt
 fi
-cmake --build "$TREE" --target velmora
+# The program and what its install rules take from the build besides it (the translated menu entry).
+cmake --build "$TREE" --target velmora velmora_desktop_entry
 rm -f "$TREE"/velmora_*.deb
 (cd "$TREE" && cpack -G DEB)
+mkdir -p "$OUT"
 mv "$TREE"/velmora_*.deb "$OUT"/
 ls "$OUT"/velmora_*.deb
